@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+
+namespace tabrill {
+
+// The never-shown picture set that every card on screen is copied from: picture boxes Cards0
+// to Cards51, indexed by PictureOf. Created hidden on first use, when all 52 faces are decoded
+// once from the program's resources; nothing is decoded again afterwards.
+class Hands : public QWidget {
+  Q_OBJECT
+
+ public:
+  static Hands& Instance();
+
+  // The face with picture index 0..51, ready for the screen it is shown on.
+  QPixmap Cards(int index) const;
+
+  // How many faces have been decoded in this run (52 once the set exists, never more).
+  static int DecodedCount();
+
+ private:
+  Hands();
+};
+
+// The program's own icon.
+QIcon ProgramIcon();
+
+// "Queen of Spades" for picture index 46 and so on.
+QString CardName(int index);
+
+}  // namespace tabrill

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QLabel>
+
+namespace tabrill {
+
+// A picture box that shows one card face and sizes itself to it, and reports clicks.
+class PictureBox : public QLabel {
+  Q_OBJECT
+
+ public:
+  explicit PictureBox(QWidget* parent = nullptr);
+
+  // Shows the face with picture index 0..51 from the picture set, taking its size, and names
+  // the card for accessibility.
+  void SetPicture(int index);
+  // The picture index shown, or -1 while the box is empty.
+  int PictureIndex() const { return index_; }
+
+ signals:
+  void clicked();
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override;
+
+ private:
+  int index_ = -1;
+};
+
+}  // namespace tabrill
