@@ -16,6 +16,8 @@ struct CardRec {
 constexpr std::int16_t PictureOf(int rank, int suit) {
   return static_cast<std::int16_t>(4 * (rank - 1) + (suit - 1));
 }
-constexpr std::int16_t PictureOf(const CardRec& card) { return PictureOf(card.Rank, card.Suit); }
+constexpr std::int16_t PictureOf(const CardRec& card) {
+  return PictureOf(card.Rank, card.Suit);
+}
 
 }  // namespace tabrill

@@ -8,12 +8,12 @@ namespace tabrill {
 // What the rules need from the window run time. The program binds these to Qt; tests script them.
 
 enum class BoxStyle {
-  Ok,                  // OK only, no icon
-  OkStop,              // OK with a stop icon
-  OkCancelStop,        // OK and Cancel with a stop icon
-  OkExclamation,       // OK with an exclamation icon
-  YesNoQuestion,       // Yes and No with a question icon
-  YesNoExclamation,    // Yes and No with an exclamation icon
+  Ok,                // OK only, no icon
+  OkStop,            // OK with a stop icon
+  OkCancelStop,      // OK and Cancel with a stop icon
+  OkExclamation,     // OK with an exclamation icon
+  YesNoQuestion,     // Yes and No with a question icon
+  YesNoExclamation,  // Yes and No with an exclamation icon
 };
 
 enum class BoxAnswer { Ok, Cancel, Yes, No };
@@ -49,8 +49,8 @@ class TableControls {
   virtual void SetDealEnabled(bool enabled) = 0;
   virtual bool DealEnabled() const = 0;
   virtual void SetWindowPointer(Pointer shape) = 0;
-  virtual void SetCardPointer(int slot, Pointer shape) = 0;     // slot 1..5
-  virtual void ShowCardPicture(int slot, int picture) = 0;      // slot 1..5, picture 0..51
+  virtual void SetCardPointer(int slot, Pointer shape) = 0;  // slot 1..5
+  virtual void ShowCardPicture(int slot, int picture) = 0;   // slot 1..5, picture 0..51
 };
 
 // The three seams together, as the rules and the dialogs receive them.

@@ -64,7 +64,7 @@ class FakeTable : public TableControls {
   std::string betCaption;
   bool dealEnabled = true;
   Pointer windowPointer = Pointer::Default;
-  std::array<Pointer, 6> cardPointer{};   // index 1..5
+  std::array<Pointer, 6> cardPointer{};                    // index 1..5
   std::array<int, 6> cardPicture{-1, -1, -1, -1, -1, -1};  // -1 = empty
   std::vector<std::string> log;
 };

@@ -1,0 +1,32 @@
+#include "new_game.h"
+
+#include "num_text.h"
+
+namespace tabrill {
+
+void NewGame(GameState& state, TableControls& table) {
+  state.Money = 5000;
+  state.Bet = 100;
+  state.CutCard = 1;
+  table.SetMoneyCaption(NumText(state.Money));
+  table.SetBetCaption(NumText(state.Bet));
+  // Undo the pointers that taking a bonus card sets; the bonus itself stays pending.
+  table.SetWindowPointer(Pointer::Default);
+  for (int slot = 1; slot <= kHandSize; ++slot) table.SetCardPointer(slot, Pointer::Default);
+}
+
+void ClearTable(GameState& state) {
+  for (int suit = 1; suit <= kSuits; ++suit) {
+    for (int rank = 1; rank <= kRanks; ++rank) state.Deck[rank][suit] = -1;
+  }
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    state.Held[slot] = 0;
+    state.Hand[slot].Suit = 1;
+    state.Hand[slot].Rank = 1;
+  }
+  state.BonusCard.Suit = 0;
+  state.BonusCard.Rank = 0;
+  state.BonusPending = 0;
+}
+
+}  // namespace tabrill

@@ -1,0 +1,129 @@
+#include "scoring.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "new_game.h"
+#include "num_text.h"
+
+namespace tabrill {
+
+namespace {
+
+constexpr PayRow kPayTable[] = {
+    {"Royal Flush! You Win $", "You Win", 1000},
+    {"Straigt Flush! You Win $", "You Win", 50},
+    {"Four-Of-A-Kind! You Win $", "You Win", 25},
+    {"Full-House! You Win $", "You Win", 8},
+    {"A Flush! You Win $", "You Win", 5},
+    {"A Straight ! You Win $", "You Win", 4},
+    {"Three-Of-A-Kind! You Win $", "You Win", 3},
+    {"Two Pairs! You Win $", "You Win", 2},
+    {"An Upper Pair. Even Money", "Nobody Wins", 0},
+    {"A Lower Pair! You Lose $", "You Lose", -1},
+    {"You Have Nothing! You Lose $", "You Lose", -1},
+};
+
+// Money stays within 32 bits: a balance that would leave the range stops at its limit.
+std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+bool IsUpper(int rank) {
+  return rank > 10 || rank == 1;
+}
+
+}  // namespace
+
+const PayRow& PayRowOf(Outcome outcome) {
+  return kPayTable[static_cast<int>(outcome)];
+}
+
+Outcome RankSortedHand(const std::array<CardRec, kHandSize>& hand) {
+  const auto rank = [&](int slot) { return hand[static_cast<std::size_t>(slot - 1)].Rank; };
+  const auto suit = [&](int slot) { return hand[static_cast<std::size_t>(slot - 1)].Suit; };
+
+  bool straight = rank(2) == rank(1) + 1 && rank(3) == rank(1) + 2 && rank(4) == rank(1) + 3 &&
+                  rank(5) == rank(1) + 4;
+  // Ace, 10, jack, queen, king: the only place an ace counts high.
+  const bool royal =
+      rank(1) == 1 && rank(2) == 10 && rank(3) == 11 && rank(4) == 12 && rank(5) == 13;
+  straight = straight || royal;
+  int sameSuit = 1;
+  for (int slot = 2; slot <= kHandSize; ++slot) sameSuit += suit(slot) == suit(1) ? 1 : 0;
+  const bool flush = sameSuit == kHandSize;
+
+  if (straight && flush) return royal ? Outcome::RoyalFlush : Outcome::StraightFlush;
+  if (straight) return Outcome::Straight;
+  if (flush) return Outcome::Flush;
+
+  int count[kHandSize + 1] = {};
+  for (int i = 1; i <= kHandSize; ++i) {
+    for (int j = 1; j <= kHandSize; ++j) count[i] += rank(i) == rank(j) ? 1 : 0;
+  }
+  bool three = false;
+  bool fullHouse = false;
+  for (int i = 1; i <= kHandSize; ++i) {
+    if (count[i] != 3) continue;
+    for (int j = 1; j <= kHandSize; ++j) fullHouse = fullHouse || count[j] == 2;
+    three = true;
+  }
+  if (fullHouse) return Outcome::FullHouse;
+  // Sorted, four equal ranks always cover slot 1 or slot 2.
+  if (count[1] == 4 || count[2] == 4) return Outcome::FourOfAKind;
+  if (three) return Outcome::ThreeOfAKind;
+
+  int pairSlots = 0;
+  bool upper = false;
+  for (int i = 1; i <= kHandSize; ++i) {
+    if (count[i] != 2) continue;
+    ++pairSlots;
+    upper = upper || IsUpper(rank(i));
+  }
+  if (pairSlots == 4) return Outcome::TwoPairs;
+  if (pairSlots == 2) return upper ? Outcome::UpperPair : Outcome::LowerPair;
+  return Outcome::Nothing;
+}
+
+void SortHand(GameState& state) {
+  for (int i = 1; i <= kHandSize; ++i) {
+    for (int j = i + 1; j <= kHandSize; ++j) {
+      if (state.Hand[i].Rank > state.Hand[j].Rank) std::swap(state.Hand[i], state.Hand[j]);
+    }
+  }
+}
+
+void ScoreHand(GameState& state, Seams& seams) {
+  SortHand(state);
+  std::array<CardRec, kHandSize> sorted;
+  std::copy(std::begin(state.Hand) + 1, std::end(state.Hand), sorted.begin());
+  const PayRow& row = PayRowOf(RankSortedHand(sorted));
+
+  // The box names the amount that then moves; the upper pair moves nothing and names none.
+  const std::int32_t amount = Saturate(static_cast<std::int64_t>(std::abs(row.multiplier)) *
+                                       static_cast<std::int64_t>(state.Bet));
+  std::string text(row.text);
+  if (row.multiplier != 0) text += NumTextSpaced(amount);
+  seams.boxes.Show(text, BoxStyle::Ok, row.title);
+  const std::int64_t change = row.multiplier < 0 ? -static_cast<std::int64_t>(amount) : amount;
+  state.Money = Saturate(row.multiplier == 0 ? state.Money : state.Money + change);
+
+  if (state.Money < state.Bet && state.Money > 0) {
+    state.Money = state.Bet;
+  } else if (state.Money <= 0) {
+    const BoxAnswer answer = seams.boxes.Show("Games Over. Do You Want To Re-Play?",
+                                              BoxStyle::YesNoExclamation, "Games Over");
+    if (answer == BoxAnswer::Yes) {
+      NewGame(state, seams.table);
+    } else {
+      seams.table.SetDealEnabled(false);
+    }
+  }
+  seams.table.SetMoneyCaption(NumText(state.Money));
+}
+
+}  // namespace tabrill
