@@ -1,7 +1,5 @@
 #include "deck.h"
 
-#include <cmath>
-
 namespace tabrill {
 
 namespace {
@@ -14,13 +12,13 @@ constexpr int kMaxTriesPerPosition = 100000;
 }  // namespace
 
 std::int16_t RandomInt(RandomSource& random, std::int16_t low, std::int16_t high) {
-  const double r = random.Next();
   const double span = static_cast<double>(high) - static_cast<double>(low) + 1.0;
-  const double offset = std::floor(span * r);
+  const double product = span * random.Next();
   // A number outside [0, 1) from the generator must not carry the result out of range.
-  if (!(offset >= 0.0)) return low;
-  if (offset >= span) return high;
-  return static_cast<std::int16_t>(low + static_cast<int>(offset));
+  if (!(product >= 0.0)) return low;
+  if (product >= span) return high;
+  // Truncation floors a product that is not negative.
+  return static_cast<std::int16_t>(low + static_cast<int>(product));
 }
 
 void ShuffleDeck(GameState& state, RandomSource& random) {
