@@ -1,0 +1,17 @@
+#include <QApplication>
+
+#include "clock_random.h"
+#include "game_state.h"
+#include "main_window.h"
+#include "qt_message_boxes.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  tabrill::GameState state;
+  tabrill::QtMessageBoxes boxes;
+  tabrill::ClockRandom random;
+  tabrill::Main table(state, boxes, random);
+  boxes.SetParent(&table);
+  table.showMaximized();
+  return app.exec();
+}

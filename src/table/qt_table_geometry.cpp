@@ -1,0 +1,48 @@
+#include "qt_table_geometry.h"
+
+#include "twips.h"
+
+namespace tabrill {
+
+float QtTableGeometry::WindowWidth() const {
+  return PixelsToTwips(window_.frameGeometry().width());
+}
+
+float QtTableGeometry::WindowHeight() const {
+  return PixelsToTwips(window_.frameGeometry().height());
+}
+
+float QtTableGeometry::Left(TableItem item) const {
+  return PixelsToTwips(At(item).x());
+}
+float QtTableGeometry::Top(TableItem item) const {
+  return PixelsToTwips(At(item).y());
+}
+float QtTableGeometry::Width(TableItem item) const {
+  return PixelsToTwips(At(item).width());
+}
+float QtTableGeometry::Height(TableItem item) const {
+  return PixelsToTwips(At(item).height());
+}
+
+void QtTableGeometry::SetLeft(TableItem item, float twips) {
+  QWidget& control = At(item);
+  control.move(TwipsToPixels(twips), control.y());
+}
+
+void QtTableGeometry::SetTop(TableItem item, float twips) {
+  QWidget& control = At(item);
+  control.move(control.x(), TwipsToPixels(twips));
+}
+
+void QtTableGeometry::SetWidth(TableItem item, float twips) {
+  QWidget& control = At(item);
+  control.resize(TwipsToPixels(twips), control.height());
+}
+
+void QtTableGeometry::SetHeight(TableItem item, float twips) {
+  QWidget& control = At(item);
+  control.resize(control.width(), TwipsToPixels(twips));
+}
+
+}  // namespace tabrill
