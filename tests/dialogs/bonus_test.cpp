@@ -1,0 +1,118 @@
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+
+#include "bonus.h"
+#include "bonus_dialog.h"
+#include "dialog_fixture.h"
+
+namespace tabrill::testing {
+namespace {
+
+class BonusTest : public DialogTest {
+ protected:
+  BonusTest() {
+    state.MainWidth = 9600;
+    state.MainHeight = 7200;
+    state.Money = 5000;
+    state.Bet = 100;
+    // A hand with nothing in it, and the queen of spades offered.
+    const CardRec hand[] = {{1, 2, 0}, {2, 5, 0}, {3, 7, 0}, {4, 9, 0}, {1, 12, 0}};
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+      state.Hand[slot] = hand[slot - 1];
+      state.Hand[slot].Picture = PictureOf(state.Hand[slot]);
+    }
+    state.BonusCard = {4, 12, PictureOf(12, 4)};
+    state.BonusPending = -1;
+  }
+
+  // Runs the modal offer; `act` runs once it is the active modal window.
+  void Offer(const std::function<void(Bonus&)>& act) {
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<Bonus*>(QApplication::activeModalWidget());
+      ASSERT_NE(dialog, nullptr);
+      act(*dialog);
+      // A failed check above leaves the offer open; close it so the test ends.
+      if (QApplication::activeModalWidget() == dialog) dialog->reject();
+    });
+    ShowBonus(main, state, seams);
+  }
+};
+
+TEST_F(BonusTest, PlacedOnTheSavedWidthAndTheTablesCurrentHeight) {
+  Bonus dialog(main, state, seams);
+  dialog.Load();
+  EXPECT_FLOAT_EQ(dialog.LeftTwips(), 2137.5f);
+  EXPECT_FLOAT_EQ(dialog.TopTwips(), 3600.0f);
+  // The pixel grid holds the place within a pixel of what was asked.
+  EXPECT_NEAR(dialog.frameGeometry().x() * 15.0, 2137.5, 7.5);
+  EXPECT_EQ(dialog.frameGeometry().y() * 15, 3600);
+  EXPECT_EQ(dialog.frameGeometry().size(), QSize(5325 / 15, 2880 / 15));
+  EXPECT_EQ(dialog.CardBonus->PictureIndex(), PictureOf(12, 4));
+
+  // After the table is resized the top follows its height, the left still the saved width.
+  main.setGeometry(300, 200, 1000, 600);
+  Bonus later(main, state, seams);
+  later.Load();
+  EXPECT_FLOAT_EQ(later.LeftTwips(), 2137.5f);
+  EXPECT_FLOAT_EQ(later.TopTwips(), 4500.0f);
+}
+
+TEST_F(BonusTest, ShowsItsCaptions) {
+  Bonus dialog(main, state, seams);
+  EXPECT_EQ(dialog.windowTitle(), "You Have a Bonus Card!");
+  EXPECT_EQ(dialog.BonusTake->text(), "&Take Bonus Card");
+  EXPECT_EQ(dialog.BonusDiscard->text(), "&Discard Bonus");
+  EXPECT_EQ(dialog.Label1->text(),
+            "Take Bonus Card And Click On The Desired Card To Change. Otherwise Click On "
+            "Discard Bonus.");
+  EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
+}
+
+TEST_F(BonusTest, TakeMarksTheTableForPlacingTheCard) {
+  Offer([](Bonus& dialog) { QTest::mouseClick(dialog.BonusTake, Qt::LeftButton); });
+  EXPECT_EQ(table.log,
+            (std::vector<std::string>{"window pointer 12", "card 1 pointer 4", "card 2 pointer 4",
+                                      "card 3 pointer 4", "card 4 pointer 4", "card 5 pointer 4"}));
+  EXPECT_EQ(state.BonusPending, -1);
+  EXPECT_EQ(state.BonusCard.Suit, 4);
+  EXPECT_EQ(state.BonusCard.Rank, 12);
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(state.Money, 5000);
+}
+
+TEST_F(BonusTest, DiscardScoresTheHandOnceTheOfferHasGone) {
+  bool offerOnScreen = true;
+  boxes.onShow = [&](const ScriptedBoxes::Shown&) {
+    offerOnScreen = false;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (qobject_cast<Bonus*>(window) && window->isVisible()) offerOnScreen = true;
+    }
+  };
+  Offer([](Bonus& dialog) { QTest::mouseClick(dialog.BonusDiscard, Qt::LeftButton); });
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_FALSE(offerOnScreen);
+  EXPECT_EQ(state.Money, 4900);
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(state.BonusCard.Suit, 0);
+  EXPECT_EQ(state.BonusCard.Rank, 0);
+  EXPECT_EQ(state.BonusCard.Picture, PictureOf(12, 4));
+  for (const auto& entry : table.log) EXPECT_EQ(entry.find("pointer"), std::string::npos);
+}
+
+TEST_F(BonusTest, ClosingTheOfferLeavesItTakenWithThePointersAsTheyWere) {
+  const std::vector<std::function<void(Bonus&)>> closings = {
+      [](Bonus& dialog) { dialog.close(); },
+      [](Bonus& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+  };
+  for (const auto& closing : closings) {
+    Offer(closing);
+    EXPECT_EQ(state.BonusPending, -1);
+    EXPECT_EQ(state.BonusCard.Rank, 12);
+    EXPECT_TRUE(table.log.empty());
+    EXPECT_TRUE(boxes.shown.empty());
+  }
+}
+
+}  // namespace
+}  // namespace tabrill::testing
