@@ -3,8 +3,11 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QWidget>
+#include <array>
 
 namespace tabrill {
+
+class PictureBox;
 
 // The never-shown picture set that every card on screen is copied from: picture boxes Cards0
 // to Cards51, indexed by PictureOf. Created hidden on first use, when all 52 faces are decoded
@@ -17,12 +20,17 @@ class Hands : public QWidget {
 
   // The face with picture index 0..51, ready for the screen it is shown on.
   QPixmap Cards(int index) const;
+  // The same face for a screen of this device pixel ratio: scaled up by whole steps, pixel
+  // for pixel, so that the faces stay crisp. A null pixmap for an index outside 0..51.
+  QPixmap Cards(int index, qreal device_pixel_ratio) const;
 
   // How many faces have been decoded in this run (52 once the set exists, never more).
   static int DecodedCount();
 
  private:
   Hands();
+
+  std::array<PictureBox*, 52> boxes_{};
 };
 
 // The program's own icon.

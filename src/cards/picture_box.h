@@ -12,7 +12,7 @@ class PictureBox : public QLabel {
   explicit PictureBox(QWidget* parent = nullptr);
 
   // Shows the face with picture index 0..51 from the picture set, taking its size, and names
-  // the card for accessibility.
+  // the card for accessibility. An index outside 0..51 empties the box.
   void SetPicture(int index);
   // The picture index shown, or -1 while the box is empty.
   int PictureIndex() const { return index_; }
@@ -24,6 +24,10 @@ class PictureBox : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
+  friend class Hands;
+  // Shows the given face as the picture with that index.
+  void Show(int index, const QPixmap& face);
+
   int index_ = -1;
 };
 

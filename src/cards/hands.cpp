@@ -1,0 +1,79 @@
+#include "hands.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <cmath>
+
+#include "picture_box.h"
+
+namespace tabrill {
+
+namespace {
+
+int decoded = 0;
+QPointer<Hands> instance;
+
+QString FaceResource(int index) {
+  return QStringLiteral(":/cards/card%1.bmp").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+// Faces grow by whole steps only, so every pixel of the art stays a sharp square.
+QPixmap ForScreen(const QPixmap& face, qreal device_pixel_ratio) {
+  const int step = std::max(1, static_cast<int>(std::ceil(device_pixel_ratio - 1e-6)));
+  if (step == 1) return face;
+  QPixmap scaled = face.scaled(face.size() * step, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDevicePixelRatio(step);
+  return scaled;
+}
+
+}  // namespace
+
+Hands& Hands::Instance() {
+  if (!instance) {
+    instance = new Hands;
+    // The set lasts for the whole run and goes when the application object does.
+    qAddPostRoutine([] { delete instance.data(); });
+  }
+  return *instance;
+}
+
+Hands::Hands() {
+  setObjectName(QStringLiteral("Hands"));
+  setAttribute(Qt::WA_DontShowOnScreen);
+  for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+    auto* box = new PictureBox(this);
+    box->setObjectName(QStringLiteral("Cards%1").arg(i));
+    QPixmap face(FaceResource(i), "BMP");
+    if (!face.isNull()) ++decoded;
+    box->Show(i, face);
+    boxes_[static_cast<std::size_t>(i)] = box;
+  }
+}
+
+QPixmap Hands::Cards(int index) const {
+  return Cards(index, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap Hands::Cards(int index, qreal device_pixel_ratio) const {
+  if (index < 0 || index >= static_cast<int>(boxes_.size())) return QPixmap();
+  return ForScreen(boxes_[static_cast<std::size_t>(index)]->pixmap(), device_pixel_ratio);
+}
+
+int Hands::DecodedCount() {
+  return decoded;
+}
+
+QIcon ProgramIcon() {
+  return QIcon(QPixmap(QStringLiteral(":/cards/icon.bmp"), "BMP"));
+}
+
+QString CardName(int index) {
+  static const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                       "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+  static const char* const kSuits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+  if (index < 0 || index > 51) return QString();
+  return QStringLiteral("%1 of %2")
+      .arg(QLatin1String(kRanks[index / 4]), QLatin1String(kSuits[index % 4]));
+}
+
+}  // namespace tabrill

@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include "face_fixture.h"
+#include "hands.h"
+#include "picture_box.h"
+
+namespace tabrill {
+namespace {
+
+TEST(Hands, IsAHiddenWindowOfFiftyTwoPictureBoxes) {
+  Hands& hands = Hands::Instance();
+  EXPECT_EQ(&hands, &Hands::Instance());
+  EXPECT_EQ(hands.objectName(), "Hands");
+  EXPECT_FALSE(hands.isVisible());
+  for (int i = 0; i < 52; ++i) {
+    auto* box = hands.findChild<PictureBox*>(QStringLiteral("Cards%1").arg(i));
+    ASSERT_NE(box, nullptr) << i;
+    EXPECT_EQ(box->PictureIndex(), i);
+    EXPECT_EQ(box->pixmap().toImage(), hands.Cards(i, 1.0).toImage()) << i;
+  }
+  EXPECT_EQ(hands.findChildren<PictureBox*>().size(), 52);
+}
+
+TEST(Hands, DecodesTheFacesOnceHoweverOftenTheyAreShown) {
+  Hands::Instance();
+  ASSERT_EQ(Hands::DecodedCount(), 52);
+  PictureBox box;
+  for (int round = 0; round < 5; ++round) {
+    for (int i = 0; i < 52; ++i) {
+      box.SetPicture(i);
+      EXPECT_FALSE(Hands::Instance().Cards(i).isNull());
+      EXPECT_FALSE(Hands::Instance().Cards(i, 2.0).isNull());
+    }
+  }
+  EXPECT_EQ(Hands::DecodedCount(), 52);
+}
+
+TEST(Hands, OutsideTheSetThereIsNoFace) {
+  EXPECT_TRUE(Hands::Instance().Cards(-1).isNull());
+  EXPECT_TRUE(Hands::Instance().Cards(52).isNull());
+  PictureBox box;
+  box.SetPicture(7);
+  box.SetPicture(52);
+  EXPECT_EQ(box.PictureIndex(), -1);
+  EXPECT_TRUE(box.pixmap().isNull());
+}
+
+// On a high-dpi screen every art pixel becomes a whole square of screen pixels.
+TEST(Hands, ScalesByWholeStepsPixelForPixel) {
+  const QImage one = Hands::Instance().Cards(40, 1.0).toImage();
+  for (qreal ratio : {1.25, 1.5, 2.0, 3.0}) {
+    const QPixmap big = Hands::Instance().Cards(40, ratio);
+    const int step = ratio <= 2.0 ? 2 : 3;
+    EXPECT_EQ(big.devicePixelRatio(), step) << ratio;
+    EXPECT_EQ(big.deviceIndependentSize().toSize(), QSize(85, 110)) << ratio;
+    const QImage image = big.toImage();
+    ASSERT_EQ(image.size(), QSize(85, 110) * step);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        wrong += image.pixel(x, y) != one.pixel(x / step, y / step);
+    }
+    EXPECT_EQ(wrong, 0) << ratio;
+  }
+  EXPECT_EQ(Hands::Instance().Cards(40, 1.0).devicePixelRatio(), 1.0);
+}
+
+TEST(PictureBox, TakesTheSizeOfTheFaceAndNamesTheCard) {
+  struct Named {
+    int index;
+    const char* name;
+  };
+  for (const Named& c :
+       {Named{0, "Ace of Hearts"}, Named{3, "Ace of Spades"}, Named{4, "Two of Hearts"},
+        Named{39, "Ten of Spades"}, Named{41, "Jack of Diamonds"}, Named{46, "Queen of Clubs"},
+        Named{51, "King of Spades"}}) {
+    EXPECT_EQ(CardName(c.index), c.name);
+    PictureBox box;
+    box.resize(10, 10);
+    box.SetPicture(c.index);
+    EXPECT_EQ(box.PictureIndex(), c.index);
+    EXPECT_EQ(box.size(), QSize(85, 110)) << c.name;
+    EXPECT_EQ(box.accessibleName(), c.name);
+    EXPECT_EQ(box.pixmap().toImage(), Hands::Instance().Cards(c.index, 1.0).toImage());
+  }
+  EXPECT_EQ(CardName(52), QString());
+}
+
+TEST(PictureBox, TwoBoxesShowTheSameFaceAtOnce) {
+  QWidget window;
+  auto* first = new PictureBox(&window);
+  auto* second = new PictureBox(&window);
+  second->move(100, 0);
+  first->SetPicture(17);
+  second->SetPicture(17);
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(first->PictureIndex(), 17);
+  EXPECT_EQ(second->PictureIndex(), 17);
+  const QImage shown1 = first->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  const QImage shown2 = second->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(shown1, shown2);
+  EXPECT_EQ(shown1.scaled(85, 110), testing::FaceImage(17));
+  second->SetPicture(3);
+  EXPECT_EQ(first->pixmap().toImage(), Hands::Instance().Cards(17, 1.0).toImage());
+}
+
+TEST(PictureBox, ReportsClicks) {
+  PictureBox box;
+  box.SetPicture(9);
+  QSignalSpy clicked(&box, &PictureBox::clicked);
+  QTest::mouseClick(&box, Qt::LeftButton);
+  QTest::mouseClick(&box, Qt::RightButton);
+  EXPECT_EQ(clicked.count(), 1);
+}
+
+TEST(ProgramIcon, IsTheSpadeOnARedSquare) {
+  const QIcon icon = ProgramIcon();
+  ASSERT_FALSE(icon.isNull());
+  const QImage image = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_RGB32);
+  ASSERT_EQ(image.size(), QSize(64, 64));
+  EXPECT_EQ(image.pixel(32, 1) & 0xFFFFFF, 0xFFFFFFu);  // white ground
+  int red = 0, black = 0;
+  for (int y = 0; y < 64; ++y) {
+    for (int x = 0; x < 64; ++x) {
+      const QRgb rgb = image.pixel(x, y) & 0xFFFFFF;
+      red += rgb == 0xFF0000;
+      black += rgb == 0;
+    }
+  }
+  EXPECT_GT(red, 600);
+  EXPECT_GT(black, 300);
+}
+
+}  // namespace
+}  // namespace tabrill
