@@ -4,8 +4,9 @@
 
 namespace tabrill {
 
-// A fixed-size dialog whose size and place are given in twips for its outer frame, the way the
-// game measures windows. The client area shrinks by whatever frame the window manager draws.
+// A fixed-size dialog placed and sized in twips, the way the game measures windows. The design
+// size goes to the client area so that the bottom row of buttons is never cut off by a title bar;
+// where no frame is drawn it is the outer size too.
 class FormWindow : public QDialog {
   Q_OBJECT
 
@@ -17,18 +18,8 @@ class FormWindow : public QDialog {
   // The position last asked for, before the pixel grid rounded it.
   float LeftTwips() const { return left_; }
   float TopTwips() const { return top_; }
-  int WidthTwips() const { return width_; }
-  int HeightTwips() const { return height_; }
-
- protected:
-  bool event(QEvent* event) override;
 
  private:
-  // Keeps the outer size at the design size once the frame's own size is known.
-  void FitOuterSize();
-
-  int width_;
-  int height_;
   float left_ = 0;
   float top_ = 0;
 };

@@ -4,6 +4,7 @@
 #include "dialog_style.h"
 #include "hands.h"
 #include "num_text.h"
+#include "short_thumb_style.h"
 
 namespace tabrill {
 
@@ -47,6 +48,7 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
   MoneyBar->setValue(100);
   // A drag sets the bet once, where the thumb is let go.
   MoneyBar->setTracking(false);
+  UseShortThumb(*MoneyBar);
 
   CutCardsFrame->setObjectName("CutCardsFrame");
   PlaceTwips(*CutCardsFrame, 2760, 240, 3495, 1335);

@@ -5,6 +5,7 @@
 #include "dialog_style.h"
 #include "hands.h"
 #include "num_text.h"
+#include "short_thumb_style.h"
 #include "view_cards.h"
 
 namespace tabrill {
@@ -47,6 +48,7 @@ ViewForm::ViewForm(ViewCards& owner, GameState& state, Seams& seams, QWidget* pa
   ViewScroll->setValue(1);
   // A drag pays once, where the thumb is let go.
   ViewScroll->setTracking(false);
+  UseShortThumb(*ViewScroll);
 
   ViewOK->setObjectName("ViewOK");
   PlaceTwips(*ViewOK, 1200, 3120, 1575, 495);

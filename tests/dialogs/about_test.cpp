@@ -49,7 +49,7 @@ TEST_F(AboutTest, CentredOnTheSavedSizeOnly) {
   dialog.Load();
   EXPECT_FLOAT_EQ(dialog.LeftTwips(), 1162.5f);
   EXPECT_FLOAT_EQ(dialog.TopTwips(), 1815.0f);
-  EXPECT_EQ(dialog.frameGeometry().size(), QSize(7275 / 15, 3570 / 15));
+  EXPECT_EQ(dialog.size(), QSize(7275 / 15, 3570 / 15));
   EXPECT_EQ(dialog.windowTitle(), "About Tabrill 32-Bit Version 3.0");
   EXPECT_EQ(dialog.Label1->text(), "Tabrill 2.01");
 }

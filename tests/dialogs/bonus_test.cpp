@@ -47,7 +47,7 @@ TEST_F(BonusTest, PlacedOnTheSavedWidthAndTheTablesCurrentHeight) {
   // The pixel grid holds the place within a pixel of what was asked.
   EXPECT_NEAR(dialog.frameGeometry().x() * 15.0, 2137.5, 7.5);
   EXPECT_EQ(dialog.frameGeometry().y() * 15, 3600);
-  EXPECT_EQ(dialog.frameGeometry().size(), QSize(5325 / 15, 2880 / 15));
+  EXPECT_EQ(dialog.size(), QSize(5325 / 15, 2880 / 15));
   EXPECT_EQ(dialog.CardBonus->PictureIndex(), PictureOf(12, 4));
 
   // After the table is resized the top follows its height, the left still the saved width.

@@ -63,7 +63,7 @@ TEST_F(OptionsTest, CentredOnTheSavedSizeOnly) {
   EXPECT_FLOAT_EQ(again.TopTwips(), 2197.5f);
   EXPECT_NEAR(again.frameGeometry().x() * 15.0, 1537.5, 7.5);
   EXPECT_NEAR(again.frameGeometry().y() * 15.0, 2197.5, 7.5);
-  EXPECT_EQ(again.frameGeometry().size(), QSize(6525 / 15, 2805 / 15));
+  EXPECT_EQ(again.size(), QSize(6525 / 15, 2805 / 15));
 }
 
 TEST_F(OptionsTest, CardNumbersOneToFiftyTwoAreStoredRoundedHalfToEven) {

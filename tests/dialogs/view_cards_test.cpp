@@ -224,7 +224,7 @@ TEST_F(ViewCardsTest, TheWindowIsModelessAtItsDesignPlaceAndOpensOnce) {
   EXPECT_FALSE(form.testAttribute(Qt::WA_QuitOnClose));
   EXPECT_EQ(form.windowTitle(), "View Cards");
   EXPECT_EQ(form.frameGeometry().topLeft(), QPoint(2325 / 15, 1680 / 15));
-  EXPECT_EQ(form.frameGeometry().size(), QSize(4110 / 15, 4020 / 15));
+  EXPECT_EQ(form.size(), QSize(4110 / 15, 4020 / 15));
 
   // Showing it again while open reloads nothing.
   ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
