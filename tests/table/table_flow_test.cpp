@@ -1,0 +1,258 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <cstring>
+#include <set>
+
+#include "card.h"
+#include "deck.h"
+#include "table_fixture.h"
+
+namespace tabrill::testing {
+namespace {
+
+using TableFlow = TableTest;
+
+constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
+
+int PictureOfCard(Card c) {
+  return PictureOf(c.rank, c.suit);
+}
+
+// The hand as the card pictures show it, slot by slot.
+std::vector<int> Shown(const std::vector<PictureBox*>& cards) {
+  std::vector<int> pictures;
+  for (PictureBox* card : cards) pictures.push_back(card->PictureIndex());
+  return pictures;
+}
+
+TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
+  ScriptDeckFrom(30, {{1, kHearts}, {5, kClubs}, {12, kSpades}, {7, kDiamonds}, {13, kHearts}});
+  Deal();
+  EXPECT_TRUE(boxes.shown.empty());
+  EXPECT_EQ(state.Money, 5000) << "no money moves at the deal";
+  EXPECT_EQ(state.DeckPos, 35);
+  const std::array<Card, 5> dealt = {Card{1, kHearts}, Card{5, kClubs}, Card{12, kSpades},
+                                     Card{7, kDiamonds}, Card{13, kHearts}};
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(CardBox(i)->PictureIndex(), PictureOfCard(dealt[static_cast<std::size_t>(i - 1)]));
+    EXPECT_EQ(CardBox(i)->PictureIndex(), state.Hand[i].Picture);
+    EXPECT_EQ(Hold(i)->text(), "UnHold");
+  }
+  EXPECT_TRUE(CardBox(3)->accessibleName().contains("Queen of Spades"));
+  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+}
+
+TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
+  ScriptDeckFrom(1, {{1, kHearts},
+                     {1, kDiamonds},
+                     {3, kClubs},
+                     {7, kSpades},
+                     {9, kHearts},
+                     {4, kClubs},
+                     {8, kDiamonds},
+                     {12, kSpades}});
+  Deal();
+  Click(Hold(1));
+  ClickCard(2);
+  EXPECT_EQ(state.Held[1], 1);
+  EXPECT_EQ(state.Held[2], 1);
+  EXPECT_EQ(Hold(1)->text(), "Hold");
+  EXPECT_EQ(Hold(2)->text(), "Hold") << "a card click sets the caption as its button does";
+  ClickCard(3);
+  ClickCard(3);
+  Click(Hold(4));
+  Click(Hold(4));
+  EXPECT_EQ(state.Held[3], 0);
+  EXPECT_EQ(state.Held[4], 0);
+  EXPECT_EQ(Hold(3)->text(), "UnHold");
+
+  EXPECT_FALSE(Go());
+  // The two aces stay, slots 3 to 5 get positions 6 to 8: an upper pair, even money.
+  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureOfCard({1, kHearts}));
+  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureOfCard({1, kDiamonds}));
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({4, kClubs}));
+  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureOfCard({12, kSpades}));
+  EXPECT_EQ(state.DeckPos, 9);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "An Upper Pair. Even Money");
+  EXPECT_EQ(state.Money, 5000);
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  EXPECT_EQ(Hold(1)->text(), "Hold") << "captions keep showing this hand's holds";
+
+  ClickCard(1);
+  ClickCard(3);
+  Click(Hold(3));
+  EXPECT_EQ(state.Held[1], 1);
+  EXPECT_EQ(state.Held[3], 0);
+  EXPECT_EQ(Hold(1)->text(), "Hold");
+  EXPECT_EQ(Hold(3)->text(), "UnHold");
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(TableFlow, GoWithoutBonusScoresOnceAndClosesTheHand) {
+  ScriptDeckFrom(1, {{3, kHearts},
+                     {4, kHearts},
+                     {6, kClubs},
+                     {8, kSpades},
+                     {10, kHearts},
+                     {2, kHearts},
+                     {2, kDiamonds},
+                     {5, kClubs},
+                     {9, kSpades},
+                     {13, kHearts}});
+  Deal();
+  EXPECT_FALSE(Go());
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "A Lower Pair! You Lose $ 100");
+  EXPECT_EQ(state.Money, 4900);
+  EXPECT_EQ(Caption("MoneyLCD"), "4900");
+  EXPECT_EQ(state.BonusPending, 0);
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+}
+
+TEST_F(TableFlow, BonusOfferedAtPosition26ButNotAt27) {
+  for (int cut : {16, 17}) {
+    SCOPED_TRACE(cut);
+    boxes.shown.clear();
+    ScriptDeck({{26, {6, kClubs}}}, cut);
+    Deal();
+    bool rowChecked = false;
+    const bool offered = Go("BonusDiscard", [&] {
+      EXPECT_EQ(state.BonusPending, -1);
+      EXPECT_EQ(state.DeckPos, 26) << "the bonus does not advance the deck";
+      EXPECT_EQ(state.BonusCard.Rank, 6);
+      EXPECT_EQ(state.BonusCard.Suit, kClubs);
+      EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({6, kClubs}));
+      EXPECT_TRUE(boxes.shown.empty()) << "nothing is scored before the choice";
+      ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = true});
+      rowChecked = true;
+    });
+    EXPECT_EQ(offered, cut == 16);
+    EXPECT_EQ(rowChecked, cut == 16);
+    EXPECT_EQ(boxes.shown.size(), 1u) << "scored once either way";
+    EXPECT_EQ(state.BonusPending, 0);
+    ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  }
+}
+
+TEST_F(TableFlow, FixedCutAt48WithAllHeldOffersTheCardAtPosition1) {
+  state.CutAtNumber = 1;
+  state.CutCard = 48;
+  ScriptDeck({{1, {13, kSpades}}, {48, {2, kHearts}}}, 48);
+  Deal();
+  EXPECT_EQ(state.DeckPos, 1) << "the deal wraps from 52 to 1";
+  for (int i = 1; i <= 5; ++i) Click(Hold(i));
+  const auto before = Shown({CardBox(1), CardBox(2), CardBox(3), CardBox(4), CardBox(5)});
+  EXPECT_TRUE(Go("BonusDiscard", [&] {
+    EXPECT_EQ(state.DeckPos, 1);
+    EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({13, kSpades}));
+  }));
+  EXPECT_EQ(before, Shown({CardBox(1), CardBox(2), CardBox(3), CardBox(4), CardBox(5)}));
+  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureOfCard({2, kHearts}));
+}
+
+TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
+  ScriptDeckFrom(16, {{3, kClubs},
+                      {5, kDiamonds},
+                      {8, kHearts},
+                      {10, kClubs},
+                      {12, kDiamonds},
+                      {2, kHearts},
+                      {7, kDiamonds},
+                      {9, kClubs},
+                      {11, kSpades},
+                      {4, kHearts},
+                      {2, kSpades}});
+  Deal();
+  ASSERT_TRUE(Go("BonusTake"));
+  EXPECT_TRUE(boxes.shown.empty()) << "taking scores nothing yet";
+  EXPECT_EQ(state.BonusPending, -1);
+  EXPECT_EQ(table->cursor().shape(), Qt::ForbiddenCursor);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(CardBox(i)->cursor().shape(), Qt::BitmapCursor) << i;
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+
+  // New Deal refuses and changes nothing.
+  const GameState before = state;
+  Deal();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "You Need To Replay A Card By Bonus-Card");
+  EXPECT_EQ(boxes.shown[0].title, "Bonus Card Error!");
+  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkStop);
+  EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({9, kClubs}));
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+
+  ClickCard(3);
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({2, kSpades}));
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor) << "window pointer back to default";
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, "A Lower Pair! You Lose $ 100") << "2, 7, 2, J, 4";
+  EXPECT_EQ(state.Money, 4900);
+  std::set<int> hand;
+  for (int i = 1; i <= 5; ++i) hand.insert(state.Hand[i].Picture);
+  EXPECT_EQ(hand.size(), 5u);
+  EXPECT_EQ(hand.count(PictureOfCard({9, kClubs})), 0u) << "the replaced card is dropped";
+
+  // The hand is over: further card clicks do nothing, and a new deal is possible.
+  ClickCard(1);
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  Deal();
+  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+}
+
+TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
+  ScriptDeckFrom(16, {{3, kClubs},
+                      {5, kDiamonds},
+                      {8, kHearts},
+                      {10, kClubs},
+                      {12, kDiamonds},
+                      {2, kHearts},
+                      {7, kDiamonds},
+                      {9, kClubs},
+                      {11, kSpades},
+                      {4, kHearts},
+                      {2, kSpades}});
+  Deal();
+  ASSERT_TRUE(Go("BonusDiscard"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "You Have Nothing! You Lose $ 100");
+  EXPECT_EQ(state.Money, 4900);
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(state.BonusCard.Suit, 0);
+  EXPECT_EQ(state.BonusCard.Rank, 0);
+  EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({2, kSpades}));
+  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  ClickCard(2);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureOfCard({7, kDiamonds}));
+}
+
+TEST_F(TableFlow, BonusClosedByItsFrameStaysPendingWithPointersUnchanged) {
+  ScriptDeckFrom(16, {{3, kClubs},
+                      {5, kDiamonds},
+                      {8, kHearts},
+                      {10, kClubs},
+                      {12, kDiamonds},
+                      {2, kHearts},
+                      {7, kDiamonds},
+                      {9, kClubs},
+                      {11, kSpades},
+                      {4, kHearts},
+                      {2, kSpades}});
+  Deal();
+  ASSERT_TRUE(Go(""));
+  EXPECT_EQ(state.BonusPending, -1);
+  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_TRUE(boxes.shown.empty());
+  ClickCard(5);
+  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureOfCard({2, kSpades}));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "A Lower Pair! You Lose $ 100");
+}
+
+}  // namespace
+}  // namespace tabrill::testing

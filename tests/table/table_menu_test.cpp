@@ -1,0 +1,231 @@
+#include <QApplication>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+
+#include "table_fixture.h"
+
+namespace tabrill::testing {
+namespace {
+
+using TableMenu = TableTest;
+
+constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
+
+// A hand of nothing dealt from position 1, and a lower pair drawn to it.
+const std::vector<Card> kNothingThenLowerPair = {
+    {3, kHearts}, {4, kHearts},   {6, kClubs}, {8, kSpades}, {10, kHearts},
+    {2, kHearts}, {2, kDiamonds}, {5, kClubs}, {9, kSpades}, {13, kHearts}};
+
+TEST_F(TableMenu, NewGamesAsksOnlyAboveFiveThousandWithOneBlankAfterTheDollar) {
+  struct Case {
+    std::int32_t money;
+    BoxAnswer answer;
+    bool asked;
+    std::int32_t after;
+  };
+  for (const Case& c :
+       {Case{5000, BoxAnswer::Yes, false, 5000}, Case{5001, BoxAnswer::No, true, 5001},
+        Case{5001, BoxAnswer::Yes, true, 5000}, Case{-900, BoxAnswer::Yes, false, 5000}}) {
+    SCOPED_TRACE(c.money);
+    boxes.shown.clear();
+    state.Money = c.money;
+    state.Bet = 300;
+    boxes.Answer(c.answer);
+    Action("MenuGamesNew")->trigger();
+    ASSERT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
+    if (c.asked) {
+      EXPECT_EQ(boxes.shown[0].text, "You Have $ 5001. Are You Sure For New Game?");
+      EXPECT_EQ(boxes.shown[0].title, "New Game?");
+      EXPECT_EQ(boxes.shown[0].style, BoxStyle::YesNoQuestion);
+    } else {
+      boxes = ScriptedBoxes();  // the answer meant for a question never asked goes
+    }
+    EXPECT_EQ(state.Money, c.after);
+    EXPECT_EQ(state.Bet, c.after == 5000 ? 100 : 300);
+  }
+}
+
+TEST_F(TableMenu, NewGamesAfterTheDealLeavesDealAndGoOpenAndTheCardsInPlace) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  Click(Hold(2));
+  Action("MenuGamesNew")->trigger();
+  EXPECT_TRUE(boxes.shown.empty());
+  ExpectRow({.deal = true, .go = true, .holds = true, .viewCards = true});
+  EXPECT_EQ(state.Held[2], 1);
+  EXPECT_EQ(CardBox(1)->PictureIndex(), state.Hand[1].Picture);
+  // Go draws to the old hand: slot 2 is kept.
+  const int kept = CardBox(2)->PictureIndex();
+  EXPECT_FALSE(Go());
+  EXPECT_EQ(CardBox(2)->PictureIndex(), kept);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
+TEST_F(TableMenu, NewGamesAfterTheDealThenNewDealDealsAFreshHandWithHoldsCleared) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  Click(Hold(2));
+  Action("MenuGamesNew")->trigger();
+  ScriptDeckFrom(40, {{1, kSpades}, {2, kSpades}, {3, kSpades}, {4, kSpades}, {6, kSpades}});
+  Deal();
+  EXPECT_EQ(state.Held[2], 0);
+  EXPECT_EQ(Hold(2)->text(), "UnHold");
+  EXPECT_EQ(CardBox(5)->PictureIndex(), 4 * 5 + 3);
+  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+}
+
+TEST_F(TableMenu, NewGamesWithATakenBonusRestoresPointersButTheCardMustStillBePlaced) {
+  ScriptDeckFrom(16, {{3, kClubs},
+                      {5, kDiamonds},
+                      {8, kHearts},
+                      {10, kClubs},
+                      {12, kDiamonds},
+                      {2, kHearts},
+                      {7, kDiamonds},
+                      {9, kClubs},
+                      {11, kSpades},
+                      {4, kHearts},
+                      {13, kSpades}});
+  Deal();
+  ASSERT_TRUE(Go("BonusTake"));
+  state.Money = 1200;
+  Action("MenuGamesNew")->trigger();
+  EXPECT_EQ(state.Money, 5000);
+  EXPECT_EQ(state.BonusPending, -1);
+  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
+  Deal();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "Bonus Card Error!");
+  ClickCard(1);
+  EXPECT_EQ(state.BonusPending, 0);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, "You Have Nothing! You Lose $ 100");
+  EXPECT_EQ(state.Money, 4900) << "scored against the new balance";
+}
+
+TEST_F(TableMenu, GameOverWithReplayDeclinedLeavesOnlyTheMenuUntilNewGames) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  state.Money = 100;
+  EXPECT_FALSE(Go());  // the outcome box is answered OK, the replay question No
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(boxes.shown[1].text, "Games Over. Do You Want To Re-Play?");
+  EXPECT_EQ(state.Money, 0);
+  EXPECT_EQ(Caption("MoneyLCD"), "0");
+  ExpectRow({.deal = false, .go = false, .holds = false, .viewCards = false});
+  ClickCard(1);
+  Click(Button("Deal"));
+  EXPECT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(state.Money, 0);
+
+  Action("MenuGamesNew")->trigger();
+  EXPECT_EQ(boxes.shown.size(), 2u) << "no question at $5000 or less";
+  EXPECT_EQ(state.Money, 5000);
+  EXPECT_EQ(state.Bet, 100);
+  EXPECT_EQ(Caption("MoneyLCD"), "5000");
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+}
+
+TEST_F(TableMenu, GameOverWithReplayAcceptedStartsAgainAtOnce) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  state.Money = 100;
+  boxes.Answer(BoxAnswer::Ok);
+  boxes.Answer(BoxAnswer::Yes);
+  EXPECT_FALSE(Go());
+  EXPECT_EQ(state.Money, 5000);
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+}
+
+TEST_F(TableMenu, NewGamesAfterAScoredHandChangesOnlyTheMoney) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  EXPECT_FALSE(Go());
+  Action("MenuGamesNew")->trigger();
+  EXPECT_EQ(state.Money, 5000);
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  EXPECT_EQ(CardBox(1)->PictureIndex(), 4 * 1 + 0) << "2 of hearts stays on the table";
+}
+
+TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  boxes.Answer(BoxAnswer::Cancel);
+  Action("MenuGamesViewCards")->trigger();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Each Card You View Will Cost 1 Bet, Continue?");
+  EXPECT_EQ(boxes.shown[0].title, "Warning!");
+  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkCancelStop);
+  auto openViewForms = [] {
+    int open = 0;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "ViewForm" && w->isVisible()) ++open;
+    }
+    return open;
+  };
+  EXPECT_EQ(openViewForms(), 0);
+  EXPECT_EQ(state.Money, 5000);
+
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  EXPECT_EQ(openViewForms(), 1);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  // The table stays usable while it is open.
+  Click(Hold(1));
+  EXPECT_EQ(state.Held[1], 1);
+}
+
+TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
+  boxes.Answer(BoxAnswer::No);
+  Action("MenuGamesExit")->trigger();
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].text, "Are You Sure, You Want To Quit?");
+  EXPECT_EQ(boxes.shown[0].title, "Quit Tabrill 3.0");
+  EXPECT_EQ(boxes.shown[0].style, BoxStyle::YesNoQuestion);
+  EXPECT_TRUE(table->isVisible());
+  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+}
+
+// Runs the application's event loop with `action` as its first event; returns whether the
+// loop ended by itself within a second, as the program does when it ends.
+bool ProgramEndsAfter(const std::function<void()>& action) {
+  bool timedOut = false;
+  QTimer::singleShot(0, action);
+  QTimer::singleShot(1000, [&] {
+    timedOut = true;
+    QApplication::exit(1);
+  });
+  QApplication::exec();
+  return !timedOut;
+}
+
+TEST_F(TableMenu, ExitAnsweredYesEndsTheProgramClosingTheViewCardsWindow) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  boxes.Answer(BoxAnswer::Yes);
+  EXPECT_TRUE(ProgramEndsAfter([&] { Action("MenuGamesExit")->trigger(); }));
+  EXPECT_FALSE(table->isVisible());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
+  }
+}
+
+TEST_F(TableMenu, ClosingTheFrameEndsTheProgramWithoutAsking) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  boxes.shown.clear();
+  EXPECT_TRUE(ProgramEndsAfter([&] { table->close(); }));
+  EXPECT_TRUE(boxes.shown.empty());
+  for (QWidget* w : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
+  }
+}
+
+}  // namespace
+}  // namespace tabrill::testing
