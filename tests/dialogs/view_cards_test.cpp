@@ -236,6 +236,12 @@ TEST_F(ViewCardsTest, TheWindowIsModelessAtItsDesignPlaceAndOpensOnce) {
   view.Close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(view.Window(), nullptr);
+
+  // Escape closes it as its close box does, controls and all.
+  ViewForm& reopened = Open();
+  QTest::keyClick(&reopened, Qt::Key_Escape);
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(view.Window(), nullptr);
 }
 
 }  // namespace
