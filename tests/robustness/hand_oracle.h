@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game_state.h"
+#include "scoring.h"
+
+namespace tabrill::testing {
+
+// Ranks the five cards in the hand slots the plain way, by counting ranks and suits, without
+// sorting: a second opinion on every hand the game scores.
+Outcome JudgeHand(const GameState& state);
+
+}  // namespace tabrill::testing

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <fstream>
+#include <functional>
+
+#include "random_play.h"
+
+namespace tabrill::testing {
+namespace {
+
+long ResidentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long pages = 0;
+  long resident = 0;
+  statm >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+// Acts on the dialog named `name` once it is the open modal one; does nothing otherwise.
+void WhenModal(const char* name, std::function<void(QWidget&)> act) {
+  QTimer::singleShot(0, [name, act] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal != nullptr && modal->objectName() == name) act(*modal);
+  });
+}
+
+void Click(QWidget& window, const char* name) {
+  QTest::mouseClick(window.findChild<QWidget*>(name), Qt::LeftButton);
+}
+
+// One hand with every window of the game opened and closed on the way.
+void PlayHand(Main& main, int hand) {
+  WhenModal("OptionForm",
+            [hand](QWidget& form) { Click(form, hand % 2 ? "OptionOK" : "OptionCancel"); });
+  main.findChild<QAction*>("MenuGamesOption")->trigger();
+  WhenModal("About", [](QWidget& about) { Click(about, "AboutOK"); });
+  main.findChild<QAction*>("MenuAbout")->trigger();
+  Click(main, "Deal");
+  main.findChild<QAction*>("MenuGamesViewCards")->trigger();
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->objectName() == "ViewForm") {
+      if (hand % 2) {
+        Click(*top, "ViewOK");
+      } else {
+        top->close();
+      }
+    }
+  }
+  Click(main, ("Hold" + std::to_string(1 + hand % 5)).c_str());
+  bool taken = false;
+  WhenModal("Bonus", [&taken, hand](QWidget& bonus) {
+    taken = hand % 2 == 0;
+    Click(bonus, taken ? "BonusTake" : "BonusDiscard");
+  });
+  Click(main, "Go");
+  if (taken) Click(main, "Card3");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::processEvents();
+}
+
+TEST(MemoryTest, AThousandHandsWithEveryDialogHoldNoMoreThanTheFirst) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#endif
+  GameState state;
+  CallbackBoxes boxes;
+  // OK to every box, Yes to the replay and the view warning, No to the rest.
+  boxes.onShow = [](const std::string&, BoxStyle style, const std::string& title) {
+    if (style == BoxStyle::OkCancelStop) return BoxAnswer::Ok;
+    if (title == "Games Over") return BoxAnswer::Yes;
+    return style == BoxStyle::YesNoQuestion ? BoxAnswer::No : BoxAnswer::Ok;
+  };
+  ScriptedRandom random({}, 11);
+  Main main(state, boxes, random);
+  main.show();
+
+  PlayHand(main, 0);
+  const long afterFirst = ResidentBytes();
+  const auto windowsAfterFirst = QApplication::allWidgets().size();
+  for (int hand = 1; hand < 1000; ++hand) PlayHand(main, hand);
+  const long atEnd = ResidentBytes();
+  EXPECT_EQ(QApplication::allWidgets().size(), windowsAfterFirst)
+      << "every dialog closed is gone with its controls";
+
+  std::printf("resident after the first hand %ld KiB, after 1000 hands %ld KiB\n",
+              afterFirst / 1024, atEnd / 1024);
+  EXPECT_LT(atEnd - afterFirst, 2L * 1024 * 1024)
+      << "memory grew by " << (atEnd - afterFirst) / 1024 << " KiB over 999 hands";
+}
+
+}  // namespace
+}  // namespace tabrill::testing

@@ -1,0 +1,519 @@
+#include "random_play.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <set>
+#include <sstream>
+
+#include "deck.h"
+#include "hand_oracle.h"
+#include "num_text.h"
+#include "scoring.h"
+
+namespace tabrill::testing {
+
+namespace {
+
+constexpr std::size_t kTraceLength = 60;
+
+std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+// What a player might type for a card number, sensible or not.
+// The cuts at 16 to 21, 42 to 47 and 48 end many draws on a bonus position.
+const char* const kTypedTexts[] = {"1",     "52",
+                                   "26",    "48",
+                                   "25",    "51",
+                                   "16",    "19",
+                                   "21",    "42",
+                                   "44",    "46",
+                                   "0",     "53",
+                                   "2.5",   "1.5",
+                                   "52.4",  " 7 ",
+                                   "+3",    "-1",
+                                   "abc",   "",
+                                   "1e400", "nan",
+                                   "1.2.3", "99999999999999999999"};
+
+template <typename T>
+T* Child(QWidget& parent, const char* name) {
+  return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+RandomPlay::RandomPlay(unsigned seed, int events)
+    : rng_(seed), target_(events), random_({}, seed * 7919u + 1u) {
+  boxes_.onShow = [this](const std::string& text, BoxStyle style, const std::string& title) {
+    return OnBox(text, style, title);
+  };
+}
+
+RandomPlay::~RandomPlay() {
+  EndGame();
+}
+
+int RandomPlay::Pick(int n) {
+  return std::uniform_int_distribution<int>(0, n - 1)(rng_);
+}
+
+void RandomPlay::Note(const std::string& event) {
+  trace_.push_back(std::to_string(played) + ": " + event);
+  if (trace_.size() > kTraceLength) trace_.pop_front();
+}
+
+std::string RandomPlay::Trace() const {
+  std::ostringstream out;
+  for (const auto& line : trace_) out << "  " << line << '\n';
+  return out.str();
+}
+
+void RandomPlay::Fail(const std::string& why) {
+  if (failure.empty()) failure = why;
+}
+
+void RandomPlay::StartGame() {
+  state_ = std::make_unique<GameState>();
+  main_ = new Main(*state_, boxes_, random_);
+  main_->show();
+  money_ = 5000;
+  bet_ = 100;
+  replayDue_ = false;
+  ++gamesStarted;
+  Note("the program starts");
+  auto* menuNew = main_->findChild<QAction*>("MenuGamesNew");
+  auto* menuView = main_->findChild<QAction*>("MenuGamesViewCards");
+  if (menuNew == nullptr || menuView == nullptr) {
+    Fail("the table has no New Games or View Cards command");
+    return;
+  }
+  // Connected after the table's own handlers, so these run once the command has done its work.
+  connect(menuNew, &QAction::triggered, this, [this] { newGameTriggered_ = true; });
+  connect(menuView, &QAction::triggered, this, [this] { viewTriggered_ = true; });
+}
+
+void RandomPlay::EndGame() {
+  delete main_.data();
+  state_.reset();
+}
+
+void RandomPlay::ScheduleStep() {
+  if (stepPending_) return;
+  stepPending_ = true;
+  QTimer::singleShot(0, this, &RandomPlay::Step);
+}
+
+void RandomPlay::Run() {
+  while (played < target_ && failure.empty()) {
+    if (main_.isNull() || !main_->isVisible()) {
+      EndGame();
+      StartGame();
+    }
+    ScheduleStep();
+    QApplication::exec();
+  }
+  // Unwind whatever dialogs are still open before the windows go.
+  while (QWidget* modal = QApplication::activeModalWidget()) modal->close();
+  EndGame();
+}
+
+void RandomPlay::Step() {
+  stepPending_ = false;
+  if (!failure.empty() || played >= target_ || main_.isNull() || !main_->isVisible()) {
+    // Close any open dialog first: each runs a loop of its own that must end before ours.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+      ScheduleStep();
+      modal->close();
+      return;
+    }
+    QApplication::exit(0);
+    return;
+  }
+  // The next step is queued before this one acts, so it also runs inside any dialog this opens.
+  ScheduleStep();
+  ++played;
+  ++depth_;
+  const bool nested = depth_ > 1;
+  newGameTriggered_ = viewTriggered_ = viewRefused_ = false;
+  newGameAsked_ = newGameYes_ = cardNumberRefused_ = optionOk_ = false;
+
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    ActOnModal(*modal);
+  } else {
+    ActOnTable();
+  }
+  Check(nested);
+  --depth_;
+}
+
+void RandomPlay::ActOnTable() {
+  Main& main = *main_;
+  QWidget* view = nullptr;
+  for (QWidget* top : QApplication::topLevelWidgets()) {
+    if (top->isVisible() && top->objectName() == "ViewForm") view = top;
+  }
+  const int choice = Pick(view != nullptr ? 100 : 85);
+  if (choice >= 85) {
+    ActOnViewForm(*view);
+    return;
+  }
+  if (choice < 14) {
+    Note("click New Deal");
+    QTest::mouseClick(Child<QPushButton>(main, "Deal"), Qt::LeftButton);
+  } else if (choice < 26) {
+    Note("click Go");
+    QTest::mouseClick(Child<QPushButton>(main, "Go"), Qt::LeftButton);
+  } else if (choice < 38) {
+    const int slot = 1 + Pick(5);
+    Note("click Hold" + std::to_string(slot));
+    QTest::mouseClick(Child<QWidget>(main, ("Hold" + std::to_string(slot)).c_str()),
+                      Qt::LeftButton);
+  } else if (choice < 52) {
+    const int slot = 1 + Pick(5);
+    Note("click Card" + std::to_string(slot));
+    QTest::mouseClick(Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()),
+                      Qt::LeftButton);
+  } else if (choice < 66) {
+    static const char* const kCommands[] = {
+        "MenuGamesNew", "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
+        "MenuAbout",    "MenuGamesOption", "MenuGamesExit"};
+    const char* command = kCommands[Pick(7)];
+    Note(std::string("menu ") + command);
+    if (auto* action = main.findChild<QAction*>(command)) action->trigger();
+  } else if (choice < 74) {
+    struct Key {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static const Key kKeys[] = {
+        {"Alt+N", Qt::Key_N, Qt::AltModifier},      {"Alt+G", Qt::Key_G, Qt::AltModifier},
+        {"F2", Qt::Key_F2, Qt::NoModifier},         {"Ctrl+O", Qt::Key_O, Qt::ControlModifier},
+        {"Ctrl+X", Qt::Key_X, Qt::ControlModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier},
+        {"Space", Qt::Key_Space, Qt::NoModifier},   {"Return", Qt::Key_Return, Qt::NoModifier}};
+    const Key& key = kKeys[Pick(8)];
+    Note(std::string("key ") + key.name);
+    main.activateWindow();
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main;
+    QTest::keyClick(target, key.key, key.modifiers);
+  } else if (choice < 80) {
+    const int width = Pick(3200);
+    const int height = Pick(2000);
+    Note("resize to " + std::to_string(width) + "x" + std::to_string(height));
+    main.resize(width, height);
+  } else if (choice < 84) {
+    const int how = Pick(3);
+    Note(how == 0 ? "maximize" : how == 1 ? "restore" : "minimize");
+    if (how == 0) main.showMaximized();
+    if (how == 1) main.showNormal();
+    if (how == 2) main.showMinimized();
+  } else if (Pick(20) == 0) {
+    Note("close the table's frame");
+    main.close();
+  }
+}
+
+void RandomPlay::ActOnViewForm(QWidget& view) {
+  viewTriggered_ = true;
+  auto* bar = Child<QScrollBar>(view, "ViewScroll");
+  const int choice = Pick(10);
+  if (choice < 7 && bar != nullptr) {
+    ActOnScrollBar(*bar);
+  } else if (choice < 9) {
+    Note("view cards: OK");
+    QTest::mouseClick(Child<QPushButton>(view, "ViewOK"), Qt::LeftButton);
+  } else {
+    Note("view cards: close box");
+    view.close();
+  }
+}
+
+void RandomPlay::ActOnScrollBar(QScrollBar& bar) {
+  const std::string name = bar.objectName().toStdString();
+  const int choice = Pick(7);
+  if (!bar.isEnabled() && choice < 5) {
+    Note(name + ": disabled, no change");
+    return;
+  }
+  switch (choice) {
+    case 0:
+      Note(name + ": right arrow");
+      bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      break;
+    case 1:
+      Note(name + ": left arrow");
+      bar.triggerAction(QAbstractSlider::SliderSingleStepSub);
+      break;
+    case 2:
+      Note(name + ": trough right");
+      bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
+      break;
+    case 3:
+      Note(name + ": trough left");
+      bar.triggerAction(QAbstractSlider::SliderPageStepSub);
+      break;
+    case 4: {
+      const int to = bar.minimum() + Pick(bar.maximum() - bar.minimum() + 1);
+      Note(name + ": drag to " + std::to_string(to));
+      bar.setSliderDown(true);
+      bar.setSliderPosition(to);
+      bar.setSliderDown(false);
+      break;
+    }
+    default: {
+      // A real mouse click somewhere on the bar: an arrow, the trough or the thumb.
+      const QPoint at(Pick(std::max(1, bar.width())), bar.height() / 2);
+      Note(name + ": mouse at " + std::to_string(at.x()));
+      QTest::mouseClick(&bar, Qt::LeftButton, Qt::NoModifier, at);
+      break;
+    }
+  }
+}
+
+void RandomPlay::OnOptionOk() {
+  optionOk_ = true;
+}
+
+void RandomPlay::ActOnModal(QWidget& modal) {
+  const std::string name = modal.objectName().toStdString();
+  if (name == "OptionForm") {
+    if (auto* bar = Child<QScrollBar>(modal, "MoneyBar")) barValue_ = bar->value();
+    if (auto* ok = Child<QPushButton>(modal, "OptionOK")) {
+      connect(ok, &QPushButton::clicked, this, &RandomPlay::OnOptionOk, Qt::UniqueConnection);
+    }
+  }
+  const int choice = Pick(20);
+  if (choice < 11) {
+    std::vector<QAbstractButton*> buttons;
+    for (auto* button : modal.findChildren<QAbstractButton*>()) {
+      if (button->isVisible()) buttons.push_back(button);
+    }
+    if (buttons.empty()) return;
+    QAbstractButton* button =
+        buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
+    Note(name + ": click " + button->objectName().toStdString());
+    if (button->objectName() == "BonusTake" || button->objectName() == "BonusDiscard") {
+      ++bonusAnswers;
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+  } else if (choice < 14) {
+    auto bars = modal.findChildren<QScrollBar*>();
+    if (!bars.isEmpty()) ActOnScrollBar(*bars[Pick(static_cast<int>(bars.size()))]);
+  } else if (choice < 17) {
+    auto edits = modal.findChildren<QLineEdit*>();
+    if (edits.isEmpty()) return;
+    QLineEdit* edit = edits[Pick(static_cast<int>(edits.size()))];
+    const char* text = kTypedTexts[Pick(static_cast<int>(std::size(kTypedTexts)))];
+    Note(name + ": type \"" + text + "\" into " + edit->objectName().toStdString());
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromLatin1(text));
+  } else if (choice < 18) {
+    Note(name + ": Escape");
+    QTest::keyClick(&modal, Qt::Key_Escape);
+  } else if (choice < 19) {
+    Note(name + ": Return");
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &modal;
+    QTest::keyClick(target, Qt::Key_Return);
+  } else {
+    Note(name + ": close box");
+    modal.close();
+  }
+}
+
+BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::string& title) {
+  BoxAnswer answer = BoxAnswer::Ok;
+  switch (style) {
+    case BoxStyle::OkCancelStop:
+      answer = Pick(10) < 7 ? BoxAnswer::Ok : BoxAnswer::Cancel;
+      break;
+    case BoxStyle::YesNoQuestion:
+    case BoxStyle::YesNoExclamation:
+      // The quit question mostly gets No, so that games last.
+      answer = Pick(20) < (title == "Quit Tabrill 3.0" ? 1 : 10) ? BoxAnswer::Yes : BoxAnswer::No;
+      break;
+    default:
+      break;
+  }
+  Note("box \"" + text + "\" [" + title + "] answered " + std::to_string(static_cast<int>(answer)));
+  if (!state_) return answer;
+  const GameState& s = *state_;
+
+  if (title == "You Win" || title == "Nobody Wins" || title == "You Lose") {
+    if (replayDue_) Fail("an outcome box came where the replay question was due");
+    if (s.Money != money_ || s.Bet != bet_) Fail("money moved before the outcome box");
+    const PayRow& row = PayRowOf(JudgeHand(s));
+    const std::int32_t amount =
+        Saturate(static_cast<std::int64_t>(std::abs(row.multiplier)) * bet_);
+    const std::string expected =
+        std::string(row.text) + (row.multiplier != 0 ? NumTextSpaced(amount) : "");
+    if (text != expected || title != row.title || style != BoxStyle::Ok) {
+      Fail("the hand was announced as \"" + text + "\", expected \"" + expected + "\"");
+    }
+    if (row.multiplier != 0) {
+      money_ = Saturate(static_cast<std::int64_t>(money_) +
+                        (row.multiplier < 0 ? -static_cast<std::int64_t>(amount) : amount));
+    }
+    if (money_ < bet_ && money_ > 0) {
+      money_ = bet_;
+    } else if (money_ <= 0) {
+      replayDue_ = true;
+    }
+    ++handsScored;
+  } else if (title == "Games Over") {
+    if (!replayDue_) Fail("the replay question came with money left");
+    replayDue_ = false;
+    if (answer == BoxAnswer::Yes) {
+      money_ = 5000;
+      bet_ = 100;
+    }
+  } else if (title == "New Game?") {
+    if (text != "You Have $" + NumTextSpaced(money_) + ". Are You Sure For New Game?") {
+      Fail("the new-game question reads \"" + text + "\"");
+    }
+    newGameAsked_ = true;
+    newGameYes_ = answer == BoxAnswer::Yes;
+  } else if (text == "Not Enough Money To View Next Card!") {
+    if (static_cast<std::int64_t>(s.Money) - s.Bet > 0) Fail("a view was refused with money left");
+    viewRefused_ = true;
+  } else if (title == "Invalid Card Number") {
+    cardNumberRefused_ = true;
+  } else if (title == "Bonus Card Error!") {
+    if (s.BonusPending != -1) Fail("a deal was refused with no bonus card waiting");
+  } else if (title != "Warning!" && title != "Quit Tabrill 3.0") {
+    Fail("an unknown box: \"" + text + "\" [" + title + "]");
+  }
+  return answer;
+}
+
+void RandomPlay::Reconcile() {
+  const GameState& s = *state_;
+  if (newGameTriggered_) {
+    if (money_ > 5000 && !newGameAsked_) Fail("New Games above $5000 asked nothing");
+    if (money_ <= 5000 && newGameAsked_) Fail("New Games asked at $5000 or less");
+    if (!newGameAsked_ || newGameYes_) {
+      money_ = 5000;
+      bet_ = 100;
+    }
+  }
+  if (optionOk_ && !cardNumberRefused_) bet_ = barValue_;
+  // A paid view: one bet at most per change, and the bet lowered to what is left.
+  if ((s.Money != money_ || s.Bet != bet_) && viewTriggered_ && !viewRefused_ &&
+      static_cast<std::int64_t>(money_) - bet_ > 0) {
+    const std::int32_t money = money_ - bet_;
+    const std::int32_t bet = std::min(bet_, money);
+    if (s.Money == money && s.Bet == bet) {
+      money_ = money;
+      bet_ = bet;
+      ++viewsCharged;
+    }
+  }
+  if (s.Money != money_ || s.Bet != bet_) {
+    Fail("Money " + std::to_string(s.Money) + " and Bet " + std::to_string(s.Bet) +
+         ", but the ledger says " + std::to_string(money_) + " and " + std::to_string(bet_));
+  }
+  if (replayDue_) Fail("the balance ran out and no replay question came");
+}
+
+void RandomPlay::Check(bool nested) {
+  if (main_.isNull() || !main_->isVisible() || !state_) return;
+  const GameState& s = *state_;
+  Main& main = *main_;
+
+  if (s.DeckPos != 0) {
+    std::set<int> positions;
+    for (int rank = 1; rank <= kRanks; ++rank) {
+      for (int suit = 1; suit <= kSuits; ++suit) positions.insert(s.Deck[rank][suit]);
+    }
+    if (positions.size() != 52 || *positions.begin() != 1 || *positions.rbegin() != 52) {
+      Fail("the deck table is not a permutation of 1..52");
+    }
+    std::set<int> cards;
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+      const CardRec& card = s.Hand[slot];
+      if (card.Rank < 1 || card.Rank > 13 || card.Suit < 1 || card.Suit > 4 ||
+          card.Picture != PictureOf(card)) {
+        Fail("hand slot " + std::to_string(slot) + " holds no proper card");
+      }
+      cards.insert(card.Picture);
+    }
+    if (cards.size() != 5) Fail("the hand holds one card twice");
+    if (s.BonusPending == -1) {
+      const CardRec atDeckPos = CardAt(s, s.DeckPos);
+      if (s.BonusCard.Picture != atDeckPos.Picture || s.BonusCard.Rank != atDeckPos.Rank ||
+          cards.count(s.BonusCard.Picture) != 0) {
+        Fail("the waiting bonus card is not the next card of the deck");
+      }
+    }
+  }
+  if (s.DeckPos < 0 || s.DeckPos > 52) Fail("DeckPos left 0..52");
+  if (s.BonusPending != 0 && s.BonusPending != -1) Fail("BonusPending is neither 0 nor -1");
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    if (s.Held[slot] != 0 && s.Held[slot] != 1) Fail("a hold flag is neither 0 nor 1");
+    auto* hold = Child<QPushButton>(main, ("Hold" + std::to_string(slot)).c_str());
+    if (hold->text() != (s.Held[slot] == 1 ? "Hold" : "UnHold")) {
+      Fail("Hold" + std::to_string(slot) + " reads " + hold->text().toStdString() + " for flag " +
+           std::to_string(s.Held[slot]));
+    }
+  }
+
+  const bool deal = Child<QPushButton>(main, "Deal")->isEnabled();
+  const bool go = Child<QPushButton>(main, "Go")->isEnabled();
+  bool holdsOn = true;
+  bool holdsOff = true;
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    const bool on = Child<QPushButton>(main, ("Hold" + std::to_string(slot)).c_str())->isEnabled();
+    holdsOn = holdsOn && on;
+    holdsOff = holdsOff && !on;
+  }
+  const bool view = main.findChild<QAction*>("MenuGamesViewCards")->isEnabled();
+  const bool pending = s.BonusPending == -1;
+  struct Row {
+    bool deal, go, holds, view, pending;
+  };
+  // The table's states, plus New Games during a hand, which leaves New Deal and Go both on.
+  static const Row kRows[] = {
+      {true, false, false, false, false},   // no hand yet, or hand scored
+      {false, true, true, true, false},     // hand dealt
+      {true, false, false, true, true},     // bonus offered, its dialog open
+      {true, false, false, false, true},    // bonus taken, not placed
+      {false, false, false, false, false},  // game over
+      {true, true, true, true, false},      // New Games after the deal
+  };
+  bool known = holdsOn || holdsOff;
+  if (known) {
+    known = std::any_of(std::begin(kRows), std::end(kRows), [&](const Row& row) {
+      // Inside a suspended Go, View Cards is switched off only once its dialog has closed.
+      return row.deal == deal && row.go == go && row.holds == holdsOn &&
+             (nested || row.view == view) && row.pending == pending;
+    });
+  }
+  if (!known) {
+    Fail("the controls are in no state of a hand: Deal " + std::to_string(deal) + ", Go " +
+         std::to_string(go) + ", holds " +
+         (holdsOn    ? "on"
+          : holdsOff ? "off"
+                     : "mixed") +
+         ", View Cards " + std::to_string(view) + ", bonus " + std::to_string(pending));
+  }
+
+  if (Child<QLabel>(main, "MoneyLCD")->text().toStdString() != NumText(s.Money) ||
+      Child<QLabel>(main, "BetLCD")->text().toStdString() != NumText(s.Bet)) {
+    Fail("the displays do not show the balance and the bet");
+  }
+  Reconcile();
+}
+
+}  // namespace tabrill::testing

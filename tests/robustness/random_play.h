@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QScrollBar>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "fakes.h"
+#include "game_state.h"
+#include "main_window.h"
+#include "seams.h"
+
+namespace tabrill::testing {
+
+// Message boxes whose answers a callback chooses.
+class CallbackBoxes : public MessageBoxes {
+ public:
+  std::function<BoxAnswer(const std::string&, BoxStyle, const std::string&)> onShow;
+  BoxAnswer Show(std::string_view text, BoxStyle style, std::string_view title) override {
+    return onShow(std::string(text), style, std::string(title.empty() ? kAppTitle : title));
+  }
+};
+
+// Plays the real windows with random input from a seed: clicks, keys, menu commands, scroll
+// bars, typing, dialogs opened and closed every way, resizes and every answer to every box.
+// After each event it checks the game's invariants and a money ledger kept on its own.
+class RandomPlay : public QObject {
+  Q_OBJECT
+
+ public:
+  RandomPlay(unsigned seed, int events);
+  ~RandomPlay() override;
+
+  // Plays until the number of events is reached or an invariant fails.
+  void Run();
+
+  std::string failure;  // empty while every check holds
+  int played = 0;
+  int handsScored = 0;
+  int gamesStarted = 0;
+  int bonusAnswers = 0;  // Take or Discard pressed on an offered bonus card
+  int viewsCharged = 0;
+  std::string Trace() const;  // the last events before a failure
+
+ private:
+  void StartGame();
+  void EndGame();
+  void ScheduleStep();
+  void Step();
+  void ActOnTable();
+  void ActOnModal(QWidget& modal);
+  void ActOnViewForm(QWidget& view);
+  void ActOnScrollBar(QScrollBar& bar);
+  void Check(bool nested);
+  void Reconcile();
+  void OnOptionOk();
+  void Fail(const std::string& why);
+  void Note(const std::string& event);
+  BoxAnswer OnBox(const std::string& text, BoxStyle style, const std::string& title);
+  int Pick(int n);  // 0..n-1
+
+  std::mt19937 rng_;
+  int target_;
+  int depth_ = 0;
+
+  std::unique_ptr<GameState> state_;
+  CallbackBoxes boxes_;
+  ScriptedRandom random_;
+  QPointer<Main> main_;
+  bool stepPending_ = false;
+
+  // The ledger: what Money and Bet must be, from the outcomes, views and new games seen.
+  std::int32_t money_ = 0;
+  std::int32_t bet_ = 0;
+  bool replayDue_ = false;
+  bool newGameAsked_ = false;
+  bool newGameYes_ = false;
+  bool newGameTriggered_ = false;
+  bool viewTriggered_ = false;
+  bool viewRefused_ = false;
+  bool cardNumberRefused_ = false;
+  bool optionOk_ = false;
+  int barValue_ = 0;  // the bet scroll bar's value as the options' OK was pressed
+
+  std::deque<std::string> trace_;
+};
+
+}  // namespace tabrill::testing

@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "random_play.h"
+
+namespace tabrill::testing {
+namespace {
+
+constexpr int kEventsPerSeed = 5000;
+
+// Four seeds of 5,000 events each: 20,000 events a run, spread over CTest's parallel jobs.
+// TABRILL_RANDOM_PLAY_SEED replays one seed (with TABRILL_RANDOM_PLAY_EVENTS events).
+class RandomPlayTest : public ::testing::TestWithParam<unsigned> {};
+
+void Play(unsigned seed, int events) {
+  RandomPlay play(seed, events);
+  play.Run();
+  EXPECT_EQ(play.failure, "") << "seed " << seed << " failed at event " << play.played
+                              << "; the events that led there:\n"
+                              << play.Trace();
+  EXPECT_GE(play.played, events);
+  std::printf(
+      "seed %u: %d events, %d hands scored, %d bonus offers answered, %d views paid, "
+      "%d games\n",
+      seed, play.played, play.handsScored, play.bonusAnswers, play.viewsCharged, play.gamesStarted);
+}
+
+TEST_P(RandomPlayTest, NoSequenceOfInputBreaksTheGameOrItsMoney) {
+  if (const char* replay = std::getenv("TABRILL_RANDOM_PLAY_SEED")) {
+    const char* events = std::getenv("TABRILL_RANDOM_PLAY_EVENTS");
+    if (GetParam() != 1) GTEST_SKIP() << "replaying one seed";
+    Play(static_cast<unsigned>(std::stoul(replay)), events ? std::stoi(events) : kEventsPerSeed);
+    return;
+  }
+  Play(GetParam(), kEventsPerSeed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlayTest, ::testing::Values(1u, 2u, 3u, 4u));
+
+}  // namespace
+}  // namespace tabrill::testing
