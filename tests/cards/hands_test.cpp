@@ -117,22 +117,28 @@ TEST(PictureBox, ReportsClicks) {
   EXPECT_EQ(clicked.count(), 1);
 }
 
+// A black spade on a red square standing on its corner, a grey shadow, scrolls in the corners.
 TEST(ProgramIcon, IsTheSpadeOnARedSquare) {
   const QIcon icon = ProgramIcon();
   ASSERT_FALSE(icon.isNull());
   const QImage image = icon.pixmap(64, 64).toImage().convertToFormat(QImage::Format_RGB32);
   ASSERT_EQ(image.size(), QSize(64, 64));
-  EXPECT_EQ(image.pixel(32, 1) & 0xFFFFFF, 0xFFFFFFu);  // white ground
-  int red = 0, black = 0;
-  for (int y = 0; y < 64; ++y) {
-    for (int x = 0; x < 64; ++x) {
-      const QRgb rgb = image.pixel(x, y) & 0xFFFFFF;
-      red += rgb == 0xFF0000;
-      black += rgb == 0;
-    }
+  auto rgb = [&](int x, int y) { return image.pixel(x, y) & 0xFFFFFF; };
+  EXPECT_EQ(rgb(0, 0), 0xFFFFFFu);
+  EXPECT_EQ(rgb(32, 32), 0x000000u);  // the spade in the middle
+  for (auto [x, y] : {std::pair{31, 12}, {12, 31}, {51, 31}, {31, 52}}) {
+    EXPECT_EQ(rgb(x, y), 0xFF0000u) << x << "," << y;  // the square's four corners
   }
-  EXPECT_GT(red, 600);
-  EXPECT_GT(black, 300);
+  int shadow = 0;
+  for (int i = 0; i < 64; ++i) shadow += rgb(i, 63 - i) == 0x808080 || rgb(i, i) == 0x808080;
+  EXPECT_GT(shadow, 0);
+  for (auto [x0, y0] : {std::pair{0, 0}, {44, 0}, {0, 44}, {44, 44}}) {
+    int ink = 0;
+    for (int y = y0; y < y0 + 20; ++y) {
+      for (int x = x0; x < x0 + 20; ++x) ink += rgb(x, y) == 0;
+    }
+    EXPECT_GT(ink, 15) << "no scroll in the corner at " << x0 << "," << y0;
+  }
 }
 
 }  // namespace
