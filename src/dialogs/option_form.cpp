@@ -49,6 +49,7 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
   // A drag sets the bet once, where the thumb is let go.
   MoneyBar->setTracking(false);
   UseShortThumb(*MoneyBar);
+  MoneyBar->setAccessibleName(tr("Bet per hand"));
 
   CutCardsFrame->setObjectName("CutCardsFrame");
   PlaceTwips(*CutCardsFrame, 2760, 240, 3495, 1335);
@@ -61,6 +62,7 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
   PlaceTwips(*NumberCut, 3000, 1080, 2655, 255);
   CardID->setObjectName("CardID");
   PlaceTwips(*CardID, 5640, 1080, 375, 285);
+  CardID->setAccessibleName(tr("Card number to cut at"));
 
   OptionOK->setObjectName("OptionOK");
   PlaceTwips(*OptionOK, 1320, 1920, 1455, 615);

@@ -49,6 +49,7 @@ ViewForm::ViewForm(ViewCards& owner, GameState& state, Seams& seams, QWidget* pa
   // A drag pays once, where the thumb is let go.
   ViewScroll->setTracking(false);
   UseShortThumb(*ViewScroll);
+  ViewScroll->setAccessibleName(tr("Deck position to look at"));
 
   ViewOK->setObjectName("ViewOK");
   PlaceTwips(*ViewOK, 1200, 3120, 1575, 495);
