@@ -62,6 +62,7 @@ ViewForm::ViewForm(ViewCards& owner, GameState& state, Seams& seams, QWidget* pa
 void ViewForm::Load() {
   const int before = ViewScroll->value();
   ViewScroll->setValue(state_.DeckPos);
+  // The first card is paid for like any other, also when the slider is already there.
   if (ViewScroll->value() == before) ViewScrollChange(ViewScroll->value());
   ViewScroll->setMaximum(state_.DeckPos + 4);
   ViewScroll->setMinimum(state_.DeckPos);
