@@ -85,6 +85,7 @@ void Main::BuildControls() {
   table->setAutoFillBackground(true);
   setCentralWidget(table);
 
+  cardFocus_ = new QFocusFrame(table);
   // Created in tab order: the cards, their hold buttons, then New Deal and Go.
   constexpr std::array<int, 6> kCardLeft = {0, 720, 3000, 5160, 7440, 9840};
   constexpr std::array<int, 6> kHoldLeft = {0, 840, 3120, 5280, 7560, 9960};
@@ -173,6 +174,8 @@ void Main::closeEvent(QCloseEvent* event) {
 }
 
 bool Main::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) cardFocus_->setWidget(static_cast<QWidget*>(watched));
+  if (event->type() == QEvent::FocusOut) cardFocus_->setWidget(nullptr);
   if (event->type() == QEvent::KeyPress) {
     const int key = static_cast<QKeyEvent*>(event)->key();
     if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {

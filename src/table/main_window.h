@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAction>
+#include <QFocusFrame>
 #include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
@@ -78,6 +79,7 @@ class Main : public QMainWindow, public TableControls {
   QAction* menuGamesViewCards_ = nullptr;
   QAction* menuGamesExit_ = nullptr;
   QAction* menuAbout_ = nullptr;
+  QFocusFrame* cardFocus_ = nullptr;  // shows which card picture has the keyboard focus
 
   // Indexed by the hold flag: a hold button names the state of its slot.
   std::array<QString, 2> HoldCaption;
