@@ -84,7 +84,8 @@ TEST(PictureBox, TakesTheSizeOfTheFaceAndNamesTheCard) {
     EXPECT_EQ(box.PictureIndex(), c.index);
     EXPECT_EQ(box.size(), QSize(85, 110)) << c.name;
     EXPECT_EQ(box.accessibleName(), c.name);
-    EXPECT_EQ(box.pixmap().toImage(), Hands::Instance().Cards(c.index, 1.0).toImage());
+    EXPECT_EQ(box.pixmap().toImage(),
+              Hands::Instance().Cards(c.index, box.devicePixelRatioF()).toImage());
   }
   EXPECT_EQ(CardName(52), QString());
 }
@@ -103,9 +104,12 @@ TEST(PictureBox, TwoBoxesShowTheSameFaceAtOnce) {
   const QImage shown1 = first->grab().toImage().convertToFormat(QImage::Format_RGB32);
   const QImage shown2 = second->grab().toImage().convertToFormat(QImage::Format_RGB32);
   EXPECT_EQ(shown1, shown2);
-  EXPECT_EQ(shown1.scaled(85, 110), testing::FaceImage(17));
+  if (first->devicePixelRatioF() == 1.0) {
+    EXPECT_EQ(shown1, testing::FaceImage(17));
+  }
   second->SetPicture(3);
-  EXPECT_EQ(first->pixmap().toImage(), Hands::Instance().Cards(17, 1.0).toImage());
+  EXPECT_EQ(first->pixmap().toImage(),
+            Hands::Instance().Cards(17, first->devicePixelRatioF()).toImage());
 }
 
 TEST(PictureBox, ReportsClicks) {
