@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QPointer>
+#include <algorithm>
 #include <cmath>
 
 #include "picture_box.h"
@@ -18,12 +19,8 @@ QString FaceResource(int index) {
 }
 
 // Faces grow by whole steps only, so every pixel of the art stays a sharp square.
-QPixmap ForScreen(const QPixmap& face, qreal device_pixel_ratio) {
-  const int step = std::max(1, static_cast<int>(std::ceil(device_pixel_ratio - 1e-6)));
-  if (step == 1) return face;
-  QPixmap scaled = face.scaled(face.size() * step, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-  scaled.setDevicePixelRatio(step);
-  return scaled;
+int ScaleStep(qreal device_pixel_ratio) {
+  return std::max(1, static_cast<int>(std::ceil(device_pixel_ratio - 1e-6)));
 }
 
 }  // namespace
@@ -56,7 +53,16 @@ QPixmap Hands::Cards(int index) const {
 
 QPixmap Hands::Cards(int index, qreal device_pixel_ratio) const {
   if (index < 0 || index >= static_cast<int>(boxes_.size())) return QPixmap();
-  return ForScreen(boxes_[static_cast<std::size_t>(index)]->pixmap(), device_pixel_ratio);
+  const auto i = static_cast<std::size_t>(index);
+  const int step = ScaleStep(device_pixel_ratio);
+  if (step == 1) return boxes_[i]->pixmap();
+  QPixmap& scaled = scaled_[step][i];
+  if (scaled.isNull()) {
+    const QPixmap face = boxes_[i]->pixmap();
+    scaled = face.scaled(face.size() * step, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(step);
+  }
+  return scaled;
 }
 
 int Hands::DecodedCount() {

@@ -4,6 +4,7 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
+#include <map>
 
 namespace tabrill {
 
@@ -31,6 +32,8 @@ class Hands : public QWidget {
   Hands();
 
   std::array<PictureBox*, 52> boxes_{};
+  // The faces scaled up for high-dpi screens, made once per scale step from the decoded ones.
+  mutable std::map<int, std::array<QPixmap, 52>> scaled_;
 };
 
 // The program's own icon.

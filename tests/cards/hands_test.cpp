@@ -66,6 +66,11 @@ TEST(Hands, ScalesByWholeStepsPixelForPixel) {
     EXPECT_EQ(wrong, 0) << ratio;
   }
   EXPECT_EQ(Hands::Instance().Cards(40, 1.0).devicePixelRatio(), 1.0);
+  // A scaled face is made once and then shared, like the decoded ones.
+  EXPECT_EQ(Hands::Instance().Cards(40, 2.0).cacheKey(),
+            Hands::Instance().Cards(40, 2.0).cacheKey());
+  EXPECT_EQ(Hands::Instance().Cards(40, 1.0).cacheKey(),
+            Hands::Instance().Cards(40, 1.0).cacheKey());
 }
 
 TEST(PictureBox, TakesTheSizeOfTheFaceAndNamesTheCard) {
