@@ -95,6 +95,8 @@ void Main::GoClick() {
   go_->setEnabled(false);
   deal_->setEnabled(true);
   SetHoldsEnabled(false);
+  // The keyboard goes on to the next hand rather than to the first card picture.
+  deal_->setFocus();
   if (IsBonusPosition(state_.DeckPos)) {
     state_.BonusPending = -1;
     state_.BonusCard = CardAt(state_, state_.DeckPos);

@@ -18,6 +18,9 @@ namespace tabrill {
 namespace {
 
 const QColor kTableGreen(0, 128, 0);
+// The card faces' size in pixels.
+constexpr int kFaceWidth = 85;
+constexpr int kFaceHeight = 110;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -93,6 +96,9 @@ void Main::BuildControls() {
     auto* card = new PictureBox(table);
     card->setObjectName(QString("Card%1").arg(i));
     PlaceDesign(*card, kCardLeft[static_cast<std::size_t>(i)], 960, 1335, 1695);
+    // An empty picture already has the size of a face, so that each hold button is as wide as
+    // the card above it and the first deal does not shift the row at the next layout.
+    card->resize(kFaceWidth, kFaceHeight);
     card->setAccessibleName(QString("Card %1, no card yet").arg(i));
     // A card can take the focus with Tab, so that a bonus card can be placed from the keyboard.
     card->setFocusPolicy(Qt::TabFocus);

@@ -28,7 +28,11 @@ std::vector<int> Shown(const std::vector<PictureBox*>& cards) {
 
 TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
   ScriptDeckFrom(30, {{1, kHearts}, {5, kClubs}, {12, kSpades}, {7, kDiamonds}, {13, kHearts}});
+  const QSize emptySize = CardBox(1)->size();
   Deal();
+  // The faces fill the pictures as they stood, so the row keeps its place and its holds.
+  EXPECT_EQ(CardBox(1)->size(), emptySize);
+  EXPECT_EQ(CardBox(1)->width(), Hold(1)->width());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(state.Money, 5000) << "no money moves at the deal";
   EXPECT_EQ(state.DeckPos, 35);

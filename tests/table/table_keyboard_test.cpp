@@ -41,6 +41,7 @@ TEST_F(TableKeys, StartsWithNewDealFocusedAndDealsAndDrawsWithTheAccessKeys) {
   EXPECT_EQ(Hold(2)->text(), "Hold");
   AccessKey(*table, Qt::Key_G);
   ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(QApplication::focusWidget(), Button("Deal")) << "ready for the next hand";
   ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
   // The access key of a disabled button does nothing.
   AccessKey(*table, Qt::Key_G);
