@@ -21,6 +21,14 @@ TEST(CardArt, ReadsPiecesWithCommentsAndBlankLines) {
   EXPECT_EQ(PaletteIndexOf(dot.At(2, 1)), kWhite);
 }
 
+TEST(CardArt, ThereAreFiftyTwoFacesAndNoMore) {
+  EXPECT_NO_THROW(ComposeFace(testing::Art(), 0));
+  EXPECT_NO_THROW(ComposeFace(testing::Art(), 51));
+  EXPECT_THROW(ComposeFace(testing::Art(), -1), std::out_of_range);
+  EXPECT_THROW(ComposeFace(testing::Art(), 52), std::out_of_range);
+  EXPECT_THROW(ComposeFace(ArtBook{}, 0), std::runtime_error);  // art missing
+}
+
 TEST(CardArt, RefusesBrokenArt) {
   for (const char* text : {"= a\n..\n...\n", "= a\n.x.\n", "= a\n.\n= a\n#\n", "..\n", "= a\n"}) {
     EXPECT_THROW(ParseArt(text), std::runtime_error) << text;

@@ -81,6 +81,23 @@ TEST(CardIndexRule, PipsBelowTheMiddleAreTurned) {
   EXPECT_EQ(turned, 5);
 }
 
+// Without a pip in the middle row a face reads the same either way up: the corner index, the
+// lower pips and the lower half of a court figure are all the upper ones turned.
+TEST(CardIndexRule, FacesWithoutAMiddlePipReadTheSameEitherWayUp) {
+  for (int index = 0; index < kCardCount; ++index) {
+    const int rank = RankOf(index);
+    if (rank != 2 && rank != 4 && rank != 10 && rank < 11) continue;
+    const QImage face = testing::FaceImage(index);
+    int wrong = 0;
+    for (int y = 0; y < kFaceHeight; ++y) {
+      for (int x = 0; x < kFaceWidth; ++x) {
+        wrong += face.pixel(x, y) != face.pixel(kFaceWidth - 1 - x, kFaceHeight - 1 - y);
+      }
+    }
+    EXPECT_EQ(wrong, 0) << "card " << index;
+  }
+}
+
 TEST(CardIndexRule, AcesShowOneSymbolInTheMiddle) {
   for (int suit = 1; suit <= 4; ++suit) {
     const QImage face = testing::FaceImage(suit - 1);
