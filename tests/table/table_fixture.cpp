@@ -103,7 +103,11 @@ bool TableTest::Go(const QString& bonusButton, const std::function<void()>& whil
       modal->close();
     } else {
       auto* button = modal->findChild<QPushButton*>(bonusButton);
-      ASSERT_NE(button, nullptr) << qPrintable(bonusButton);
+      if (button == nullptr) {
+        ADD_FAILURE() << "no button " << qPrintable(bonusButton);
+        modal->close();
+        return;
+      }
       QTest::mouseClick(button, Qt::LeftButton);
     }
   });

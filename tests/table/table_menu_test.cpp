@@ -192,11 +192,18 @@ TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
 // loop ended by itself within a second, as the program does when it ends.
 bool ProgramEndsAfter(const std::function<void()>& action) {
   bool timedOut = false;
-  QTimer::singleShot(0, action);
-  QTimer::singleShot(1000, [&] {
+  // Timers owned here, so that neither can fire into a later test.
+  QTimer start;
+  start.setSingleShot(true);
+  QObject::connect(&start, &QTimer::timeout, action);
+  QTimer limit;
+  limit.setSingleShot(true);
+  QObject::connect(&limit, &QTimer::timeout, [&] {
     timedOut = true;
     QApplication::exit(1);
   });
+  start.start(0);
+  limit.start(1000);
   QApplication::exec();
   return !timedOut;
 }
