@@ -202,9 +202,13 @@ bool ProgramEndsAfter(const std::function<void()>& action) {
     timedOut = true;
     QApplication::exit(1);
   });
+  // The table must end the program itself, not wait for Qt to notice the last window gone.
+  const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+  QApplication::setQuitOnLastWindowClosed(false);
   start.start(0);
   limit.start(1000);
   QApplication::exec();
+  QApplication::setQuitOnLastWindowClosed(quitOnLast);
   return !timedOut;
 }
 
