@@ -1,5 +1,6 @@
 #include "about_dialog.h"
 
+#include "command_button.h"
 #include "deck.h"
 #include "dialog_style.h"
 #include "hands.h"
@@ -42,7 +43,7 @@ About::About(QWidget& main, GameState& state, Seams& seams)
       AboutCard1(MakeCard(this, "AboutCard1", 120)),
       AboutCard2(MakeCard(this, "AboutCard2", 480)),
       AboutCard3(MakeCard(this, "AboutCard3", 840)),
-      AboutOK(new QPushButton(tr("&OK"), this)),
+      AboutOK(new CommandButton(tr("&OK"), this)),
       state_(state),
       seams_(seams) {
   setObjectName("About");

@@ -1,5 +1,6 @@
 #include "bonus_dialog.h"
 
+#include "command_button.h"
 #include "dialog_style.h"
 #include "hands.h"
 #include "scoring.h"
@@ -11,8 +12,8 @@ Bonus::Bonus(QWidget& main, GameState& state, Seams& seams)
     : FormWindow(&main, kWidth, kHeight),
       CardBonus(new PictureBox(this)),
       Label1(new QLabel(this)),
-      BonusTake(new QPushButton(tr("&Take Bonus Card"), this)),
-      BonusDiscard(new QPushButton(tr("&Discard Bonus"), this)),
+      BonusTake(new CommandButton(tr("&Take Bonus Card"), this)),
+      BonusDiscard(new CommandButton(tr("&Discard Bonus"), this)),
       main_(main),
       state_(state),
       seams_(seams) {

@@ -1,6 +1,7 @@
 #include "option_form.h"
 
 #include "card_number.h"
+#include "command_button.h"
 #include "dialog_style.h"
 #include "hands.h"
 #include "num_text.h"
@@ -25,8 +26,8 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
       RandomCut(new QRadioButton(tr("Cut Cards Randomly"), this)),
       NumberCut(new QRadioButton(tr("Cut Cards At Card Number:"), this)),
       CardID(new QLineEdit(QStringLiteral("1"), this)),
-      OptionOK(new QPushButton(tr("&OK"), this)),
-      OptionCancel(new QPushButton(tr("&Cancel"), this)),
+      OptionOK(new CommandButton(tr("&OK"), this)),
+      OptionCancel(new CommandButton(tr("&Cancel"), this)),
       state_(state),
       seams_(seams) {
   setObjectName("OptionForm");

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "command_button.h"
 #include "dialog_style.h"
 #include "hands.h"
 #include "num_text.h"
@@ -23,7 +24,7 @@ ViewForm::ViewForm(ViewCards& owner, GameState& state, Seams& seams, QWidget* pa
     : FormWindow(parent, kWidth, kHeight),
       ViewCard1(new PictureBox(this)),
       ViewScroll(new QScrollBar(Qt::Horizontal, this)),
-      ViewOK(new QPushButton(tr("&OK"), this)),
+      ViewOK(new CommandButton(tr("&OK"), this)),
       owner_(owner),
       state_(state),
       seams_(seams) {

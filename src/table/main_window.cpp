@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPalette>
 
+#include "command_button.h"
 #include "hands.h"
 #include "layout_table.h"
 #include "pointers.h"
@@ -115,11 +116,11 @@ void Main::BuildControls() {
     connect(hold, &QPushButton::clicked, this, [this, i] { HoldClick(i); });
     hold_[static_cast<std::size_t>(i)] = hold;
   }
-  deal_ = new QPushButton("&New Deal", table);
+  deal_ = new CommandButton("&New Deal", table);
   deal_->setObjectName("Deal");
   PlaceDesign(*deal_, 3720, 4680, 1695, 735);
   connect(deal_, &QPushButton::clicked, this, &Main::DealClick);
-  go_ = new QPushButton("&Go", table);
+  go_ = new CommandButton("&Go", table);
   go_->setObjectName("Go");
   PlaceDesign(*go_, 6720, 4680, 1695, 735);
   connect(go_, &QPushButton::clicked, this, &Main::GoClick);

@@ -17,6 +17,8 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   standardHandler = qInstallMessageHandler(QuietOffscreen);
+  // Listing the tests at build time must not need a display either.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   return RUN_ALL_TESTS();
 }

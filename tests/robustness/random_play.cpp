@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <set>
@@ -71,6 +72,8 @@ int RandomPlay::Pick(int n) {
 
 void RandomPlay::Note(const std::string& event) {
   trace_.push_back(std::to_string(played) + ": " + event);
+  static const bool printAll = std::getenv("TABRILL_RANDOM_PLAY_LOG") != nullptr;
+  if (printAll) std::fprintf(stderr, "%s\n", trace_.back().c_str());
   if (trace_.size() > kTraceLength) trace_.pop_front();
 }
 
@@ -102,6 +105,8 @@ void RandomPlay::StartGame() {
   // Connected after the table's own handlers, so these run once the command has done its work.
   connect(menuNew, &QAction::triggered, this, [this] { newGameTriggered_ = true; });
   connect(menuView, &QAction::triggered, this, [this] { viewTriggered_ = true; });
+  connect(main_->findChild<QPushButton*>("Deal"), &QPushButton::clicked, this,
+          [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
 }
 
 void RandomPlay::EndGame() {
@@ -170,7 +175,7 @@ void RandomPlay::ActOnTable() {
     return;
   }
   if (choice < 14) {
-    Note("click New Deal");
+    Note("click New Deal, random numbers so far " + std::to_string(random_.calls));
     QTest::mouseClick(Child<QPushButton>(main, "Deal"), Qt::LeftButton);
   } else if (choice < 26) {
     Note("click Go");

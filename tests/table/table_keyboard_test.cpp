@@ -8,11 +8,9 @@ namespace {
 
 using TableKeys = TableTest;
 
-// Alt with a button's access key presses the button, which clicks once its press has shown.
-void AccessKey(Main& table, Qt::Key key) {
-  QTest::keyClick(&table, key, Qt::AltModifier);
-  QTest::qWait(200);
-}
+// Alt with a button's access key presses the button at once: no later timer may click it
+// inside a dialog the player opens meanwhile.
+void AccessKey(Main& table, Qt::Key key) { QTest::keyClick(&table, key, Qt::AltModifier); }
 
 constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
 
