@@ -2,7 +2,7 @@
 
 #include "command_button.h"
 #include "deck.h"
-#include "dialog_style.h"
+#include "design_style.h"
 #include "hands.h"
 
 namespace tabrill {

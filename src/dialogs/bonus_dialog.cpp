@@ -1,7 +1,7 @@
 #include "bonus_dialog.h"
 
 #include "command_button.h"
-#include "dialog_style.h"
+#include "design_style.h"
 #include "hands.h"
 #include "scoring.h"
 #include "twips.h"

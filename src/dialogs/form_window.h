@@ -1,8 +1,12 @@
 #pragma once
 
+#include <QColor>
 #include <QDialog>
 
 namespace tabrill {
+
+// The grey of the dialogs' backgrounds.
+inline const QColor kDialogGrey{128, 128, 128};
 
 // A fixed-size dialog placed and sized in twips, the way the game measures windows. The design
 // size goes to the client area so that the bottom row of buttons is never cut off by a title bar;

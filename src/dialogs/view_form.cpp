@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "command_button.h"
-#include "dialog_style.h"
+#include "design_style.h"
 #include "hands.h"
 #include "num_text.h"
 #include "short_thumb_style.h"

@@ -4,14 +4,13 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPalette>
 
 #include "command_button.h"
+#include "design_style.h"
 #include "hands.h"
 #include "layout_table.h"
 #include "pointers.h"
 #include "qt_table_geometry.h"
-#include "table_fonts.h"
 #include "twips.h"
 
 namespace tabrill {
@@ -25,13 +24,6 @@ constexpr int kFaceHeight = 110;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// Design positions and sizes are in twips; the widgets hold them on the pixel grid.
-void PlaceDesign(QWidget& control, int left, int top, int width, int height) {
-  control.setGeometry(
-      TwipsToPixels(static_cast<float>(left)), TwipsToPixels(static_cast<float>(top)),
-      TwipsToPixels(static_cast<float>(width)), TwipsToPixels(static_cast<float>(height)));
 }
 
 void ApplyPointer(QWidget& widget, Pointer shape) {
@@ -49,7 +41,7 @@ Main::Main(GameState& state, MessageBoxes& boxes, RandomSource& random)
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
-  setFont(TableSansFont(8.25, true));
+  setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
   // The restored geometry is the design's; the program then shows the window maximized.
@@ -83,10 +75,7 @@ void Main::BuildMenu() {
 void Main::BuildControls() {
   auto* table = new QWidget(this);
   table->setObjectName("Table");
-  QPalette green = table->palette();
-  green.setColor(QPalette::Window, kTableGreen);
-  table->setPalette(green);
-  table->setAutoFillBackground(true);
+  SetBackground(*table, kTableGreen);
   setCentralWidget(table);
 
   cardFocus_ = new QFocusFrame(table);
@@ -96,7 +85,7 @@ void Main::BuildControls() {
   for (int i = 1; i <= 5; ++i) {
     auto* card = new PictureBox(table);
     card->setObjectName(QString("Card%1").arg(i));
-    PlaceDesign(*card, kCardLeft[static_cast<std::size_t>(i)], 960, 1335, 1695);
+    PlaceTwips(*card, kCardLeft[static_cast<std::size_t>(i)], 960, 1335, 1695);
     // An empty picture already has the size of a face, so that each hold button is as wide as
     // the card above it and the first deal does not shift the row at the next layout.
     card->resize(kFaceWidth, kFaceHeight);
@@ -111,31 +100,29 @@ void Main::BuildControls() {
   for (int i = 1; i <= 5; ++i) {
     auto* hold = new QPushButton(table);
     hold->setObjectName(QString("Hold%1").arg(i));
-    PlaceDesign(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
+    PlaceTwips(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
     hold->setAccessibleName(QString("Hold card %1").arg(i));
     connect(hold, &QPushButton::clicked, this, [this, i] { HoldClick(i); });
     hold_[static_cast<std::size_t>(i)] = hold;
   }
   deal_ = new CommandButton("&New Deal", table);
   deal_->setObjectName("Deal");
-  PlaceDesign(*deal_, 3720, 4680, 1695, 735);
+  PlaceTwips(*deal_, 3720, 4680, 1695, 735);
   connect(deal_, &QPushButton::clicked, this, &Main::DealClick);
   go_ = new CommandButton("&Go", table);
   go_->setObjectName("Go");
-  PlaceDesign(*go_, 6720, 4680, 1695, 735);
+  PlaceTwips(*go_, 6720, 4680, 1695, 735);
   connect(go_, &QPushButton::clicked, this, &Main::GoClick);
 
-  const QFont labelFont = TableSerifFont(18, true);
+  const QFont labelFont = SerifFont(18, true);
   auto makeLabel = [&](const char* name, const char* caption, int left, int width) {
     auto* label = new QLabel(caption, table);
     label->setObjectName(name);
     label->setTextFormat(Qt::PlainText);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setFont(labelFont);
-    QPalette white = label->palette();
-    white.setColor(QPalette::WindowText, Qt::white);
-    label->setPalette(white);
-    PlaceDesign(*label, left, 7560, width, 492);
+    SetTextColour(*label, Qt::white);
+    PlaceTwips(*label, left, 7560, width, 492);
     return label;
   };
   label1_ = makeLabel("Label1", "Money :$", 120, 1452);

@@ -6,15 +6,13 @@
 
 namespace tabrill {
 
-// The grey of the dialogs' backgrounds.
-inline const QColor kDialogGrey{128, 128, 128};
-
-// "MS Sans Serif" where it exists, else a plain sans of the same size.
+// The design's fonts by name, falling back to metric-compatible free faces where the design face
+// is missing: MS Sans Serif to Liberation Sans, Times New Roman to Liberation Serif.
 QFont SansFont(double points, bool bold);
-// "Times New Roman" where it exists, else its metric twin.
 QFont SerifFont(double points, bool bold);
 
-// Puts a control at its design place, in twips from the top-left of its parent's client area.
+// Puts a control at its design place, in twips from the top-left of its parent's client area;
+// the widget holds it on the pixel grid.
 void PlaceTwips(QWidget& control, int left, int top, int width, int height);
 
 // Fills the widget's background with the colour.

@@ -1,6 +1,8 @@
-#include "dialog_style.h"
+#include "design_style.h"
 
+#include <QFontDatabase>
 #include <QPalette>
+#include <QStringList>
 
 #include "twips.h"
 
@@ -8,9 +10,16 @@ namespace tabrill {
 
 namespace {
 
-QFont FontOf(const QStringList& families, double points, bool bold) {
-  QFont font;
-  font.setFamilies(families);
+// The first family installed; the last, a generic name, is left to the system to resolve.
+QFont FirstInstalled(const QStringList& families, double points, bool bold) {
+  QString chosen = families.back();
+  for (const QString& family : families) {
+    if (QFontDatabase::hasFamily(family)) {
+      chosen = family;
+      break;
+    }
+  }
+  QFont font(chosen);
   font.setPointSizeF(points);
   font.setBold(bold);
   return font;
@@ -19,11 +28,13 @@ QFont FontOf(const QStringList& families, double points, bool bold) {
 }  // namespace
 
 QFont SansFont(double points, bool bold) {
-  return FontOf({"MS Sans Serif", "Liberation Sans", "DejaVu Sans"}, points, bold);
+  return FirstInstalled({"MS Sans Serif", "Liberation Sans", "DejaVu Sans", "Sans Serif"}, points,
+                        bold);
 }
 
 QFont SerifFont(double points, bool bold) {
-  return FontOf({"Times New Roman", "Liberation Serif", "DejaVu Serif"}, points, bold);
+  return FirstInstalled({"Times New Roman", "Liberation Serif", "DejaVu Serif", "Serif"}, points,
+                        bold);
 }
 
 void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
