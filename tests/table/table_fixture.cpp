@@ -7,6 +7,10 @@
 
 namespace tabrill::testing {
 
+const std::vector<Card> kNothingThenLowerPair = {
+    {3, kHearts}, {4, kHearts},   {6, kClubs}, {8, kSpades}, {10, kHearts},
+    {2, kHearts}, {2, kDiamonds}, {5, kClubs}, {9, kSpades}, {13, kHearts}};
+
 void TableTest::SetUp() {
   table = std::make_unique<Main>(state, boxes, random);
   table->show();
@@ -87,6 +91,20 @@ void TableTest::ScriptDeckFrom(int cut, const std::vector<Card>& cards) {
     position = position == 52 ? 1 : position + 1;
   }
   ScriptDeck(placed, cut);
+}
+
+void TableTest::ScriptBonusHand(Card bonus) {
+  ScriptDeckFrom(16, {{3, kClubs},
+                      {5, kDiamonds},
+                      {8, kHearts},
+                      {10, kClubs},
+                      {12, kDiamonds},
+                      {2, kHearts},
+                      {7, kDiamonds},
+                      {9, kClubs},
+                      {11, kSpades},
+                      {4, kHearts},
+                      bonus});
 }
 
 bool TableTest::Go(const QString& bonusButton, const std::function<void()>& whileOpen) {

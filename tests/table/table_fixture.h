@@ -34,6 +34,13 @@ struct Card {
   int suit;
 };
 
+constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
+
+// A hand of nothing dealt from position 1 (3 and 4 of hearts, 6 of clubs, 8 of spades, 10 of
+// hearts), and a lower pair drawn to it (2 of hearts and of diamonds, 5 of clubs, 9 of spades,
+// king of hearts).
+extern const std::vector<Card> kNothingThenLowerPair;
+
 // The real table window, shown offscreen, with scripted boxes and random numbers.
 class TableTest : public ::testing::Test {
  protected:
@@ -56,6 +63,11 @@ class TableTest : public ::testing::Test {
   void ScriptDeck(const std::vector<std::pair<int, Card>>& placed, int cut);
   // The same with the listed cards at positions cut, cut + 1, ...
   void ScriptDeckFrom(int cut, const std::vector<Card>& cards);
+  // A hand of nothing dealt from position 16 (3 of clubs, 5 of diamonds, 8 of hearts, 10 of
+  // clubs, queen of diamonds), nothing again drawn to it with no holds (2 of hearts, 7 of
+  // diamonds, 9 of clubs, jack of spades, 4 of hearts), and `bonus` at position 26, where the
+  // bonus card is offered.
+  void ScriptBonusHand(Card bonus);
 
   // Clicks Go; if the bonus dialog opens, runs `whileOpen` in it, then presses the named button
   // (an empty name closes the dialog through its frame). Returns whether the dialog opened.

@@ -13,8 +13,6 @@ namespace {
 
 using TableFlow = TableTest;
 
-constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
-
 int PictureOfCard(Card c) {
   return PictureOf(c.rank, c.suit);
 }
@@ -95,16 +93,7 @@ TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
 }
 
 TEST_F(TableFlow, GoWithoutBonusScoresOnceAndClosesTheHand) {
-  ScriptDeckFrom(1, {{3, kHearts},
-                     {4, kHearts},
-                     {6, kClubs},
-                     {8, kSpades},
-                     {10, kHearts},
-                     {2, kHearts},
-                     {2, kDiamonds},
-                     {5, kClubs},
-                     {9, kSpades},
-                     {13, kHearts}});
+  ScriptDeckFrom(1, kNothingThenLowerPair);
   Deal();
   EXPECT_FALSE(Go());
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -157,17 +146,7 @@ TEST_F(TableFlow, FixedCutAt48WithAllHeldOffersTheCardAtPosition1) {
 }
 
 TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      {2, kSpades}});
+  ScriptBonusHand({2, kSpades});
   Deal();
   ASSERT_TRUE(Go("BonusTake"));
   EXPECT_TRUE(boxes.shown.empty()) << "taking scores nothing yet";
@@ -209,17 +188,7 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
 }
 
 TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      {2, kSpades}});
+  ScriptBonusHand({2, kSpades});
   Deal();
   ASSERT_TRUE(Go("BonusDiscard"));
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -236,17 +205,7 @@ TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
 }
 
 TEST_F(TableFlow, BonusClosedByItsFrameStaysPendingWithPointersUnchanged) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      {2, kSpades}});
+  ScriptBonusHand({2, kSpades});
   Deal();
   ASSERT_TRUE(Go(""));
   EXPECT_EQ(state.BonusPending, -1);

@@ -10,22 +10,13 @@ using TableKeys = TableTest;
 
 // Alt with a button's access key presses the button at once: no later timer may click it
 // inside a dialog the player opens meanwhile.
-void AccessKey(Main& table, Qt::Key key) { QTest::keyClick(&table, key, Qt::AltModifier); }
-
-constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
+void AccessKey(Main& table, Qt::Key key) {
+  QTest::keyClick(&table, key, Qt::AltModifier);
+}
 
 TEST_F(TableKeys, StartsWithNewDealFocusedAndDealsAndDrawsWithTheAccessKeys) {
   EXPECT_EQ(QApplication::focusWidget(), Button("Deal"));
-  ScriptDeckFrom(1, {{3, kHearts},
-                     {4, kHearts},
-                     {6, kClubs},
-                     {8, kSpades},
-                     {10, kHearts},
-                     {2, kHearts},
-                     {2, kDiamonds},
-                     {5, kClubs},
-                     {9, kSpades},
-                     {13, kHearts}});
+  ScriptDeckFrom(1, kNothingThenLowerPair);
   AccessKey(*table, Qt::Key_N);
   ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
   // A hold button takes the focus with Tab and toggles with Space.
@@ -58,17 +49,7 @@ TEST_F(TableKeys, ShortcutKeysRunTheirMenuCommands) {
 }
 
 TEST_F(TableKeys, ATakenBonusCanBePlacedFromTheKeyboard) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      {2, kSpades}});
+  ScriptBonusHand({2, kSpades});
   AccessKey(*table, Qt::Key_N);
   ASSERT_TRUE(Go("BonusTake"));
   CardBox(4)->setFocus(Qt::TabFocusReason);

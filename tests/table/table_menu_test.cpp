@@ -10,13 +10,6 @@ namespace {
 
 using TableMenu = TableTest;
 
-constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
-
-// A hand of nothing dealt from position 1, and a lower pair drawn to it.
-const std::vector<Card> kNothingThenLowerPair = {
-    {3, kHearts}, {4, kHearts},   {6, kClubs}, {8, kSpades}, {10, kHearts},
-    {2, kHearts}, {2, kDiamonds}, {5, kClubs}, {9, kSpades}, {13, kHearts}};
-
 TEST_F(TableMenu, NewGamesAsksOnlyAboveFiveThousandWithOneBlankAfterTheDollar) {
   struct Case {
     std::int32_t money;
@@ -76,17 +69,7 @@ TEST_F(TableMenu, NewGamesAfterTheDealThenNewDealDealsAFreshHandWithHoldsCleared
 }
 
 TEST_F(TableMenu, NewGamesWithATakenBonusRestoresPointersButTheCardMustStillBePlaced) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      {13, kSpades}});
+  ScriptBonusHand({13, kSpades});
   Deal();
   ASSERT_TRUE(Go("BonusTake"));
   state.Money = 1200;
