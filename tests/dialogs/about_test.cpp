@@ -1,6 +1,4 @@
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "about.h"
 #include "about_dialog.h"
@@ -56,12 +54,10 @@ TEST_F(AboutTest, CentredOnTheSavedSizeOnly) {
 
 TEST_F(AboutTest, OkClosesTheModalBox) {
   bool wasModal = false;
-  QTimer::singleShot(0, [&] {
-    auto* dialog = qobject_cast<About*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
+  WhenModal<About>([&](About& dialog) {
     wasModal = true;
-    EXPECT_EQ(dialog->focusWidget(), dialog->AboutOK);
-    QTest::mouseClick(dialog->AboutOK, Qt::LeftButton);
+    EXPECT_EQ(dialog.focusWidget(), dialog.AboutOK);
+    QTest::mouseClick(dialog.AboutOK, Qt::LeftButton);
   });
   ShowAbout(main, state, seams);
   EXPECT_TRUE(wasModal);

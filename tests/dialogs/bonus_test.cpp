@@ -1,6 +1,5 @@
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "bonus.h"
 #include "bonus_dialog.h"
@@ -28,13 +27,7 @@ class BonusTest : public DialogTest {
 
   // Runs the modal offer; `act` runs once it is the active modal window.
   void Offer(const std::function<void(Bonus&)>& act) {
-    QTimer::singleShot(0, [&] {
-      auto* dialog = qobject_cast<Bonus*>(QApplication::activeModalWidget());
-      ASSERT_NE(dialog, nullptr);
-      act(*dialog);
-      // A failed check above leaves the offer open; close it so the test ends.
-      if (QApplication::activeModalWidget() == dialog) dialog->reject();
-    });
+    WhenModal<Bonus>(act);
     ShowBonus(main, state, seams);
   }
 };

@@ -1,6 +1,4 @@
-#include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 #include "dialog_fixture.h"
 #include "option_form.h"
@@ -157,11 +155,9 @@ TEST_F(OptionsTest, TheBarSetsTheBetZeroIncluded) {
 }
 
 TEST_F(OptionsTest, RunsModallyOverTheTable) {
-  QTimer::singleShot(0, [] {
-    auto* dialog = qobject_cast<OptionForm*>(QApplication::activeModalWidget());
-    ASSERT_NE(dialog, nullptr);
-    dialog->MoneyBar->setValue(500);
-    QTest::mouseClick(dialog->OptionOK, Qt::LeftButton);
+  WhenModal<OptionForm>([](OptionForm& dialog) {
+    dialog.MoneyBar->setValue(500);
+    QTest::mouseClick(dialog.OptionOK, Qt::LeftButton);
   });
   ShowOptions(main, state, seams);
   EXPECT_EQ(state.Bet, 500);
