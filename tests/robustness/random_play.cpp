@@ -300,7 +300,18 @@ void RandomPlay::ActOnModal(QWidget& modal) {
     }
   }
   const int choice = Pick(20);
-  if (choice < 11) {
+  if (name == "OptionForm" && Pick(4) == 0) {
+    // Now and then a player sets a cut that ends the coming draw on a bonus position.
+    static const char* const kBonusCuts[] = {"16", "17", "19", "21", "42", "45", "47", "48"};
+    const char* cut = kBonusCuts[Pick(static_cast<int>(std::size(kBonusCuts)))];
+    Note(name + ": cut at card " + cut + ", OK");
+    QTest::mouseClick(Child<QWidget>(modal, "NumberCut"), Qt::LeftButton);
+    auto* edit = Child<QLineEdit>(modal, "CardID");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, QString::fromLatin1(cut));
+    QTest::mouseClick(Child<QWidget>(modal, "OptionOK"), Qt::LeftButton);
+  } else if (choice < 11) {
     std::vector<QAbstractButton*> buttons;
     for (auto* button : modal.findChildren<QAbstractButton*>()) {
       if (button->isVisible()) buttons.push_back(button);
