@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "command_button.h"
+#include "deck.h"
 #include "design_style.h"
 #include "hands.h"
 #include "num_text.h"
@@ -87,15 +88,9 @@ void ViewForm::ViewScrollChange(int position) {
 }
 
 void ViewForm::ShowViewedCard() {
-  const int position = DeckPositionOf(ViewScroll->value());
-  for (int suit = 1; suit <= kSuits; ++suit) {
-    for (int rank = 1; rank <= kRanks; ++rank) {
-      if (state_.Deck[rank][suit] == position) {
-        owner_.ViewedPicture = PictureOf(rank, suit);
-        break;
-      }
-    }
-  }
+  // A position no card holds (none after a shuffle) leaves the card last found.
+  const CardRec card = CardAt(state_, DeckPositionOf(ViewScroll->value()));
+  if (card.Rank != 0) owner_.ViewedPicture = card.Picture;
   ViewCard1->SetPicture(owner_.ViewedPicture);
 }
 
