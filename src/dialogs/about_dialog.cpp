@@ -69,8 +69,7 @@ About::About(QWidget& main, GameState& state, Seams& seams)
 }
 
 void About::Load() {
-  PlaceAt((static_cast<float>(state_.MainWidth) - static_cast<float>(kWidth)) / 2.0f,
-          (static_cast<float>(state_.MainHeight) - static_cast<float>(kHeight)) / 2.0f);
+  PlaceAt(CentredLeft(state_.MainWidth), CentredTop(state_.MainHeight));
   for (PictureBox* card : {AboutCard1, AboutCard2, AboutCard3}) {
     card->SetPicture(RandomInt(seams_.random, 0, 51));
   }

@@ -50,8 +50,7 @@ Bonus::Bonus(QWidget& main, GameState& state, Seams& seams)
 
 void Bonus::Load() {
   const float mainHeight = PixelsToTwips(main_.frameGeometry().height());
-  PlaceAt((static_cast<float>(state_.MainWidth) - static_cast<float>(kWidth)) / 2.0f,
-          mainHeight / 2.0f);
+  PlaceAt(CentredLeft(state_.MainWidth), mainHeight / 2.0f);
   CardBonus->SetPicture(state_.BonusCard.Picture);
 }
 

@@ -6,9 +6,19 @@ namespace tabrill {
 
 FormWindow::FormWindow(QWidget* parent, int widthTwips, int heightTwips)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      width_(widthTwips),
+      height_(heightTwips) {
   setFixedSize(TwipsToPixels(static_cast<float>(widthTwips)),
                TwipsToPixels(static_cast<float>(heightTwips)));
+}
+
+float FormWindow::CentredLeft(std::int32_t mainWidth) const {
+  return (static_cast<float>(mainWidth) - static_cast<float>(width_)) / 2.0f;
+}
+
+float FormWindow::CentredTop(std::int32_t mainHeight) const {
+  return (static_cast<float>(mainHeight) - static_cast<float>(height_)) / 2.0f;
 }
 
 void FormWindow::PlaceAt(float leftTwips, float topTwips) {

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QDialog>
+#include <cstdint>
 
 namespace tabrill {
 
@@ -17,6 +18,10 @@ class FormWindow : public QDialog {
  public:
   FormWindow(QWidget* parent, int widthTwips, int heightTwips);
 
+  // The left and top edges that centre the dialog on a rectangle of the table's saved size at the
+  // screen's top-left corner, in single precision.
+  float CentredLeft(std::int32_t mainWidth) const;
+  float CentredTop(std::int32_t mainHeight) const;
   // Moves the frame's top-left to the screen position; the pixel grid does the rounding.
   void PlaceAt(float leftTwips, float topTwips);
   // The position last asked for, before the pixel grid rounded it.
@@ -24,6 +29,8 @@ class FormWindow : public QDialog {
   float TopTwips() const { return top_; }
 
  private:
+  int width_;
+  int height_;
   float left_ = 0;
   float top_ = 0;
 };

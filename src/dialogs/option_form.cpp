@@ -88,8 +88,7 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
 }
 
 void OptionForm::Load() {
-  PlaceAt((static_cast<float>(state_.MainWidth) - static_cast<float>(kWidth)) / 2.0f,
-          (static_cast<float>(state_.MainHeight) - static_cast<float>(kHeight)) / 2.0f);
+  PlaceAt(CentredLeft(state_.MainWidth), CentredTop(state_.MainHeight));
   MoneyBar->setValue(static_cast<std::int16_t>(state_.Bet));
   MoneyLabel->setText(MoneyText(MoneyBar->value()));
   MoneyBar->setEnabled(seams_.table.DealEnabled());
