@@ -53,8 +53,8 @@ void CompleteHands(benchmark::State& run) {
   AnsweringBoxes boxes;
   FastRandom random;
   QuietTable table;
-  Seams seams{boxes, random, table};
-  NewGame(state, table);
+  RunTimeServices services{boxes, random, table};
+  NewGame(state, services);
   for (auto _ : run) {
     ClearTable(state);
     ShuffleDeck(state, random);
@@ -65,7 +65,7 @@ void CompleteHands(benchmark::State& run) {
     state.Held[3] = 1;
     DrawUnheld(state);
     ShowHand(state, table);
-    ScoreHand(state, seams);
+    ScoreHand(state, services);
     benchmark::DoNotOptimize(state.Money);
   }
   run.counters["hands_per_second"] =

@@ -2,15 +2,15 @@
 
 #include "clock_random.h"
 #include "game_state.h"
-#include "main_window.h"
 #include "qt_message_boxes.h"
+#include "table_window.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   tabrill::GameState state;
   tabrill::QtMessageBoxes boxes;
   tabrill::ClockRandom random;
-  tabrill::Main table(state, boxes, random);
+  tabrill::TableWindow table(state, boxes, random);
   boxes.SetParent(&table);
   table.showMaximized();
   return app.exec();

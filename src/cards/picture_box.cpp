@@ -2,7 +2,7 @@
 
 #include <QMouseEvent>
 
-#include "hands.h"
+#include "card_pictures.h"
 
 namespace tabrill {
 
@@ -13,7 +13,7 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 }
 
 void PictureBox::SetPicture(int index) {
-  Show(index, Hands::Instance().Cards(index, devicePixelRatioF()));
+  Show(index, CardPictures::Instance().Face(index, devicePixelRatioF()));
 }
 
 void PictureBox::Show(int index, const QPixmap& face) {

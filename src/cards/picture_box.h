@@ -24,7 +24,7 @@ class PictureBox : public QLabel {
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
-  friend class Hands;
+  friend class CardPictures;
   // Shows the given face as the picture with that index.
   void Show(int index, const QPixmap& face);
 

@@ -3,40 +3,41 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "form_window.h"
+#include "bonus.h"
+#include "fixed_dialog.h"
 #include "game_state.h"
 #include "picture_box.h"
-#include "seams.h"
 
 namespace tabrill {
 
-// The offer of a bonus card after the draw: take it to place it with the next card click, or
-// discard it and have the hand scored as drawn.
-class Bonus : public FormWindow {
+// The offer of a bonus card after the draw: take it, to place it with the next card click, or
+// discard it. The dialog only reports the choice; the rules act on it.
+class BonusDialog : public FixedDialog {
   Q_OBJECT
 
  public:
   static constexpr int kWidth = 5325;
   static constexpr int kHeight = 2880;
 
-  Bonus(QWidget& main, GameState& state, Seams& seams);
+  // Offers BonusCard modally over the table window and returns the player's answer once the
+  // offer has gone from the screen.
+  static BonusChoice Run(QWidget& table, const GameState& state);
 
-  // Places the dialog from the saved table width and the table's current height, and shows
-  // the offered card.
+  BonusDialog(QWidget& table, const GameState& state);
+
+  // Places the dialog from the saved table width and the table's current height, and shows the
+  // offered card.
   void Load();
-
-  PictureBox* CardBonus;
-  QLabel* Label1;
-  QPushButton* BonusTake;
-  QPushButton* BonusDiscard;
+  // Take or Discard as pressed; Close while neither was.
+  BonusChoice Choice() const { return choice_; }
 
  private:
-  void BonusTakeClick();
-  void BonusDiscardClick();
+  void Choose(BonusChoice choice);
 
-  QWidget& main_;
-  GameState& state_;
-  Seams& seams_;
+  QWidget& table_;
+  const GameState& state_;
+  PictureBox* card_bonus_;
+  BonusChoice choice_ = BonusChoice::Close;
 };
 
 }  // namespace tabrill

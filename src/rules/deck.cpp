@@ -42,7 +42,7 @@ void ShuffleDeck(GameState& state, RandomSource& random) {
   state.DeckPos = state.CutAtNumber == 0 ? RandomInt(random, 1, kDeckSize) : state.CutCard;
 }
 
-CardRec CardAt(const GameState& state, int position) {
+Card CardAt(const GameState& state, int position) {
   for (int suit = 1; suit <= kSuits; ++suit) {
     for (int rank = 1; rank <= kRanks; ++rank) {
       if (state.Deck[rank][suit] == position) {
@@ -54,8 +54,8 @@ CardRec CardAt(const GameState& state, int position) {
   return {};
 }
 
-void DrawCard(GameState& state, CardRec& slot) {
-  const CardRec card = CardAt(state, state.DeckPos);
+void DrawCard(GameState& state, Card& slot) {
+  const Card card = CardAt(state, state.DeckPos);
   // No card at this position (never after a shuffle): the slot keeps what it held.
   if (card.Rank != 0) slot = card;
   state.DeckPos = state.DeckPos == kDeckSize ? 1 : static_cast<std::int16_t>(state.DeckPos + 1);

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game_state.h"
-#include "seams.h"
+#include "run_time.h"
 
 namespace tabrill {
 
@@ -15,10 +15,10 @@ std::int16_t RandomInt(RandomSource& random, std::int16_t low, std::int16_t high
 void ShuffleDeck(GameState& state, RandomSource& random);
 
 // The card at a deck position, searched suit by suit; all fields 0 when no cell holds it.
-CardRec CardAt(const GameState& state, int position);
+Card CardAt(const GameState& state, int position);
 
 // Deals the card at DeckPos into the slot and moves DeckPos on, wrapping from 52 to 1.
-void DrawCard(GameState& state, CardRec& slot);
+void DrawCard(GameState& state, Card& slot);
 
 // Deals into every slot that is not held, left to right.
 void DrawUnheld(GameState& state);

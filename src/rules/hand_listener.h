@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "game_state.h"
-#include "scoring.h"
+#include "outcome.h"
 
 namespace tabrill {
 

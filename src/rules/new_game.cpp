@@ -1,18 +1,35 @@
 #include "new_game.h"
 
-#include "num_text.h"
+#include <string>
+
+#include "amount_text.h"
 
 namespace tabrill {
 
-void NewGame(GameState& state, TableControls& table) {
+void NewGame(GameState& state, RunTimeServices& services) {
+  TableControls& table = services.table;
   state.Money = 5000;
   state.Bet = 100;
   state.CutCard = 1;
-  table.SetMoneyCaption(NumText(state.Money));
-  table.SetBetCaption(NumText(state.Bet));
+  table.SetMoneyCaption(FormatAmount(state.Money));
+  table.SetBetCaption(FormatAmount(state.Bet));
   // Undo the pointers that taking a bonus card sets; the bonus itself stays pending.
   table.SetWindowPointer(Pointer::Default);
   for (int slot = 1; slot <= kHandSize; ++slot) table.SetCardPointer(slot, Pointer::Default);
+  services.listeners.TellAll([&](HandListener& listener) { listener.NewGameStarted(state); });
+}
+
+bool AskForNewGame(GameState& state, RunTimeServices& services) {
+  if (state.Money > 5000) {
+    const std::string question =
+        "You Have $" + FormatAmountSpaced(state.Money) + ". Are You Sure For New Game?";
+    if (services.boxes.Show(question, BoxStyle::YesNoQuestion, "New Game?") != BoxAnswer::Yes) {
+      return false;
+    }
+  }
+  services.table.SetDealEnabled(true);
+  NewGame(state, services);
+  return true;
 }
 
 void ClearTable(GameState& state) {

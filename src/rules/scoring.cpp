@@ -6,8 +6,8 @@
 #include <string>
 #include <utility>
 
+#include "amount_text.h"
 #include "new_game.h"
-#include "num_text.h"
 
 namespace tabrill {
 
@@ -27,23 +27,22 @@ constexpr PayRow kPayTable[] = {
     {"You Have Nothing! You Lose $", "You Lose", -1},
 };
 
-// Money stays within 32 bits: a balance that would leave the range stops at its limit.
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
-
 bool IsUpper(int rank) {
   return rank > 10 || rank == 1;
 }
 
 }  // namespace
 
+std::int32_t Saturate(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
 const PayRow& PayRowOf(Outcome outcome) {
   return kPayTable[static_cast<int>(outcome)];
 }
 
-Outcome RankSortedHand(const std::array<CardRec, kHandSize>& hand) {
+Outcome RankSortedHand(const std::array<Card, kHandSize>& hand) {
   const auto rank = [&](int slot) { return hand[static_cast<std::size_t>(slot - 1)].Rank; };
   const auto suit = [&](int slot) { return hand[static_cast<std::size_t>(slot - 1)].Suit; };
 
@@ -97,33 +96,39 @@ void SortHand(GameState& state) {
   }
 }
 
-void ScoreHand(GameState& state, Seams& seams) {
+void ScoreHand(GameState& state, RunTimeServices& services) {
   SortHand(state);
-  std::array<CardRec, kHandSize> sorted;
+  std::array<Card, kHandSize> sorted;
   std::copy(std::begin(state.Hand) + 1, std::end(state.Hand), sorted.begin());
-  const PayRow& row = PayRowOf(RankSortedHand(sorted));
+  const Outcome outcome = RankSortedHand(sorted);
+  const PayRow& row = PayRowOf(outcome);
 
   // The box names the amount that then moves; the upper pair moves nothing and names none.
   const std::int32_t amount = Saturate(static_cast<std::int64_t>(std::abs(row.multiplier)) *
                                        static_cast<std::int64_t>(state.Bet));
   std::string text(row.text);
-  if (row.multiplier != 0) text += NumTextSpaced(amount);
-  seams.boxes.Show(text, BoxStyle::Ok, row.title);
+  if (row.multiplier != 0) text += FormatAmountSpaced(amount);
+  services.boxes.Show(text, BoxStyle::Ok, row.title);
   const std::int64_t change = row.multiplier < 0 ? -static_cast<std::int64_t>(amount) : amount;
+  const std::int32_t before = state.Money;
   state.Money = Saturate(row.multiplier == 0 ? state.Money : state.Money + change);
+  services.listeners.TellAll([&](HandListener& listener) {
+    listener.HandScored(state, outcome, Saturate(static_cast<std::int64_t>(state.Money) - before));
+  });
 
   if (state.Money < state.Bet && state.Money > 0) {
     state.Money = state.Bet;
   } else if (state.Money <= 0) {
-    const BoxAnswer answer = seams.boxes.Show("Games Over. Do You Want To Re-Play?",
-                                              BoxStyle::YesNoExclamation, "Games Over");
+    services.listeners.TellAll([&](HandListener& listener) { listener.GameOver(state); });
+    const BoxAnswer answer = services.boxes.Show("Games Over. Do You Want To Re-Play?",
+                                                 BoxStyle::YesNoExclamation, "Games Over");
     if (answer == BoxAnswer::Yes) {
-      NewGame(state, seams.table);
+      NewGame(state, services);
     } else {
-      seams.table.SetDealEnabled(false);
+      services.table.SetDealEnabled(false);
     }
   }
-  seams.table.SetMoneyCaption(NumText(state.Money));
+  services.table.SetMoneyCaption(FormatAmount(state.Money));
 }
 
 }  // namespace tabrill

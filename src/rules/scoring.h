@@ -6,23 +6,10 @@
 
 #include "card.h"
 #include "game_state.h"
-#include "seams.h"
+#include "outcome.h"
+#include "run_time_services.h"
 
 namespace tabrill {
-
-enum class Outcome {
-  RoyalFlush,
-  StraightFlush,
-  FourOfAKind,
-  FullHouse,
-  Flush,
-  Straight,
-  ThreeOfAKind,
-  TwoPairs,
-  UpperPair,
-  LowerPair,
-  Nothing,
-};
 
 // One row of the pay table. The box text is followed by the amount unless the row pays nothing.
 struct PayRow {
@@ -33,15 +20,18 @@ struct PayRow {
 
 const PayRow& PayRowOf(Outcome outcome);
 
+// Money stays within 32 bits: a balance that would leave the range stops at its limit.
+std::int32_t Saturate(std::int64_t value);
+
 // Ranks five different cards of the deck. The cards must be in ascending rank order (SortHand).
-Outcome RankSortedHand(const std::array<CardRec, kHandSize>& sorted);
+Outcome RankSortedHand(const std::array<Card, kHandSize>& sorted);
 
 // Orders the hand by rank, ascending, by exchanges; equal ranks keep no particular order.
 void SortHand(GameState& state);
 
 // Ranks the final hand, announces it, settles Money by the pay table, raises a balance left
 // between zero and the bet to the bet, offers a replay when the balance is gone, and shows
-// the new balance.
-void ScoreHand(GameState& state, Seams& seams);
+// the new balance. Tells the listeners the outcome and, when the balance is gone, the game over.
+void ScoreHand(GameState& state, RunTimeServices& services);
 
 }  // namespace tabrill

@@ -35,11 +35,6 @@ void QtTableGeometry::SetTop(TableItem item, float twips) {
   control.move(control.x(), TwipsToPixels(twips));
 }
 
-void QtTableGeometry::SetWidth(TableItem item, float twips) {
-  QWidget& control = At(item);
-  control.resize(TwipsToPixels(twips), control.height());
-}
-
 void QtTableGeometry::SetHeight(TableItem item, float twips) {
   QWidget& control = At(item);
   control.resize(control.width(), TwipsToPixels(twips));

@@ -22,7 +22,6 @@ class QtTableGeometry : public TableGeometry {
   float Height(TableItem item) const override;
   void SetLeft(TableItem item, float twips) override;
   void SetTop(TableItem item, float twips) override;
-  void SetWidth(TableItem item, float twips) override;
   void SetHeight(TableItem item, float twips) override;
 
  private:

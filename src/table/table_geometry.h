@@ -31,7 +31,8 @@ constexpr TableItem HoldItem(int slot) {
 
 // Positions and sizes of the table window and its controls, in twips, as the layout reads and
 // writes them. The window's size is its outer size; control positions are relative to the
-// client area. A value read back is the value as the window system holds it.
+// client area. A value read back is the value as the window system holds it. The layout never
+// changes a width, so there is nothing to set one with.
 class TableGeometry {
  public:
   virtual ~TableGeometry() = default;
@@ -43,7 +44,6 @@ class TableGeometry {
   virtual float Height(TableItem item) const = 0;
   virtual void SetLeft(TableItem item, float twips) = 0;
   virtual void SetTop(TableItem item, float twips) = 0;
-  virtual void SetWidth(TableItem item, float twips) = 0;
   virtual void SetHeight(TableItem item, float twips) = 0;
 };
 

@@ -5,7 +5,7 @@
 #include <QPainter>
 #include <cstdio>
 
-#include "hands.h"
+#include "card_pictures.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -20,7 +20,7 @@ int main(int argc, char** argv) {
   for (int i = 0; i < 52; ++i) {
     const int rank = i / 4, suit = i % 4;
     painter.drawPixmap(kGap + rank * (kW + kGap), kGap + suit * (kH + kGap),
-                       tabrill::Hands::Instance().Cards(i, 1.0));
+                       tabrill::CardPictures::Instance().Face(i, 1.0));
   }
   painter.drawPixmap(kGap, kGap + 4 * (kH + kGap), tabrill::ProgramIcon().pixmap(64, 64));
   painter.end();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "bmp4.h"
-#include "hands.h"
+#include "card_pictures.h"
 
 namespace tabrill::testing {
 
@@ -26,7 +26,7 @@ QByteArray ResourceBytes(const QString& name) {
 }
 
 QImage FaceImage(int index) {
-  return Hands::Instance().Cards(index, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
+  return CardPictures::Instance().Face(index, 1.0).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 int PaletteAt(const QImage& image, int x, int y) {

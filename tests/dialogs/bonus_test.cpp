@@ -3,7 +3,9 @@
 
 #include "bonus.h"
 #include "bonus_dialog.h"
+#include "card_names.h"
 #include "dialog_fixture.h"
+#include "picture_box.h"
 
 namespace tabrill::testing {
 namespace {
@@ -16,24 +18,22 @@ class BonusTest : public DialogTest {
     state.Money = 5000;
     state.Bet = 100;
     // A hand with nothing in it, and the queen of spades offered.
-    const CardRec hand[] = {{1, 2, 0}, {2, 5, 0}, {3, 7, 0}, {4, 9, 0}, {1, 12, 0}};
-    for (int slot = 1; slot <= kHandSize; ++slot) {
-      state.Hand[slot] = hand[slot - 1];
-      state.Hand[slot].Picture = PictureOf(state.Hand[slot]);
-    }
-    state.BonusCard = {4, 12, PictureOf(12, 4)};
+    SetHand(state, "2H 5D 7C 9S QH");
+    state.BonusCard = CardNamed("QS");
     state.BonusPending = -1;
   }
 
-  // Runs the modal offer; `act` runs once it is the active modal window.
-  void Offer(const std::function<void(Bonus&)>& act) {
-    WhenModal<Bonus>(act);
-    ShowBonus(main, state, seams);
+  // Runs the modal offer as the table does, answered by the rules; `act` runs once the offer
+  // is the active modal window.
+  void Offer(const std::function<void(QWidget&)>& act) {
+    const ModalWatch offer("Bonus", act);
+    AnswerBonus(state, services, BonusDialog::Run(main, state));
+    EXPECT_EQ(offer.acted(), 1);
   }
 };
 
 TEST_F(BonusTest, PlacedOnTheSavedWidthAndTheTablesCurrentHeight) {
-  Bonus dialog(main, state, seams);
+  BonusDialog dialog(main, state);
   dialog.Load();
   EXPECT_FLOAT_EQ(dialog.LeftTwips(), 2137.5f);
   EXPECT_FLOAT_EQ(dialog.TopTwips(), 3600.0f);
@@ -41,29 +41,31 @@ TEST_F(BonusTest, PlacedOnTheSavedWidthAndTheTablesCurrentHeight) {
   EXPECT_NEAR(dialog.frameGeometry().x() * 15.0, 2137.5, 7.5);
   EXPECT_EQ(dialog.frameGeometry().y() * 15, 3600);
   EXPECT_EQ(dialog.size(), QSize(5325 / 15, 2880 / 15));
-  EXPECT_EQ(dialog.CardBonus->PictureIndex(), PictureOf(12, 4));
+  EXPECT_EQ(Child<PictureBox>(dialog, "CardBonus")->PictureIndex(), PictureOf(12, 4));
 
   // After the table is resized the top follows its height, the left still the saved width.
   main.setGeometry(300, 200, 1000, 600);
-  Bonus later(main, state, seams);
+  BonusDialog later(main, state);
   later.Load();
   EXPECT_FLOAT_EQ(later.LeftTwips(), 2137.5f);
   EXPECT_FLOAT_EQ(later.TopTwips(), 4500.0f);
 }
 
 TEST_F(BonusTest, ShowsItsCaptions) {
-  Bonus dialog(main, state, seams);
+  BonusDialog dialog(main, state);
   EXPECT_EQ(dialog.windowTitle(), "You Have a Bonus Card!");
-  EXPECT_EQ(dialog.BonusTake->text(), "&Take Bonus Card");
-  EXPECT_EQ(dialog.BonusDiscard->text(), "&Discard Bonus");
-  EXPECT_EQ(dialog.Label1->text(),
+  EXPECT_EQ(Child<QPushButton>(dialog, "BonusTake")->text(), "&Take Bonus Card");
+  EXPECT_EQ(Child<QPushButton>(dialog, "BonusDiscard")->text(), "&Discard Bonus");
+  EXPECT_EQ(Child<QLabel>(dialog, "Label1")->text(),
             "Take Bonus Card And Click On The Desired Card To Change. Otherwise Click On "
             "Discard Bonus.");
   EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0x80, 0x80, 0x80));
 }
 
 TEST_F(BonusTest, TakeMarksTheTableForPlacingTheCard) {
-  Offer([](Bonus& dialog) { QTest::mouseClick(dialog.BonusTake, Qt::LeftButton); });
+  Offer([](QWidget& dialog) {
+    QTest::mouseClick(Child<QPushButton>(dialog, "BonusTake"), Qt::LeftButton);
+  });
   EXPECT_EQ(table.log,
             (std::vector<std::string>{"window pointer 12", "card 1 pointer 4", "card 2 pointer 4",
                                       "card 3 pointer 4", "card 4 pointer 4", "card 5 pointer 4"}));
@@ -76,13 +78,15 @@ TEST_F(BonusTest, TakeMarksTheTableForPlacingTheCard) {
 
 TEST_F(BonusTest, DiscardScoresTheHandOnceTheOfferHasGone) {
   bool offerOnScreen = true;
-  boxes.onShow = [&](const ScriptedBoxes::Shown&) {
+  boxes.on_show = [&](const ScriptedBoxes::Shown&) {
     offerOnScreen = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<Bonus*>(window) && window->isVisible()) offerOnScreen = true;
+      if (qobject_cast<BonusDialog*>(window) && window->isVisible()) offerOnScreen = true;
     }
   };
-  Offer([](Bonus& dialog) { QTest::mouseClick(dialog.BonusDiscard, Qt::LeftButton); });
+  Offer([](QWidget& dialog) {
+    QTest::mouseClick(Child<QPushButton>(dialog, "BonusDiscard"), Qt::LeftButton);
+  });
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_FALSE(offerOnScreen);
   EXPECT_EQ(state.Money, 4900);
@@ -94,9 +98,9 @@ TEST_F(BonusTest, DiscardScoresTheHandOnceTheOfferHasGone) {
 }
 
 TEST_F(BonusTest, ClosingTheOfferLeavesItTakenWithThePointersAsTheyWere) {
-  const std::vector<std::function<void(Bonus&)>> closings = {
-      [](Bonus& dialog) { dialog.close(); },
-      [](Bonus& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
+  const std::vector<std::function<void(QWidget&)>> closings = {
+      [](QWidget& dialog) { dialog.close(); },
+      [](QWidget& dialog) { QTest::keyClick(&dialog, Qt::Key_Escape); },
   };
   for (const auto& closing : closings) {
     Offer(closing);

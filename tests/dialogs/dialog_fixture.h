@@ -2,18 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QTimer>
 #include <QWidget>
-#include <functional>
 
 #include "fakes.h"
 #include "game_state.h"
-#include "seams.h"
+#include "modal_watch.h"
+#include "run_time_services.h"
 
 namespace tabrill::testing {
 
-// The game state, the scripted seams and a plain window standing in for the table.
+// The game state, the scripted services and a plain window standing in for the table.
 class DialogTest : public ::testing::Test {
  protected:
   DialogTest() {
@@ -30,25 +28,11 @@ class DialogTest : public ::testing::Test {
   }
   static int FaceAt(int position) { return 7 * position % kDeckSize; }
 
-  // Calls `act` on the dialog once the next one opened is the active modal window; a modal window
-  // of another kind, or a dialog that a failed check left open, is then closed so the test ends.
-  template <class Dialog>
-  static void WhenModal(std::function<void(Dialog&)> act) {
-    QTimer::singleShot(0, [act = std::move(act)] {
-      QWidget* modal = QApplication::activeModalWidget();
-      auto* dialog = qobject_cast<Dialog*>(modal);
-      if (dialog == nullptr && modal != nullptr) modal->close();
-      ASSERT_NE(dialog, nullptr);
-      act(*dialog);
-      if (QApplication::activeModalWidget() == dialog) dialog->reject();
-    });
-  }
-
   GameState state;
   ScriptedBoxes boxes;
   ScriptedRandom random;
   FakeTable table;
-  Seams seams{boxes, random, table};
+  RunTimeServices services{boxes, random, table};
   QWidget main;
 };
 

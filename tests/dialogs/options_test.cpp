@@ -1,8 +1,14 @@
 #include <QTest>
 
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+
 #include "dialog_fixture.h"
-#include "option_form.h"
-#include "options.h"
+#include "options_dialog.h"
 
 namespace tabrill::testing {
 namespace {
@@ -20,34 +26,34 @@ class OptionsTest : public DialogTest {
   }
 
   void TypeCardNumber(const QString& text) {
-    QTest::mouseClick(form.NumberCut, Qt::LeftButton);
-    form.CardID->clear();
-    QTest::keyClicks(form.CardID, text);
+    QTest::mouseClick(Child<QRadioButton>(form, "NumberCut"), Qt::LeftButton);
+    Child<QLineEdit>(form, "CardID")->clear();
+    QTest::keyClicks(Child<QLineEdit>(form, "CardID"), text);
   }
 
-  OptionForm form{main, state, seams};
+  OptionsDialog form{main, state, services};
   int closedWith = -1;  // the dialog's result once it has closed
 };
 
 TEST_F(OptionsTest, LoadsTheBetAndTheRandomCut) {
   EXPECT_EQ(form.windowTitle(), "Tabrill Option");
-  EXPECT_EQ(form.MoneyFrame->title(), "Initialiaze Your Bet");
-  EXPECT_EQ(form.CutCardsFrame->title(), "Cut Cards Options");
-  EXPECT_EQ(form.MoneyBar->value(), 100);
-  EXPECT_EQ(form.MoneyLabel->text(), "$ 100");
-  EXPECT_TRUE(form.MoneyBar->isEnabled());
-  EXPECT_FALSE(form.MoneyBar->hasTracking());
-  EXPECT_EQ(form.CardID->text(), "7");
-  EXPECT_TRUE(form.RandomCut->isChecked());
-  EXPECT_FALSE(form.CardID->isEnabled());
+  EXPECT_EQ(Child<QGroupBox>(form, "MoneyFrame")->title(), "Initialiaze Your Bet");
+  EXPECT_EQ(Child<QGroupBox>(form, "CutCardsFrame")->title(), "Cut Cards Options");
+  EXPECT_EQ(Child<QScrollBar>(form, "MoneyBar")->value(), 100);
+  EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), "$ 100");
+  EXPECT_TRUE(Child<QScrollBar>(form, "MoneyBar")->isEnabled());
+  EXPECT_FALSE(Child<QScrollBar>(form, "MoneyBar")->hasTracking());
+  EXPECT_EQ(Child<QLineEdit>(form, "CardID")->text(), "7");
+  EXPECT_TRUE(Child<QRadioButton>(form, "RandomCut")->isChecked());
+  EXPECT_FALSE(Child<QLineEdit>(form, "CardID")->isEnabled());
 }
 
 TEST_F(OptionsTest, ANumberCutInForceIsSelectedAndEnablesTheCardNumber) {
   state.CutAtNumber = 1;
-  OptionForm again(main, state, seams);
+  OptionsDialog again(main, state, services);
   again.Load();
-  EXPECT_TRUE(again.NumberCut->isChecked());
-  EXPECT_TRUE(again.CardID->isEnabled());
+  EXPECT_TRUE(Child<QRadioButton>(again, "NumberCut")->isChecked());
+  EXPECT_TRUE(Child<QLineEdit>(again, "CardID")->isEnabled());
   EXPECT_EQ(state.CutAtNumber, 1);
 }
 
@@ -55,7 +61,7 @@ TEST_F(OptionsTest, CentredOnTheSavedSizeOnly) {
   EXPECT_FLOAT_EQ(form.LeftTwips(), 1537.5f);
   EXPECT_FLOAT_EQ(form.TopTwips(), 2197.5f);
   main.setGeometry(500, 300, 300, 200);
-  OptionForm again(main, state, seams);
+  OptionsDialog again(main, state, services);
   again.Load();
   EXPECT_FLOAT_EQ(again.LeftTwips(), 1537.5f);
   EXPECT_FLOAT_EQ(again.TopTwips(), 2197.5f);
@@ -69,11 +75,11 @@ TEST_F(OptionsTest, CardNumbersOneToFiftyTwoAreStoredRoundedHalfToEven) {
       {"1", 1}, {"52", 52}, {"1.5", 2}, {"2.5", 2}, {" 30 ", 30}};
   for (const auto& [text, stored] : accepted) {
     SCOPED_TRACE(text);
-    OptionForm dialog(main, state, seams);
+    OptionsDialog dialog(main, state, services);
     dialog.Load();
-    QTest::mouseClick(dialog.NumberCut, Qt::LeftButton);
-    dialog.CardID->setText(text);
-    QTest::mouseClick(dialog.OptionOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QRadioButton>(dialog, "NumberCut"), Qt::LeftButton);
+    Child<QLineEdit>(dialog, "CardID")->setText(text);
+    QTest::mouseClick(Child<QPushButton>(dialog, "OptionOK"), Qt::LeftButton);
     EXPECT_EQ(state.CutCard, stored);
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
   }
@@ -84,9 +90,9 @@ TEST_F(OptionsTest, AnythingElseIsRefusedAndNothingIsStored) {
   for (const char* text : {"0", "53", "52.4", "-1", "", "abc", "1e400", "nan", "1.2.3", "7x"}) {
     SCOPED_TRACE(text);
     boxes.shown.clear();
-    form.MoneyBar->setValue(500);
+    Child<QScrollBar>(form, "MoneyBar")->setValue(500);
     TypeCardNumber(text);
-    QTest::mouseClick(form.OptionOK, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Card Number Must Be Form 1 to 52");
     EXPECT_EQ(boxes.shown[0].title, "Invalid Card Number");
@@ -99,19 +105,19 @@ TEST_F(OptionsTest, AnythingElseIsRefusedAndNothingIsStored) {
 
   // Corrected, the number and the bet are both stored.
   TypeCardNumber("12");
-  QTest::mouseClick(form.OptionOK, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
   EXPECT_EQ(state.CutCard, 12);
   EXPECT_EQ(state.Bet, 500);
-  EXPECT_EQ(table.betCaption, "500");
+  EXPECT_EQ(table.bet_caption, "500");
   EXPECT_EQ(closedWith, QDialog::Accepted);
 }
 
 TEST_F(OptionsTest, TheRandomCutLeavesTheCardNumberUnread) {
   TypeCardNumber("xyz");
-  QTest::mouseClick(form.RandomCut, Qt::LeftButton);
+  QTest::mouseClick(Child<QRadioButton>(form, "RandomCut"), Qt::LeftButton);
   EXPECT_EQ(state.CutAtNumber, 0);
-  EXPECT_FALSE(form.CardID->isEnabled());
-  QTest::mouseClick(form.OptionOK, Qt::LeftButton);
+  EXPECT_FALSE(Child<QLineEdit>(form, "CardID")->isEnabled());
+  QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(state.CutCard, 7);
   EXPECT_EQ(closedWith, QDialog::Accepted);
@@ -119,8 +125,8 @@ TEST_F(OptionsTest, TheRandomCutLeavesTheCardNumberUnread) {
 
 TEST_F(OptionsTest, ThePickedCutStaysWhenCancelled) {
   TypeCardNumber("30");
-  form.MoneyBar->setValue(800);
-  QTest::mouseClick(form.OptionCancel, Qt::LeftButton);
+  Child<QScrollBar>(form, "MoneyBar")->setValue(800);
+  QTest::mouseClick(Child<QPushButton>(form, "OptionCancel"), Qt::LeftButton);
   EXPECT_EQ(closedWith, QDialog::Rejected);
   EXPECT_EQ(state.CutAtNumber, 1);
   EXPECT_EQ(state.CutCard, 7);
@@ -129,39 +135,40 @@ TEST_F(OptionsTest, ThePickedCutStaysWhenCancelled) {
 }
 
 TEST_F(OptionsTest, TheBetIsFixedDuringAHand) {
-  table.dealEnabled = false;
+  table.deal_enabled = false;
   state.Bet = 300;
-  OptionForm during(main, state, seams);
+  OptionsDialog during(main, state, services);
   during.Load();
-  EXPECT_FALSE(during.MoneyBar->isEnabled());
-  EXPECT_EQ(during.MoneyLabel->text(), "$ 300");
-  QTest::mouseClick(during.OptionOK, Qt::LeftButton);
+  EXPECT_FALSE(Child<QScrollBar>(during, "MoneyBar")->isEnabled());
+  EXPECT_EQ(Child<QLabel>(during, "MoneyLabel")->text(), "$ 300");
+  QTest::mouseClick(Child<QPushButton>(during, "OptionOK"), Qt::LeftButton);
   EXPECT_EQ(state.Bet, 300);
-  EXPECT_EQ(table.betCaption, "300");
+  EXPECT_EQ(table.bet_caption, "300");
 }
 
 TEST_F(OptionsTest, TheBarSetsTheBetZeroIncluded) {
-  QScrollBar& bar = *form.MoneyBar;
+  QScrollBar& bar = *Child<QScrollBar>(form, "MoneyBar");
   bar.triggerAction(QAbstractSlider::SliderSingleStepAdd);
-  EXPECT_EQ(form.MoneyLabel->text(), "$ 200");
+  EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), "$ 200");
   bar.triggerAction(QAbstractSlider::SliderPageStepAdd);
-  EXPECT_EQ(form.MoneyLabel->text(), "$ 1000");
+  EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), "$ 1000");
   bar.triggerAction(QAbstractSlider::SliderPageStepSub);
   EXPECT_EQ(bar.value(), 0);
-  EXPECT_EQ(form.MoneyLabel->text(), "$ 0");
-  QTest::mouseClick(form.OptionOK, Qt::LeftButton);
+  EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), "$ 0");
+  QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
   EXPECT_EQ(state.Bet, 0);
-  EXPECT_EQ(table.betCaption, "0");
+  EXPECT_EQ(table.bet_caption, "0");
 }
 
 TEST_F(OptionsTest, RunsModallyOverTheTable) {
-  WhenModal<OptionForm>([](OptionForm& dialog) {
-    dialog.MoneyBar->setValue(500);
-    QTest::mouseClick(dialog.OptionOK, Qt::LeftButton);
+  const ModalWatch watch("OptionForm", [](QWidget& dialog) {
+    Child<QScrollBar>(dialog, "MoneyBar")->setValue(500);
+    QTest::mouseClick(Child<QPushButton>(dialog, "OptionOK"), Qt::LeftButton);
   });
-  ShowOptions(main, state, seams);
+  OptionsDialog::Run(main, state, services);
+  EXPECT_EQ(watch.acted(), 1);
   EXPECT_EQ(state.Bet, 500);
-  EXPECT_EQ(table.betCaption, "500");
+  EXPECT_EQ(table.bet_caption, "500");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <QApplication>
+#include <QPushButton>
 #include <QStyleOptionSlider>
 #include <QTest>
 
 #include "dialog_fixture.h"
-#include "view_cards.h"
-#include "view_form.h"
+#include "paid_look.h"
+#include "picture_box.h"
+#include "view_cards_dialog.h"
 
 namespace tabrill::testing {
 namespace {
@@ -18,12 +20,9 @@ class ViewCardsTest : public DialogTest {
     state.DeckPos = 10;
   }
 
-  ViewForm& Open() {
-    view.Show(&main);
-    auto* form = qobject_cast<ViewForm*>(view.Window());
-    EXPECT_NE(form, nullptr);
-    return *form;
-  }
+  ViewCardsDialog& Open() { return ViewCardsDialog::Open(open, &main, state, looks, services); }
+
+  static QScrollBar* Scroll(const QWidget& form) { return Child<QScrollBar>(form, "ViewScroll"); }
 
   // Presses the mouse on a part of the slider, the way a player does.
   static void ClickOn(QScrollBar& bar, QStyle::SubControl part) {
@@ -42,49 +41,52 @@ class ViewCardsTest : public DialogTest {
     QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
   }
 
-  static int Shown(const ViewForm& form) { return form.ViewCard1->PictureIndex(); }
+  static int Shown(const QWidget& form) {
+    return Child<PictureBox>(form, "ViewCard1")->PictureIndex();
+  }
 
-  ViewCards view{state, seams};
+  PaidLooks looks;
+  QPointer<ViewCardsDialog> open;
 };
 
 TEST_F(ViewCardsTest, OpeningChargesOneBetAndShowsTheNextCard) {
-  ViewForm& form = Open();
-  EXPECT_EQ(form.ViewScroll->minimum(), 10);
-  EXPECT_EQ(form.ViewScroll->maximum(), 14);
-  EXPECT_EQ(form.ViewScroll->value(), 10);
+  ViewCardsDialog& form = Open();
+  EXPECT_EQ(Scroll(form)->minimum(), 10);
+  EXPECT_EQ(Scroll(form)->maximum(), 14);
+  EXPECT_EQ(Scroll(form)->value(), 10);
   EXPECT_EQ(state.Money, 900);
-  EXPECT_EQ(table.moneyCaption, "900");
-  EXPECT_EQ(view.PaidUpTo, 10);
+  EXPECT_EQ(table.money_caption, "900");
+  EXPECT_EQ(looks.PaidUpTo, 10);
   EXPECT_EQ(Shown(form), FaceAt(10));
-  EXPECT_EQ(view.ViewedPicture, FaceAt(10));
+  EXPECT_EQ(looks.ViewedPicture, FaceAt(10));
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(ViewCardsTest, ArrowStepForwardChargesAndGoingBackIsFree) {
-  ViewForm& form = Open();
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  EXPECT_EQ(form.ViewScroll->value(), 11);
+  ViewCardsDialog& form = Open();
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(Scroll(form)->value(), 11);
   EXPECT_EQ(state.Money, 800);
-  EXPECT_EQ(view.PaidUpTo, 11);
+  EXPECT_EQ(looks.PaidUpTo, 11);
   EXPECT_EQ(Shown(form), FaceAt(11));
 
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarSubLine);
-  EXPECT_EQ(form.ViewScroll->value(), 10);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarSubLine);
+  EXPECT_EQ(Scroll(form)->value(), 10);
   EXPECT_EQ(state.Money, 800);
-  EXPECT_EQ(view.PaidUpTo, 11);
+  EXPECT_EQ(looks.PaidUpTo, 11);
   EXPECT_EQ(Shown(form), FaceAt(10));
 }
 
 TEST_F(ViewCardsTest, TroughClickToTheEndChargesOnceAndTheWayBackIsPaid) {
-  ViewForm& form = Open();
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddPage);
-  EXPECT_EQ(form.ViewScroll->value(), 14);
+  ViewCardsDialog& form = Open();
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddPage);
+  EXPECT_EQ(Scroll(form)->value(), 14);
   EXPECT_EQ(state.Money, 800);
-  EXPECT_EQ(view.PaidUpTo, 14);
+  EXPECT_EQ(looks.PaidUpTo, 14);
   EXPECT_EQ(Shown(form), FaceAt(14));
   for (int position = 13; position >= 11; --position) {
-    ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarSubLine);
+    ClickOn(*Scroll(form), QStyle::SC_ScrollBarSubLine);
     EXPECT_EQ(Shown(form), FaceAt(position));
   }
   EXPECT_EQ(state.Money, 800);
@@ -92,30 +94,30 @@ TEST_F(ViewCardsTest, TroughClickToTheEndChargesOnceAndTheWayBackIsPaid) {
 }
 
 TEST_F(ViewCardsTest, DragOfTheThumbChargesOnceAtRelease) {
-  ViewForm& form = Open();
-  QScrollBar& bar = *form.ViewScroll;
+  ViewCardsDialog& form = Open();
+  QScrollBar& bar = *Scroll(form);
   bar.setSliderDown(true);
   for (int position = 11; position <= 14; ++position) bar.setSliderPosition(position);
   EXPECT_EQ(state.Money, 900);
   bar.setSliderDown(false);
   EXPECT_EQ(bar.value(), 14);
   EXPECT_EQ(state.Money, 800);
-  EXPECT_EQ(view.PaidUpTo, 14);
+  EXPECT_EQ(looks.PaidUpTo, 14);
   EXPECT_EQ(Shown(form), FaceAt(14));
 }
 
 TEST_F(ViewCardsTest, AViewThatLeavesLessThanTheBetLowersTheBet) {
   state.Money = 150;
-  ViewForm& form = Open();
+  ViewCardsDialog& form = Open();
   EXPECT_EQ(state.Money, 50);
   EXPECT_EQ(state.Bet, 50);
-  EXPECT_EQ(table.moneyCaption, "50");
-  EXPECT_EQ(table.betCaption, "50");
+  EXPECT_EQ(table.money_caption, "50");
+  EXPECT_EQ(table.bet_caption, "50");
   EXPECT_TRUE(boxes.shown.empty());
 
   // Nothing is left beyond the bet now: every change is refused, back to a paid place too.
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarSubLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarSubLine);
   ASSERT_EQ(boxes.shown.size(), 2u);
   for (const auto& box : boxes.shown) {
     EXPECT_EQ(box.text, "Not Enough Money To View Next Card!");
@@ -123,7 +125,7 @@ TEST_F(ViewCardsTest, AViewThatLeavesLessThanTheBetLowersTheBet) {
     EXPECT_EQ(box.title, kAppTitle);
   }
   EXPECT_EQ(state.Money, 50);
-  EXPECT_EQ(view.PaidUpTo, 10);
+  EXPECT_EQ(looks.PaidUpTo, 10);
   EXPECT_EQ(Shown(form), FaceAt(10));
 }
 
@@ -133,92 +135,92 @@ TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryView) {
     state.Money = money;
     state.Bet = 100;
     boxes.shown.clear();
-    ViewForm& form = Open();
+    ViewCardsDialog& form = Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Enough Money To View Next Card!");
     EXPECT_EQ(Shown(form), FaceAt(10));
-    ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
+    ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(state.Money, money);
     EXPECT_EQ(state.Bet, 100);
-    EXPECT_EQ(view.PaidUpTo, 0);
+    EXPECT_EQ(looks.PaidUpTo, 0);
     EXPECT_TRUE(table.log.empty());
-    view.Close();
+    open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 }
 
 TEST_F(ViewCardsTest, TheFirstCardIsPaidForAtPositionOneToo) {
   state.DeckPos = 1;
-  ViewForm& form = Open();
-  EXPECT_EQ(form.ViewScroll->minimum(), 1);
-  EXPECT_EQ(form.ViewScroll->maximum(), 5);
+  ViewCardsDialog& form = Open();
+  EXPECT_EQ(Scroll(form)->minimum(), 1);
+  EXPECT_EQ(Scroll(form)->maximum(), 5);
   EXPECT_EQ(state.Money, 900);
-  EXPECT_EQ(view.PaidUpTo, 1);
+  EXPECT_EQ(looks.PaidUpTo, 1);
   EXPECT_EQ(Shown(form), FaceAt(1));
 }
 
 TEST_F(ViewCardsTest, PositionsPastTheLastCardShowTheCardsTheDealWrapsTo) {
   state.DeckPos = 50;
-  ViewForm& form = Open();
-  EXPECT_EQ(form.ViewScroll->maximum(), 54);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  EXPECT_EQ(form.ViewScroll->value(), 53);
+  ViewCardsDialog& form = Open();
+  EXPECT_EQ(Scroll(form)->maximum(), 54);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(Scroll(form)->value(), 53);
   EXPECT_EQ(Shown(form), FaceAt(1));
-  EXPECT_EQ(view.PaidUpTo, 53);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
+  EXPECT_EQ(looks.PaidUpTo, 53);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(Shown(form), FaceAt(2));
-  EXPECT_EQ(view.PaidUpTo, 54);
+  EXPECT_EQ(looks.PaidUpTo, 54);
   EXPECT_EQ(state.Money, 1000 - 5 * 100);
 }
 
 TEST_F(ViewCardsTest, TroughClickFromTheLastCardChargesOnceForTheWrappedCards) {
   state.DeckPos = 52;
-  ViewForm& form = Open();
+  ViewCardsDialog& form = Open();
   EXPECT_EQ(Shown(form), FaceAt(52));
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddPage);
-  EXPECT_EQ(form.ViewScroll->value(), 56);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddPage);
+  EXPECT_EQ(Scroll(form)->value(), 56);
   EXPECT_EQ(Shown(form), FaceAt(4));
   EXPECT_EQ(state.Money, 800);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarSubLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarSubLine);
   EXPECT_EQ(Shown(form), FaceAt(3));
   EXPECT_EQ(state.Money, 800);
 }
 
 TEST_F(ViewCardsTest, WhatWasPaidForOutlivesTheWindowUntilTheNextDeal) {
-  ViewForm& form = Open();
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
+  ViewCardsDialog& form = Open();
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
   ASSERT_EQ(state.Money, 700);
-  QTest::mouseClick(form.ViewOK, Qt::LeftButton);
+  QTest::mouseClick(Child<QPushButton>(form, "ViewOK"), Qt::LeftButton);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(view.Window(), nullptr);
-  EXPECT_EQ(view.PaidUpTo, 12);
-  EXPECT_EQ(view.ViewedPicture, FaceAt(12));
+  EXPECT_EQ(open.data(), nullptr);
+  EXPECT_EQ(looks.PaidUpTo, 12);
+  EXPECT_EQ(looks.ViewedPicture, FaceAt(12));
 
   // The same deck again: the places up to 12 are paid, 13 is not.
-  ViewForm& again = Open();
-  EXPECT_EQ(again.ViewScroll->value(), 10);
-  EXPECT_EQ(again.ViewCard1->PictureIndex(), FaceAt(10));
-  ClickOn(*again.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  ClickOn(*again.ViewScroll, QStyle::SC_ScrollBarAddLine);
+  ViewCardsDialog& again = Open();
+  EXPECT_EQ(Scroll(again)->value(), 10);
+  EXPECT_EQ(Shown(again), FaceAt(10));
+  ClickOn(*Scroll(again), QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(again), QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(state.Money, 700);
-  ClickOn(*again.ViewScroll, QStyle::SC_ScrollBarAddLine);
+  ClickOn(*Scroll(again), QStyle::SC_ScrollBarAddLine);
   EXPECT_EQ(state.Money, 600);
   again.close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   // A new deal is a new deck: its first card is paid for again.
-  view.NewDeck();
+  looks.NewDeck();
   Open();
   EXPECT_EQ(state.Money, 500);
-  EXPECT_EQ(view.PaidUpTo, 10);
+  EXPECT_EQ(looks.PaidUpTo, 10);
 }
 
 TEST_F(ViewCardsTest, TheWindowIsModelessAtItsDesignPlaceAndOpensOnce) {
-  ViewForm& form = Open();
+  ViewCardsDialog& form = Open();
   EXPECT_FALSE(form.isModal());
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(form.testAttribute(Qt::WA_QuitOnClose));
@@ -227,21 +229,21 @@ TEST_F(ViewCardsTest, TheWindowIsModelessAtItsDesignPlaceAndOpensOnce) {
   EXPECT_EQ(form.size(), QSize(4110 / 15, 4020 / 15));
 
   // Showing it again while open reloads nothing.
-  ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
-  view.Show(&main);
-  EXPECT_EQ(view.Window(), &form);
-  EXPECT_EQ(form.ViewScroll->value(), 11);
+  ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  Open();
+  EXPECT_EQ(open.data(), &form);
+  EXPECT_EQ(Scroll(form)->value(), 11);
   EXPECT_EQ(state.Money, 800);
 
-  view.Close();
+  open->close();
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(view.Window(), nullptr);
+  EXPECT_EQ(open.data(), nullptr);
 
   // Escape closes it as its close box does, controls and all.
-  ViewForm& reopened = Open();
+  ViewCardsDialog& reopened = Open();
   QTest::keyClick(&reopened, Qt::Key_Escape);
   QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(view.Window(), nullptr);
+  EXPECT_EQ(open.data(), nullptr);
 }
 
 }  // namespace

@@ -5,10 +5,9 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 #include <fstream>
-#include <functional>
 
+#include "modal_watch.h"
 #include "random_play.h"
 
 namespace tabrill::testing {
@@ -22,25 +21,22 @@ long ResidentBytes() {
   return resident * sysconf(_SC_PAGESIZE);
 }
 
-// Acts on the dialog named `name` once it is the open modal one; does nothing otherwise.
-void WhenModal(const char* name, std::function<void(QWidget&)> act) {
-  QTimer::singleShot(0, [name, act] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal != nullptr && modal->objectName() == name) act(*modal);
-  });
-}
-
 void Click(QWidget& window, const char* name) {
   QTest::mouseClick(window.findChild<QWidget*>(name), Qt::LeftButton);
 }
 
 // One hand with every window of the game opened and closed on the way.
-void PlayHand(Main& main, int hand) {
-  WhenModal("OptionForm",
-            [hand](QWidget& form) { Click(form, hand % 2 ? "OptionOK" : "OptionCancel"); });
-  main.findChild<QAction*>("MenuGamesOption")->trigger();
-  WhenModal("About", [](QWidget& about) { Click(about, "AboutOK"); });
-  main.findChild<QAction*>("MenuAbout")->trigger();
+void PlayHand(TableWindow& main, int hand) {
+  {
+    const ModalWatch options("OptionForm", [hand](QWidget& form) {
+      Click(form, hand % 2 ? "OptionOK" : "OptionCancel");
+    });
+    main.findChild<QAction*>("MenuGamesOption")->trigger();
+  }
+  {
+    const ModalWatch about("About", [](QWidget& dialog) { Click(dialog, "AboutOK"); });
+    main.findChild<QAction*>("MenuAbout")->trigger();
+  }
   Click(main, "Deal");
   main.findChild<QAction*>("MenuGamesViewCards")->trigger();
   for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -54,11 +50,13 @@ void PlayHand(Main& main, int hand) {
   }
   Click(main, ("Hold" + std::to_string(1 + hand % 5)).c_str());
   bool taken = false;
-  WhenModal("Bonus", [&taken, hand](QWidget& bonus) {
-    taken = hand % 2 == 0;
-    Click(bonus, taken ? "BonusTake" : "BonusDiscard");
-  });
-  Click(main, "Go");
+  {
+    const ModalWatch offer("Bonus", [&taken, hand](QWidget& bonus) {
+      taken = hand % 2 == 0;
+      Click(bonus, taken ? "BonusTake" : "BonusDiscard");
+    });
+    Click(main, "Go");
+  }
   if (taken) Click(main, "Card3");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
@@ -71,13 +69,13 @@ TEST(MemoryTest, AThousandHandsWithEveryDialogHoldNoMoreThanTheFirst) {
   GameState state;
   CallbackBoxes boxes;
   // OK to every box, Yes to the replay and the view warning, No to the rest.
-  boxes.onShow = [](const std::string&, BoxStyle style, const std::string& title) {
+  boxes.on_show = [](const std::string&, BoxStyle style, const std::string& title) {
     if (style == BoxStyle::OkCancelStop) return BoxAnswer::Ok;
     if (title == "Games Over") return BoxAnswer::Yes;
     return style == BoxStyle::YesNoQuestion ? BoxAnswer::No : BoxAnswer::Ok;
   };
   ScriptedRandom random({}, 11);
-  Main main(state, boxes, random);
+  TableWindow main(state, boxes, random);
   main.show();
 
   PlayHand(main, 0);

@@ -16,21 +16,17 @@
 #include <set>
 #include <sstream>
 
+#include "amount_text.h"
 #include "deck.h"
 #include "hand_oracle.h"
-#include "num_text.h"
 #include "scoring.h"
+#include "table_states.h"
 
 namespace tabrill::testing {
 
 namespace {
 
 constexpr std::size_t kTraceLength = 60;
-
-std::int32_t Saturate(std::int64_t value) {
-  return static_cast<std::int32_t>(std::clamp<std::int64_t>(
-      value, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
-}
 
 // What a player might type for a card number, sensible or not.
 // The cuts at 16 to 21, 42 to 47 and 48 end many draws on a bonus position.
@@ -57,7 +53,7 @@ T* Child(QWidget& parent, const char* name) {
 
 RandomPlay::RandomPlay(unsigned seed, int events)
     : rng_(seed), target_(events), random_({}, seed * 7919u + 1u) {
-  boxes_.onShow = [this](const std::string& text, BoxStyle style, const std::string& title) {
+  boxes_.on_show = [this](const std::string& text, BoxStyle style, const std::string& title) {
     return OnBox(text, style, title);
   };
 }
@@ -89,7 +85,7 @@ void RandomPlay::Fail(const std::string& why) {
 
 void RandomPlay::StartGame() {
   state_ = std::make_unique<GameState>();
-  main_ = new Main(*state_, boxes_, random_);
+  main_ = new TableWindow(*state_, boxes_, random_);
   main_->show();
   money_ = 5000;
   bet_ = 100;
@@ -164,7 +160,7 @@ void RandomPlay::Step() {
 }
 
 void RandomPlay::ActOnTable() {
-  Main& main = *main_;
+  TableWindow& main = *main_;
   QWidget* view = nullptr;
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->isVisible() && top->objectName() == "ViewForm") view = top;
@@ -374,7 +370,7 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
     const std::int32_t amount =
         Saturate(static_cast<std::int64_t>(std::abs(row.multiplier)) * bet_);
     const std::string expected =
-        std::string(row.text) + (row.multiplier != 0 ? NumTextSpaced(amount) : "");
+        std::string(row.text) + (row.multiplier != 0 ? FormatAmountSpaced(amount) : "");
     if (text != expected || title != row.title || style != BoxStyle::Ok) {
       Fail("the hand was announced as \"" + text + "\", expected \"" + expected + "\"");
     }
@@ -396,7 +392,7 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
       bet_ = 100;
     }
   } else if (title == "New Game?") {
-    if (text != "You Have $" + NumTextSpaced(money_) + ". Are You Sure For New Game?") {
+    if (text != "You Have $" + FormatAmountSpaced(money_) + ". Are You Sure For New Game?") {
       Fail("the new-game question reads \"" + text + "\"");
     }
     newGameAsked_ = true;
@@ -446,7 +442,7 @@ void RandomPlay::Reconcile() {
 void RandomPlay::Check(bool nested) {
   if (main_.isNull() || !main_->isVisible() || !state_) return;
   const GameState& s = *state_;
-  Main& main = *main_;
+  TableWindow& main = *main_;
 
   if (s.DeckPos != 0) {
     std::set<int> positions;
@@ -458,7 +454,7 @@ void RandomPlay::Check(bool nested) {
     }
     std::set<int> cards;
     for (int slot = 1; slot <= kHandSize; ++slot) {
-      const CardRec& card = s.Hand[slot];
+      const Card& card = s.Hand[slot];
       if (card.Rank < 1 || card.Rank > 13 || card.Suit < 1 || card.Suit > 4 ||
           card.Picture != PictureOf(card)) {
         Fail("hand slot " + std::to_string(slot) + " holds no proper card");
@@ -467,7 +463,7 @@ void RandomPlay::Check(bool nested) {
     }
     if (cards.size() != 5) Fail("the hand holds one card twice");
     if (s.BonusPending == -1) {
-      const CardRec atDeckPos = CardAt(s, s.DeckPos);
+      const Card atDeckPos = CardAt(s, s.DeckPos);
       if (s.BonusCard.Picture != atDeckPos.Picture || s.BonusCard.Rank != atDeckPos.Rank ||
           cards.count(s.BonusCard.Picture) != 0) {
         Fail("the waiting bonus card is not the next card of the deck");
@@ -496,26 +492,9 @@ void RandomPlay::Check(bool nested) {
   }
   const bool view = main.findChild<QAction*>("MenuGamesViewCards")->isEnabled();
   const bool pending = s.BonusPending == -1;
-  struct Row {
-    bool deal, go, holds, view, pending;
-  };
-  // The table's states, plus New Games during a hand, which leaves New Deal and Go both on.
-  static const Row kRows[] = {
-      {true, false, false, false, false},   // no hand yet, or hand scored
-      {false, true, true, true, false},     // hand dealt
-      {true, false, false, true, true},     // bonus offered, its dialog open
-      {true, false, false, false, true},    // bonus taken, not placed
-      {false, false, false, false, false},  // game over
-      {true, true, true, true, false},      // New Games after the deal
-  };
-  bool known = holdsOn || holdsOff;
-  if (known) {
-    known = std::any_of(std::begin(kRows), std::end(kRows), [&](const Row& row) {
-      // Inside a suspended Go, View Cards is switched off only once its dialog has closed.
-      return row.deal == deal && row.go == go && row.holds == holdsOn &&
-             (nested || row.view == view) && row.pending == pending;
-    });
-  }
+  // Inside a suspended Go, View Cards is switched off only once its dialog has closed.
+  const bool known =
+      (holdsOn || holdsOff) && StateOf({deal, go, holdsOn, view}, pending, nested) != nullptr;
   if (!known) {
     Fail("the controls are in no state of a hand: Deal " + std::to_string(deal) + ", Go " +
          std::to_string(go) + ", holds " +
@@ -525,8 +504,8 @@ void RandomPlay::Check(bool nested) {
          ", View Cards " + std::to_string(view) + ", bonus " + std::to_string(pending));
   }
 
-  if (Child<QLabel>(main, "MoneyLCD")->text().toStdString() != NumText(s.Money) ||
-      Child<QLabel>(main, "BetLCD")->text().toStdString() != NumText(s.Bet)) {
+  if (Child<QLabel>(main, "MoneyLCD")->text().toStdString() != FormatAmount(s.Money) ||
+      Child<QLabel>(main, "BetLCD")->text().toStdString() != FormatAmount(s.Bet)) {
     Fail("the displays do not show the balance and the bet");
   }
   Reconcile();

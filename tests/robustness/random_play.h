@@ -11,17 +11,17 @@
 
 #include "fakes.h"
 #include "game_state.h"
-#include "main_window.h"
-#include "seams.h"
+#include "run_time_services.h"
+#include "table_window.h"
 
 namespace tabrill::testing {
 
 // Message boxes whose answers a callback chooses.
 class CallbackBoxes : public MessageBoxes {
  public:
-  std::function<BoxAnswer(const std::string&, BoxStyle, const std::string&)> onShow;
+  std::function<BoxAnswer(const std::string&, BoxStyle, const std::string&)> on_show;
   BoxAnswer Show(std::string_view text, BoxStyle style, std::string_view title) override {
-    return onShow(std::string(text), style, std::string(title.empty() ? kAppTitle : title));
+    return on_show(std::string(text), style, std::string(title.empty() ? kAppTitle : title));
   }
 };
 
@@ -70,7 +70,7 @@ class RandomPlay : public QObject {
   std::unique_ptr<GameState> state_;
   CallbackBoxes boxes_;
   ScriptedRandom random_;
-  QPointer<Main> main_;
+  QPointer<TableWindow> main_;
   bool stepPending_ = false;
 
   // The ledger: what Money and Bet must be, from the outcomes, views and new games seen.

@@ -4,10 +4,11 @@
 #include <limits>
 #include <set>
 
+#include "card_names.h"
 #include "deck.h"
 #include "fakes.h"
-#include "hand_builder.h"
 #include "new_game.h"
+#include "stacked_deck.h"
 
 namespace tabrill {
 namespace {
@@ -134,12 +135,37 @@ TEST(ShuffleDeckTest, RandomCutIsAnyPositionAndFixedCutIsTheCutCard) {
   EXPECT_EQ(ShuffledWithCut(30).DeckPos, 30);
 }
 
+// The stacked decks of every other test rest on this: the real shuffle deals exactly them.
+TEST(ShuffleDeckTest, AStackedDeckIsDealtExactlyWithEitherCut) {
+  const std::vector<Card> deck =
+      testing::DeckWith({{1, "KS"}, {2, "AH"}, {26, "QD"}, {27, "2C"}, {52, "7H"}});
+  for (const bool fixed : {false, true}) {
+    SCOPED_TRACE(fixed ? "fixed cut" : "random cut");
+    GameState state;
+    state.CutAtNumber = fixed ? 1 : 0;
+    state.CutCard = 44;
+    ScriptedRandom random({}, 5);
+    testing::StackDeck(random, deck, fixed ? std::nullopt : std::optional<int>(17));
+    ClearTable(state);
+    ShuffleDeck(state, random);
+    for (int position = 1; position <= 52; ++position) {
+      EXPECT_EQ(CardAt(state, position).Picture,
+                deck[static_cast<std::size_t>(position - 1)].Picture)
+          << position;
+    }
+    EXPECT_EQ(state.DeckPos, fixed ? 44 : 17);
+    EXPECT_EQ(random.calls, 2 * 52 + (fixed ? 0 : 1)) << "the script is used up, no more";
+  }
+  EXPECT_EQ(deck[0].Picture, testing::PictureNamed("KS"));
+  EXPECT_EQ(deck[2].Picture, testing::PictureNamed("2H")) << "the rest in order, AH taken";
+}
+
 TEST(DrawTest, CutAt50DealsAcrossTheWrap) {
   GameState state = ShuffledWithCut(50);
   DrawUnheld(state);
   const int positions[] = {0, 50, 51, 52, 1, 2};
   for (int slot = 1; slot <= 5; ++slot) {
-    const CardRec& card = state.Hand[slot];
+    const Card& card = state.Hand[slot];
     EXPECT_EQ(state.Deck[card.Rank][card.Suit], positions[slot]) << "slot " << slot;
     EXPECT_EQ(card.Picture, PictureOf(card));
   }
@@ -164,8 +190,8 @@ TEST(DrawTest, HeldSlotsConsumeNoPosition) {
   state.Held[2] = 1;
   state.Held[4] = 1;
   state.DeckPos = 52;
-  const CardRec kept2 = state.Hand[2];
-  const CardRec kept4 = state.Hand[4];
+  const Card kept2 = state.Hand[2];
+  const Card kept4 = state.Hand[4];
   DrawUnheld(state);
   EXPECT_EQ(state.Deck[state.Hand[1].Rank][state.Hand[1].Suit], 52);
   EXPECT_EQ(state.Deck[state.Hand[3].Rank][state.Hand[3].Suit], 1);
@@ -179,7 +205,7 @@ TEST(DrawTest, APositionNoCardHoldsLeavesTheSlotAndStillAdvances) {
   GameState state;
   ClearTable(state);  // every cell -1: nothing matches
   state.DeckPos = 52;
-  state.Hand[1] = testing::Card("QS");
+  state.Hand[1] = testing::CardNamed("QS");
   DrawCard(state, state.Hand[1]);
   EXPECT_EQ(state.Hand[1].Picture, PictureOf(12, 4));
   EXPECT_EQ(state.DeckPos, 1);
@@ -190,11 +216,11 @@ TEST(ShowHandTest, PutsEachSlotsPictureOnItsCard) {
   FakeTable table;
   testing::SetHand(state, "AH KD 7C 7S 2H");
   ShowHand(state, table);
-  EXPECT_EQ(table.cardPicture[1], 0);
-  EXPECT_EQ(table.cardPicture[2], PictureOf(13, 2));
-  EXPECT_EQ(table.cardPicture[3], PictureOf(7, 3));
-  EXPECT_EQ(table.cardPicture[4], PictureOf(7, 4));
-  EXPECT_EQ(table.cardPicture[5], 4);
+  EXPECT_EQ(table.card_picture[1], 0);
+  EXPECT_EQ(table.card_picture[2], PictureOf(13, 2));
+  EXPECT_EQ(table.card_picture[3], PictureOf(7, 3));
+  EXPECT_EQ(table.card_picture[4], PictureOf(7, 4));
+  EXPECT_EQ(table.card_picture[5], 4);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 // Ranks every five-card hand of the deck and compares each outcome's count with the standard
 // figures of draw poker (the pair rows split at jacks).
 TEST(EveryHandTest, OutcomeCountsMatchTheStandardFigures) {
-  std::array<CardRec, 52> deck;
+  std::array<Card, 52> deck;
   for (int i = 0; i < 52; ++i) {
     // Cards in picture order run up by rank, so increasing indexes give a rank-sorted hand.
     const int rank = i / 4 + 1;
@@ -20,7 +20,7 @@ TEST(EveryHandTest, OutcomeCountsMatchTheStandardFigures) {
                                          static_cast<std::int16_t>(rank), PictureOf(rank, suit)};
   }
   std::array<long, 11> counts{};
-  std::array<CardRec, 5> hand;
+  std::array<Card, 5> hand;
   for (int a = 0; a < 52; ++a) {
     hand[0] = deck[static_cast<std::size_t>(a)];
     for (int b = a + 1; b < 52; ++b) {

@@ -2,23 +2,28 @@
 
 #include <algorithm>
 
+#include "card_names.h"
 #include "fakes.h"
-#include "hand_builder.h"
 #include "new_game.h"
 
 namespace tabrill {
 namespace {
 
 using testing::FakeTable;
+using testing::ScriptedBoxes;
+using testing::ScriptedRandom;
 
 TEST(NewGameTest, StartsTheGameAndResetsDisplaysAndPointers) {
   GameState state;
+  ScriptedBoxes boxes;
+  ScriptedRandom random;
   FakeTable table;
+  RunTimeServices services{boxes, random, table};
   table.SetWindowPointer(Pointer::NoDrop);
   for (int slot = 1; slot <= 5; ++slot) table.SetCardPointer(slot, Pointer::Icon);
   table.log.clear();
 
-  NewGame(state, table);
+  NewGame(state, services);
 
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.Bet, 100);
@@ -34,7 +39,10 @@ TEST(NewGameTest, StartsTheGameAndResetsDisplaysAndPointers) {
 
 TEST(NewGameTest, LeavesTheTableTheCutModeAndAPendingBonusAlone) {
   GameState state;
+  ScriptedBoxes boxes;
+  ScriptedRandom random;
   FakeTable table;
+  RunTimeServices services{boxes, random, table};
   testing::SetHand(state, "AH KD 7C 7S 2H");
   state.Held[2] = 1;
   state.Deck[5][3] = 17;
@@ -42,12 +50,12 @@ TEST(NewGameTest, LeavesTheTableTheCutModeAndAPendingBonusAlone) {
   state.CutAtNumber = 1;
   state.CutCard = 30;
   state.BonusPending = -1;
-  state.BonusCard = testing::Card("QS");
+  state.BonusCard = testing::CardNamed("QS");
   state.MainWidth = 19200;
   state.MainHeight = 12000;
   const GameState before = state;
 
-  NewGame(state, table);
+  NewGame(state, services);
 
   EXPECT_EQ(state.CutAtNumber, 1);
   EXPECT_EQ(state.CutCard, 1) << "a fixed cut stays chosen, but at card 1";
@@ -76,7 +84,7 @@ TEST(ClearTableTest, EmptiesDeckHoldsAndBonusOnly) {
   state.Bet = 300;
   state.CutAtNumber = 1;
   state.CutCard = 12;
-  state.BonusCard = testing::Card("QS");
+  state.BonusCard = testing::CardNamed("QS");
   state.BonusPending = -1;
 
   ClearTable(state);

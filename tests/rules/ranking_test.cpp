@@ -2,8 +2,8 @@
 
 #include <ostream>
 
+#include "card_names.h"
 #include "fakes.h"
-#include "hand_builder.h"
 #include "scoring.h"
 
 namespace tabrill {
@@ -32,11 +32,11 @@ TEST_P(PayTableTest, OneBoxWithItsTextTitleAndStyleThenTheMoney) {
   ScriptedBoxes boxes;
   ScriptedRandom random;
   FakeTable table;
-  Seams seams{boxes, random, table};
+  RunTimeServices services{boxes, random, table};
   int moneyWhileOpen = -1;
-  boxes.onShow = [&](const ScriptedBoxes::Shown&) { moneyWhileOpen = state.Money; };
+  boxes.on_show = [&](const ScriptedBoxes::Shown&) { moneyWhileOpen = state.Money; };
 
-  ScoreHand(state, seams);
+  ScoreHand(state, services);
 
   ASSERT_EQ(boxes.shown.size(), 1u) << c.hand;
   EXPECT_EQ(boxes.shown[0].text, c.text);
@@ -44,7 +44,7 @@ TEST_P(PayTableTest, OneBoxWithItsTextTitleAndStyleThenTheMoney) {
   EXPECT_EQ(boxes.shown[0].style, BoxStyle::Ok);
   EXPECT_EQ(moneyWhileOpen, 5000) << "the box comes before the money moves";
   EXPECT_EQ(state.Money, c.moneyAfter);
-  EXPECT_EQ(table.moneyCaption, std::to_string(c.moneyAfter));
+  EXPECT_EQ(table.money_caption, std::to_string(c.moneyAfter));
   EXPECT_EQ(table.log.back(), "money " + std::to_string(c.moneyAfter));
 }
 
@@ -74,7 +74,7 @@ TEST(SortHandTest, ExchangesWholeCardsByRankOnly) {
   SortHand(state);
   const char* expected[] = {"2C", "3H", "3S", "8D", "9D"};
   for (int slot = 1; slot <= 5; ++slot) {
-    const CardRec want = testing::Card(expected[slot - 1]);
+    const Card want = testing::CardNamed(expected[slot - 1]);
     EXPECT_EQ(state.Hand[slot].Rank, want.Rank) << slot;
     EXPECT_EQ(state.Hand[slot].Suit, want.Suit) << slot;
     EXPECT_EQ(state.Hand[slot].Picture, want.Picture) << slot;
@@ -94,11 +94,11 @@ TEST(ScoreHandTest, ScoringSortsTheHandButDoesNotRedrawTheCards) {
   ScriptedBoxes boxes;
   ScriptedRandom random;
   FakeTable table;
-  Seams seams{boxes, random, table};
-  ScoreHand(state, seams);
+  RunTimeServices services{boxes, random, table};
+  ScoreHand(state, services);
   EXPECT_EQ(state.Hand[1].Rank, 1);
   EXPECT_EQ(state.Hand[5].Rank, 13);
-  for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(table.cardPicture[slot], -1);
+  for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(table.card_picture[slot], -1);
 }
 
 }  // namespace

@@ -2,8 +2,8 @@
 
 #include <limits>
 
+#include "card_names.h"
 #include "fakes.h"
-#include "hand_builder.h"
 #include "scoring.h"
 
 namespace tabrill {
@@ -24,13 +24,13 @@ struct Table : ::testing::Test {
   ScriptedBoxes boxes;
   ScriptedRandom random;
   FakeTable table;
-  Seams seams{boxes, random, table};
+  RunTimeServices services{boxes, random, table};
 
   void Score(const char* hand, int money, int bet) {
     state.Money = money;
     state.Bet = bet;
     testing::SetHand(state, hand);
-    ScoreHand(state, seams);
+    ScoreHand(state, services);
   }
 };
 
@@ -38,7 +38,7 @@ TEST_F(Table, ABalanceLeftBelowTheBetIsRaisedToTheBet) {
   Score(kLowerPair, 150, 100);
   EXPECT_EQ(state.Money, 100);
   EXPECT_EQ(state.Bet, 100);
-  EXPECT_EQ(table.moneyCaption, "100");
+  EXPECT_EQ(table.money_caption, "100");
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
@@ -65,8 +65,8 @@ TEST_F(Table, RunningOutAsksToReplayAndYesStartsANewGame) {
   EXPECT_EQ(boxes.shown[1].style, BoxStyle::YesNoExclamation);
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.Bet, 100);
-  EXPECT_EQ(table.moneyCaption, "5000");
-  EXPECT_TRUE(table.dealEnabled);
+  EXPECT_EQ(table.money_caption, "5000");
+  EXPECT_TRUE(table.deal_enabled);
   EXPECT_EQ(table.log.back(), "money 5000") << "the display is written last";
 }
 
@@ -75,8 +75,8 @@ TEST_F(Table, DecliningTheReplayStopsTheGame) {
   boxes.Answer(BoxAnswer::No);
   Score(kLowerPair, 100, 100);
   EXPECT_EQ(state.Money, 0);
-  EXPECT_FALSE(table.dealEnabled);
-  EXPECT_EQ(table.moneyCaption, "0");
+  EXPECT_FALSE(table.deal_enabled);
+  EXPECT_EQ(table.money_caption, "0");
   EXPECT_EQ(table.log.back(), "money 0");
 }
 
@@ -85,8 +85,8 @@ TEST_F(Table, ABetAboveTheBalanceCanLeaveItNegative) {
   EXPECT_EQ(boxes.shown[0].text, "A Lower Pair! You Lose $ 1000");
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(state.Money, -900);
-  EXPECT_EQ(table.moneyCaption, "-900");
-  EXPECT_FALSE(table.dealEnabled);
+  EXPECT_EQ(table.money_caption, "-900");
+  EXPECT_FALSE(table.deal_enabled);
 }
 
 TEST_F(Table, ABetOfZeroMovesNothing) {
@@ -108,7 +108,7 @@ TEST_F(Table, ABetOfZeroWithNoMoneyStillOffersTheReplay) {
 TEST_F(Table, MoneyStopsAtThe32BitLimitsInsteadOfWrapping) {
   Score(kRoyal, std::numeric_limits<std::int32_t>::max() - 10, 1000);
   EXPECT_EQ(state.Money, std::numeric_limits<std::int32_t>::max());
-  EXPECT_EQ(table.moneyCaption, "2147483647");
+  EXPECT_EQ(table.money_caption, "2147483647");
 
   Score(kLowerPair, std::numeric_limits<std::int32_t>::min() + 10, 1000);
   EXPECT_EQ(state.Money, std::numeric_limits<std::int32_t>::min());

@@ -2,20 +2,20 @@
 
 #include <ostream>
 
+#include "amount_text.h"
 #include "card_number.h"
-#include "num_text.h"
 
 namespace tabrill {
 namespace {
 
 TEST(NumTextTest, PlainAndSpacedForms) {
-  EXPECT_EQ(NumText(5000), "5000");
-  EXPECT_EQ(NumText(0), "0");
-  EXPECT_EQ(NumText(-900), "-900");
-  EXPECT_EQ(NumTextSpaced(800), " 800");
-  EXPECT_EQ(NumTextSpaced(0), " 0");
-  EXPECT_EQ(NumTextSpaced(-900), "-900");
-  EXPECT_EQ(NumText(-2147483648LL), "-2147483648");
+  EXPECT_EQ(FormatAmount(5000), "5000");
+  EXPECT_EQ(FormatAmount(0), "0");
+  EXPECT_EQ(FormatAmount(-900), "-900");
+  EXPECT_EQ(FormatAmountSpaced(800), " 800");
+  EXPECT_EQ(FormatAmountSpaced(0), " 0");
+  EXPECT_EQ(FormatAmountSpaced(-900), "-900");
+  EXPECT_EQ(FormatAmount(-2147483648LL), "-2147483648");
 }
 
 struct CardNumberCase {

@@ -43,7 +43,6 @@ class FakeGeometry : public TableGeometry {
   float Height(TableItem item) const override { return box(item).height; }
   void SetLeft(TableItem item, float v) override { Record("left", item, box(item).left, v); }
   void SetTop(TableItem item, float v) override { Record("top", item, box(item).top, v); }
-  void SetWidth(TableItem item, float v) override { Record("width", item, box(item).width, v); }
   void SetHeight(TableItem item, float v) override { Record("height", item, box(item).height, v); }
 
   std::vector<Write> writes;
@@ -112,7 +111,6 @@ TEST(LayoutTable, NeverChangesWidthsCardAndLabelHeightsOrLabel1Left) {
   FakeGeometry g(12075, 8400);
   LayoutTable(g);
   for (const auto& w : g.writes) {
-    EXPECT_NE(w.what, "width");
     if (w.what == "height") {
       EXPECT_TRUE(w.item == TableItem::Deal || w.item == TableItem::Go ||
                   (w.item >= TableItem::Hold1 && w.item <= TableItem::Hold5))

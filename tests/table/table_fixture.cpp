@@ -3,16 +3,17 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
+
+#include "modal_watch.h"
+#include "stacked_deck.h"
 
 namespace tabrill::testing {
 
-const std::vector<Card> kNothingThenLowerPair = {
-    {3, kHearts}, {4, kHearts},   {6, kClubs}, {8, kSpades}, {10, kHearts},
-    {2, kHearts}, {2, kDiamonds}, {5, kClubs}, {9, kSpades}, {13, kHearts}};
+const std::vector<std::string_view> kNothingThenLowerPair = {"3H", "4H", "6C", "8S", "TH",
+                                                             "2H", "2D", "5C", "9S", "KH"};
 
 void TableTest::SetUp() {
-  table = std::make_unique<Main>(state, boxes, random);
+  table = std::make_unique<TableWindow>(state, boxes, random);
   table->show();
   table->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
@@ -55,91 +56,43 @@ void TableTest::Click(QWidget* widget) {
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
 }
 
-void TableTest::ScriptDeck(const std::vector<std::pair<int, Card>>& placed, int cut) {
-  std::vector<Card> spare;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) {
-      bool used = false;
-      for (const auto& [position, c] : placed) used = used || (c.rank == rank && c.suit == suit);
-      if (!used) spare.push_back({rank, suit});
-    }
-  }
-  std::vector<Card> order;
-  std::size_t next = 0;
-  for (int position = 1; position <= 52; ++position) {
-    bool found = false;
-    for (const auto& [at, c] : placed) {
-      if (at == position) {
-        order.push_back(c);
-        found = true;
-      }
-    }
-    if (!found) order.push_back(spare.at(next++));
-  }
-  for (const Card& c : order) {
-    random.Push((c.rank - 0.5) / 13.0);
-    random.Push((c.suit - 0.5) / 4.0);
-  }
-  if (state.CutAtNumber == 0) random.Push((cut - 0.5) / 52.0);
+void TableTest::ScriptDeck(const std::vector<std::pair<int, std::string_view>>& placed, int cut) {
+  StackDeck(random, DeckWith(placed),
+            state.CutAtNumber == 0 ? std::optional<int>(cut) : std::nullopt);
 }
 
-void TableTest::ScriptDeckFrom(int cut, const std::vector<Card>& cards) {
-  std::vector<std::pair<int, Card>> placed;
-  int position = cut;
-  for (const Card& c : cards) {
-    placed.push_back({position, c});
-    position = position == 52 ? 1 : position + 1;
-  }
-  ScriptDeck(placed, cut);
+void TableTest::ScriptDeckFrom(int cut, const std::vector<std::string_view>& cards) {
+  StackDeck(random, DeckWithFrom(cut, cards),
+            state.CutAtNumber == 0 ? std::optional<int>(cut) : std::nullopt);
 }
 
-void TableTest::ScriptBonusHand(Card bonus) {
-  ScriptDeckFrom(16, {{3, kClubs},
-                      {5, kDiamonds},
-                      {8, kHearts},
-                      {10, kClubs},
-                      {12, kDiamonds},
-                      {2, kHearts},
-                      {7, kDiamonds},
-                      {9, kClubs},
-                      {11, kSpades},
-                      {4, kHearts},
-                      bonus});
+void TableTest::ScriptBonusHand(std::string_view bonus) {
+  ScriptDeckFrom(16, {"3C", "5D", "8H", "TC", "QD", "2H", "7D", "9C", "JS", "4H", bonus});
 }
 
 bool TableTest::Go(const QString& bonusButton, const std::function<void()>& whileOpen) {
-  bool opened = false;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    QWidget* modal = QApplication::activeModalWidget();
-    if (modal == nullptr || modal->objectName() != "Bonus" || !modal->isVisible()) return;
-    poll.stop();
-    opened = true;
+  const ModalWatch offer("Bonus", [&](QWidget& dialog) {
     if (whileOpen) whileOpen();
     if (bonusButton.isEmpty()) {
-      modal->close();
-    } else {
-      auto* button = modal->findChild<QPushButton*>(bonusButton);
-      if (button == nullptr) {
-        ADD_FAILURE() << "no button " << qPrintable(bonusButton);
-        modal->close();
-        return;
-      }
+      dialog.close();
+    } else if (auto* button = dialog.findChild<QPushButton*>(bonusButton)) {
       QTest::mouseClick(button, Qt::LeftButton);
+    } else {
+      ADD_FAILURE() << "no button " << qPrintable(bonusButton);
     }
   });
-  poll.start();
   Click(Button("Go"));
-  poll.stop();
-  return opened;
+  return offer.acted() > 0;
 }
 
-void TableTest::ExpectRow(const Row& row) const {
-  EXPECT_EQ(Button("Deal")->isEnabled(), row.deal);
-  EXPECT_EQ(Button("Go")->isEnabled(), row.go);
-  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Hold(i)->isEnabled(), row.holds) << "Hold" << i;
-  EXPECT_EQ(Action("MenuGamesViewCards")->isEnabled(), row.viewCards);
+void TableTest::ExpectState(const HandState& expected) const {
+  SCOPED_TRACE(expected.name);
+  const ControlStates& controls = expected.controls;
+  EXPECT_EQ(Button("Deal")->isEnabled(), controls.deal);
+  EXPECT_EQ(Button("Go")->isEnabled(), controls.go);
+  for (int i = 1; i <= 5; ++i) EXPECT_EQ(Hold(i)->isEnabled(), controls.holds) << "Hold" << i;
+  EXPECT_EQ(Action("MenuGamesViewCards")->isEnabled(), controls.view_cards);
+  EXPECT_EQ(state.BonusPending == -1, expected.bonus_pending);
 }
 
 }  // namespace tabrill::testing

@@ -7,39 +7,21 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <utility>
 #include <vector>
 
+#include "card_names.h"
 #include "fakes.h"
 #include "game_state.h"
-#include "main_window.h"
 #include "picture_box.h"
+#include "table_states.h"
+#include "table_window.h"
 
 namespace tabrill::testing {
 
-// Random numbers from a script that also counts the seeding.
-class SeededRandom : public ScriptedRandom {
- public:
-  void SeedFromClock() override {
-    ++seeds;
-    callsAtSeed = calls;
-  }
-  int seeds = 0;
-  int callsAtSeed = -1;
-};
-
-// A card by rank (1 ace .. 13 king) and suit (1 hearts .. 4 spades).
-struct Card {
-  int rank;
-  int suit;
-};
-
-constexpr int kHearts = 1, kDiamonds = 2, kClubs = 3, kSpades = 4;
-
-// A hand of nothing dealt from position 1 (3 and 4 of hearts, 6 of clubs, 8 of spades, 10 of
-// hearts), and a lower pair drawn to it (2 of hearts and of diamonds, 5 of clubs, 9 of spades,
-// king of hearts).
-extern const std::vector<Card> kNothingThenLowerPair;
+// A hand of nothing dealt from position 1, and a lower pair drawn to it.
+extern const std::vector<std::string_view> kNothingThenLowerPair;
 
 // The real table window, shown offscreen, with scripted boxes and random numbers.
 class TableTest : public ::testing::Test {
@@ -58,31 +40,26 @@ class TableTest : public ::testing::Test {
   void ClickCard(int slot) { Click(CardBox(slot)); }
   void Deal() { Click(Button("Deal")); }
 
-  // Scripts the next shuffle: each listed card stands at its deck position, the others fill
-  // the remaining positions in order; with a random cut the deal starts at `cut`.
-  void ScriptDeck(const std::vector<std::pair<int, Card>>& placed, int cut);
+  // Stacks the next shuffle: each listed card at its deck position, the others in the free
+  // positions; with a random cut the deal starts at `cut`.
+  void ScriptDeck(const std::vector<std::pair<int, std::string_view>>& placed, int cut);
   // The same with the listed cards at positions cut, cut + 1, ...
-  void ScriptDeckFrom(int cut, const std::vector<Card>& cards);
-  // A hand of nothing dealt from position 16 (3 of clubs, 5 of diamonds, 8 of hearts, 10 of
-  // clubs, queen of diamonds), nothing again drawn to it with no holds (2 of hearts, 7 of
-  // diamonds, 9 of clubs, jack of spades, 4 of hearts), and `bonus` at position 26, where the
-  // bonus card is offered.
-  void ScriptBonusHand(Card bonus);
+  void ScriptDeckFrom(int cut, const std::vector<std::string_view>& cards);
+  // A hand of nothing dealt from position 16 (3C 5D 8H TC QD), nothing again drawn to it with
+  // no holds (2H 7D 9C JS 4H), and `bonus` at position 26, where the bonus card is offered.
+  void ScriptBonusHand(std::string_view bonus);
 
   // Clicks Go; if the bonus dialog opens, runs `whileOpen` in it, then presses the named button
   // (an empty name closes the dialog through its frame). Returns whether the dialog opened.
   bool Go(const QString& bonusButton = "BonusDiscard", const std::function<void()>& whileOpen = {});
 
-  // The enabled states of one row of the state table.
-  struct Row {
-    bool deal, go, holds, viewCards;
-  };
-  void ExpectRow(const Row& row) const;
+  // The enabled controls are those of the hand state, each hold button checked on its own.
+  void ExpectState(const HandState& expected) const;
 
   GameState state;
   ScriptedBoxes boxes;
-  SeededRandom random;
-  std::unique_ptr<Main> table;
+  ScriptedRandom random;
+  std::unique_ptr<TableWindow> table;
 };
 
 }  // namespace tabrill::testing

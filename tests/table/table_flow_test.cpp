@@ -13,10 +13,6 @@ namespace {
 
 using TableFlow = TableTest;
 
-int PictureOfCard(Card c) {
-  return PictureOf(c.rank, c.suit);
-}
-
 // The hand as the card pictures show it, slot by slot.
 std::vector<int> Shown(const std::vector<PictureBox*>& cards) {
   std::vector<int> pictures;
@@ -25,7 +21,7 @@ std::vector<int> Shown(const std::vector<PictureBox*>& cards) {
 }
 
 TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
-  ScriptDeckFrom(30, {{1, kHearts}, {5, kClubs}, {12, kSpades}, {7, kDiamonds}, {13, kHearts}});
+  ScriptDeckFrom(30, {"AH", "5C", "QS", "7D", "KH"});
   const QSize emptySize = CardBox(1)->size();
   Deal();
   // The faces fill the pictures as they stood, so the row keeps its place and its holds.
@@ -34,26 +30,18 @@ TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(state.Money, 5000) << "no money moves at the deal";
   EXPECT_EQ(state.DeckPos, 35);
-  const std::array<Card, 5> dealt = {Card{1, kHearts}, Card{5, kClubs}, Card{12, kSpades},
-                                     Card{7, kDiamonds}, Card{13, kHearts}};
+  const std::array<std::string_view, 5> dealt = {"AH", "5C", "QS", "7D", "KH"};
   for (int i = 1; i <= 5; ++i) {
-    EXPECT_EQ(CardBox(i)->PictureIndex(), PictureOfCard(dealt[static_cast<std::size_t>(i - 1)]));
+    EXPECT_EQ(CardBox(i)->PictureIndex(), PictureNamed(dealt[static_cast<std::size_t>(i - 1)]));
     EXPECT_EQ(CardBox(i)->PictureIndex(), state.Hand[i].Picture);
     EXPECT_EQ(Hold(i)->text(), "UnHold");
   }
   EXPECT_TRUE(CardBox(3)->accessibleName().contains("Queen of Spades"));
-  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+  ExpectState(kHandDealt);
 }
 
 TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
-  ScriptDeckFrom(1, {{1, kHearts},
-                     {1, kDiamonds},
-                     {3, kClubs},
-                     {7, kSpades},
-                     {9, kHearts},
-                     {4, kClubs},
-                     {8, kDiamonds},
-                     {12, kSpades}});
+  ScriptDeckFrom(1, {"AH", "AD", "3C", "7S", "9H", "4C", "8D", "QS"});
   Deal();
   Click(Hold(1));
   ClickCard(2);
@@ -71,15 +59,15 @@ TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
 
   EXPECT_FALSE(Go());
   // The two aces stay, slots 3 to 5 get positions 6 to 8: an upper pair, even money.
-  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureOfCard({1, kHearts}));
-  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureOfCard({1, kDiamonds}));
-  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({4, kClubs}));
-  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureOfCard({12, kSpades}));
+  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureNamed("AH"));
+  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureNamed("AD"));
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureNamed("4C"));
+  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureNamed("QS"));
   EXPECT_EQ(state.DeckPos, 9);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "An Upper Pair. Even Money");
   EXPECT_EQ(state.Money, 5000);
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
   EXPECT_EQ(Hold(1)->text(), "Hold") << "captions keep showing this hand's holds";
 
   ClickCard(1);
@@ -101,59 +89,59 @@ TEST_F(TableFlow, GoWithoutBonusScoresOnceAndClosesTheHand) {
   EXPECT_EQ(state.Money, 4900);
   EXPECT_EQ(Caption("MoneyLCD"), "4900");
   EXPECT_EQ(state.BonusPending, 0);
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
 }
 
 TEST_F(TableFlow, BonusOfferedAtPosition26ButNotAt27) {
   for (int cut : {16, 17}) {
     SCOPED_TRACE(cut);
     boxes.shown.clear();
-    ScriptDeck({{26, {6, kClubs}}}, cut);
+    ScriptDeck({{26, "6C"}}, cut);
     Deal();
     bool rowChecked = false;
     const bool offered = Go("BonusDiscard", [&] {
       EXPECT_EQ(state.BonusPending, -1);
       EXPECT_EQ(state.DeckPos, 26) << "the bonus does not advance the deck";
       EXPECT_EQ(state.BonusCard.Rank, 6);
-      EXPECT_EQ(state.BonusCard.Suit, kClubs);
-      EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({6, kClubs}));
+      EXPECT_EQ(state.BonusCard.Suit, 3) << "clubs";
+      EXPECT_EQ(state.BonusCard.Picture, PictureNamed("6C"));
       EXPECT_TRUE(boxes.shown.empty()) << "nothing is scored before the choice";
-      ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = true});
+      ExpectState(kBonusOffered);
       rowChecked = true;
     });
     EXPECT_EQ(offered, cut == 16);
     EXPECT_EQ(rowChecked, cut == 16);
     EXPECT_EQ(boxes.shown.size(), 1u) << "scored once either way";
     EXPECT_EQ(state.BonusPending, 0);
-    ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+    ExpectState(kNoHandYet);
   }
 }
 
 TEST_F(TableFlow, FixedCutAt48WithAllHeldOffersTheCardAtPosition1) {
   state.CutAtNumber = 1;
   state.CutCard = 48;
-  ScriptDeck({{1, {13, kSpades}}, {48, {2, kHearts}}}, 48);
+  ScriptDeck({{1, "KS"}, {48, "2H"}}, 48);
   Deal();
   EXPECT_EQ(state.DeckPos, 1) << "the deal wraps from 52 to 1";
   for (int i = 1; i <= 5; ++i) Click(Hold(i));
   const auto before = Shown({CardBox(1), CardBox(2), CardBox(3), CardBox(4), CardBox(5)});
   EXPECT_TRUE(Go("BonusDiscard", [&] {
     EXPECT_EQ(state.DeckPos, 1);
-    EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({13, kSpades}));
+    EXPECT_EQ(state.BonusCard.Picture, PictureNamed("KS"));
   }));
   EXPECT_EQ(before, Shown({CardBox(1), CardBox(2), CardBox(3), CardBox(4), CardBox(5)}));
-  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureOfCard({2, kHearts}));
+  EXPECT_EQ(CardBox(1)->PictureIndex(), PictureNamed("2H"));
 }
 
 TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
-  ScriptBonusHand({2, kSpades});
+  ScriptBonusHand("2S");
   Deal();
   ASSERT_TRUE(Go("BonusTake"));
   EXPECT_TRUE(boxes.shown.empty()) << "taking scores nothing yet";
   EXPECT_EQ(state.BonusPending, -1);
   EXPECT_EQ(table->cursor().shape(), Qt::ForbiddenCursor);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(CardBox(i)->cursor().shape(), Qt::BitmapCursor) << i;
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kBonusTaken);
 
   // New Deal refuses and changes nothing.
   const GameState before = state;
@@ -163,11 +151,11 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
   EXPECT_EQ(boxes.shown[0].title, "Bonus Card Error!");
   EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkStop);
   EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
-  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({9, kClubs}));
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureNamed("9C"));
+  ExpectState(kBonusTaken);
 
   ClickCard(3);
-  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureOfCard({2, kSpades}));
+  EXPECT_EQ(CardBox(3)->PictureIndex(), PictureNamed("2S"));
   EXPECT_EQ(state.BonusPending, 0);
   EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor) << "window pointer back to default";
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
@@ -177,18 +165,18 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
   std::set<int> hand;
   for (int i = 1; i <= 5; ++i) hand.insert(state.Hand[i].Picture);
   EXPECT_EQ(hand.size(), 5u);
-  EXPECT_EQ(hand.count(PictureOfCard({9, kClubs})), 0u) << "the replaced card is dropped";
+  EXPECT_EQ(hand.count(PictureNamed("9C")), 0u) << "the replaced card is dropped";
 
   // The hand is over: further card clicks do nothing, and a new deal is possible.
   ClickCard(1);
   EXPECT_EQ(boxes.shown.size(), 2u);
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
   Deal();
-  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+  ExpectState(kHandDealt);
 }
 
 TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
-  ScriptBonusHand({2, kSpades});
+  ScriptBonusHand("2S");
   Deal();
   ASSERT_TRUE(Go("BonusDiscard"));
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -197,22 +185,22 @@ TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
   EXPECT_EQ(state.BonusPending, 0);
   EXPECT_EQ(state.BonusCard.Suit, 0);
   EXPECT_EQ(state.BonusCard.Rank, 0);
-  EXPECT_EQ(state.BonusCard.Picture, PictureOfCard({2, kSpades}));
+  EXPECT_EQ(state.BonusCard.Picture, PictureNamed("2S"));
   EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
   ClickCard(2);
   EXPECT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureOfCard({7, kDiamonds}));
+  EXPECT_EQ(CardBox(2)->PictureIndex(), PictureNamed("7D"));
 }
 
 TEST_F(TableFlow, BonusClosedByItsFrameStaysPendingWithPointersUnchanged) {
-  ScriptBonusHand({2, kSpades});
+  ScriptBonusHand("2S");
   Deal();
   ASSERT_TRUE(Go(""));
   EXPECT_EQ(state.BonusPending, -1);
   EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(boxes.shown.empty());
   ClickCard(5);
-  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureOfCard({2, kSpades}));
+  EXPECT_EQ(CardBox(5)->PictureIndex(), PictureNamed("2S"));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].text, "A Lower Pair! You Lose $ 100");
 }

@@ -10,7 +10,7 @@ using TableKeys = TableTest;
 
 // Alt with a button's access key presses the button at once: no later timer may click it
 // inside a dialog the player opens meanwhile.
-void AccessKey(Main& table, Qt::Key key) {
+void AccessKey(TableWindow& table, Qt::Key key) {
   QTest::keyClick(&table, key, Qt::AltModifier);
 }
 
@@ -18,7 +18,7 @@ TEST_F(TableKeys, StartsWithNewDealFocusedAndDealsAndDrawsWithTheAccessKeys) {
   EXPECT_EQ(QApplication::focusWidget(), Button("Deal"));
   ScriptDeckFrom(1, kNothingThenLowerPair);
   AccessKey(*table, Qt::Key_N);
-  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+  ExpectState(kHandDealt);
   // A hold button takes the focus with Tab and toggles with Space.
   Hold(4)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(Hold(4), Qt::Key_Space);
@@ -31,7 +31,7 @@ TEST_F(TableKeys, StartsWithNewDealFocusedAndDealsAndDrawsWithTheAccessKeys) {
   AccessKey(*table, Qt::Key_G);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(QApplication::focusWidget(), Button("Deal")) << "ready for the next hand";
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
   // The access key of a disabled button does nothing.
   AccessKey(*table, Qt::Key_G);
   EXPECT_EQ(boxes.shown.size(), 1u);
@@ -49,13 +49,13 @@ TEST_F(TableKeys, ShortcutKeysRunTheirMenuCommands) {
 }
 
 TEST_F(TableKeys, ATakenBonusCanBePlacedFromTheKeyboard) {
-  ScriptBonusHand({2, kSpades});
+  ScriptBonusHand("2S");
   AccessKey(*table, Qt::Key_N);
   ASSERT_TRUE(Go("BonusTake"));
   CardBox(4)->setFocus(Qt::TabFocusReason);
   QTest::keyClick(CardBox(4), Qt::Key_Return);
   EXPECT_EQ(state.BonusPending, 0);
-  EXPECT_EQ(CardBox(4)->PictureIndex(), PictureOf(2, kSpades));
+  EXPECT_EQ(CardBox(4)->PictureIndex(), PictureNamed("2S"));
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 

@@ -45,7 +45,7 @@ TEST_F(TableMenu, NewGamesAfterTheDealLeavesDealAndGoOpenAndTheCardsInPlace) {
   Click(Hold(2));
   Action("MenuGamesNew")->trigger();
   EXPECT_TRUE(boxes.shown.empty());
-  ExpectRow({.deal = true, .go = true, .holds = true, .viewCards = true});
+  ExpectState(kNewGamesAfterDeal);
   EXPECT_EQ(state.Held[2], 1);
   EXPECT_EQ(CardBox(1)->PictureIndex(), state.Hand[1].Picture);
   // Go draws to the old hand: slot 2 is kept.
@@ -60,16 +60,16 @@ TEST_F(TableMenu, NewGamesAfterTheDealThenNewDealDealsAFreshHandWithHoldsCleared
   Deal();
   Click(Hold(2));
   Action("MenuGamesNew")->trigger();
-  ScriptDeckFrom(40, {{1, kSpades}, {2, kSpades}, {3, kSpades}, {4, kSpades}, {6, kSpades}});
+  ScriptDeckFrom(40, {"AS", "2S", "3S", "4S", "6S"});
   Deal();
   EXPECT_EQ(state.Held[2], 0);
   EXPECT_EQ(Hold(2)->text(), "UnHold");
   EXPECT_EQ(CardBox(5)->PictureIndex(), 4 * 5 + 3);
-  ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
+  ExpectState(kHandDealt);
 }
 
 TEST_F(TableMenu, NewGamesWithATakenBonusRestoresPointersButTheCardMustStillBePlaced) {
-  ScriptBonusHand({13, kSpades});
+  ScriptBonusHand("KS");
   Deal();
   ASSERT_TRUE(Go("BonusTake"));
   state.Money = 1200;
@@ -97,7 +97,7 @@ TEST_F(TableMenu, GameOverWithReplayDeclinedLeavesOnlyTheMenuUntilNewGames) {
   EXPECT_EQ(boxes.shown[1].text, "Games Over. Do You Want To Re-Play?");
   EXPECT_EQ(state.Money, 0);
   EXPECT_EQ(Caption("MoneyLCD"), "0");
-  ExpectRow({.deal = false, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kGameOver);
   ClickCard(1);
   Click(Button("Deal"));
   EXPECT_EQ(boxes.shown.size(), 2u);
@@ -108,7 +108,7 @@ TEST_F(TableMenu, GameOverWithReplayDeclinedLeavesOnlyTheMenuUntilNewGames) {
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.Bet, 100);
   EXPECT_EQ(Caption("MoneyLCD"), "5000");
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
 }
 
 TEST_F(TableMenu, GameOverWithReplayAcceptedStartsAgainAtOnce) {
@@ -119,7 +119,7 @@ TEST_F(TableMenu, GameOverWithReplayAcceptedStartsAgainAtOnce) {
   boxes.Answer(BoxAnswer::Yes);
   EXPECT_FALSE(Go());
   EXPECT_EQ(state.Money, 5000);
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
 }
 
 TEST_F(TableMenu, NewGamesAfterAScoredHandChangesOnlyTheMoney) {
@@ -128,7 +128,7 @@ TEST_F(TableMenu, NewGamesAfterAScoredHandChangesOnlyTheMoney) {
   EXPECT_FALSE(Go());
   Action("MenuGamesNew")->trigger();
   EXPECT_EQ(state.Money, 5000);
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
   EXPECT_EQ(CardBox(1)->PictureIndex(), 4 * 1 + 0) << "2 of hearts stays on the table";
 }
 
@@ -168,7 +168,7 @@ TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
   EXPECT_EQ(boxes.shown[0].title, "Quit Tabrill 3.0");
   EXPECT_EQ(boxes.shown[0].style, BoxStyle::YesNoQuestion);
   EXPECT_TRUE(table->isVisible());
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
 }
 
 // Runs the application's event loop with `action` as its first event; returns whether the

@@ -10,7 +10,7 @@ namespace {
 using TableResize = TableTest;
 
 // Resizes the window (inside its frame) and waits until the new size has reached it.
-void ResizeTo(Main& table, int width, int height) {
+void ResizeTo(TableWindow& table, int width, int height) {
   table.resize(width, height);
   QTest::qWait(0);
   ASSERT_EQ(table.size(), QSize(width, height));
@@ -18,7 +18,7 @@ void ResizeTo(Main& table, int width, int height) {
 
 // Where the layout puts the controls for the window's present outer size, on whole pixels.
 void ExpectLaidOut(TableTest& t) {
-  const Main& table = *t.table;
+  const TableWindow& table = *t.table;
   const int w = table.frameGeometry().width();
   const int h = table.frameGeometry().height();
   const int cw = t.CardBox(1)->width();
@@ -97,7 +97,7 @@ TEST_F(TableResize, TinyAndNarrowWindowsDoNotFail) {
 class VeryWideTable : public TableTest {
  protected:
   void SetUp() override {
-    table = std::make_unique<Main>(state, boxes, random);
+    table = std::make_unique<TableWindow>(state, boxes, random);
     table->resize(3400, 700);
     table->show();
     table->activateWindow();

@@ -1,13 +1,14 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
-#include <QTimer>
 #include <random>
 #include <set>
 #include <string>
 
-#include "num_text.h"
+#include "amount_text.h"
+#include "modal_watch.h"
 #include "table_fixture.h"
+#include "table_states.h"
 
 namespace tabrill::testing {
 namespace {
@@ -36,11 +37,11 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
     SCOPED_TRACE(seed);
     std::mt19937 rng(seed);
     state.Money = money;
-    table->SetMoneyCaption(NumText(money));
+    table->SetMoneyCaption(FormatAmount(money));
     auto chance = [&](int n) { return static_cast<int>(rng() % static_cast<unsigned>(n)); };
 
     // Every box gets an answer the player could give; the game is never quit.
-    boxes.onShow = [&](const ScriptedBoxes::Shown& box) {
+    boxes.on_show = [&](const ScriptedBoxes::Shown& box) {
       if (box.title == "Quit Tabrill 3.0") {
         boxes.Answer(BoxAnswer::No);
       } else if (box.style == BoxStyle::YesNoQuestion || box.style == BoxStyle::YesNoExclamation) {
@@ -52,20 +53,18 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
       }
     };
     // Whatever modal window opens is answered at random: take, discard, or close it.
-    QTimer modals;
-    modals.setInterval(2);
-    QObject::connect(&modals, &QTimer::timeout, [&] {
-      QWidget* modal = QApplication::activeModalWidget();
-      if (modal == nullptr || !modal->isVisible()) return;
-      const char* names[] = {"BonusTake", "BonusDiscard"};
-      auto* button = modal->findChild<QPushButton*>(names[chance(2)]);
-      if (button != nullptr && chance(4) != 0) {
-        button->click();
-      } else {
-        modal->close();
-      }
-    });
-    modals.start();
+    const ModalWatch modals(
+        "",
+        [&](QWidget& modal) {
+          const char* names[] = {"BonusTake", "BonusDiscard"};
+          auto* button = modal.findChild<QPushButton*>(names[chance(2)]);
+          if (button != nullptr && chance(4) != 0) {
+            button->click();
+          } else {
+            modal.close();
+          }
+        },
+        ModalWatch::kEach);
 
     for (int step = 0; step < 400; ++step) {
       const std::int32_t moneyBefore = state.Money;
@@ -128,7 +127,7 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
       } else {
         EXPECT_EQ(state.Money, expected) << "step " << step << " action " << what;
       }
-      EXPECT_EQ(Caption("MoneyLCD").toStdString(), NumText(state.Money));
+      EXPECT_EQ(Caption("MoneyLCD").toStdString(), FormatAmount(state.Money));
 
       // The hand: five different cards on the table once dealt.
       if (state.DeckPos != 0) {
@@ -145,16 +144,20 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
       // The controls stand in one of the game's states.
       const bool deal = Button("Deal")->isEnabled();
       const bool go = Button("Go")->isEnabled();
-      const bool viewCards = Action("MenuGamesViewCards")->isEnabled();
+      const bool view_cards = Action("MenuGamesViewCards")->isEnabled();
+      int holds_on = 0;
       for (int i = 1; i <= 5; ++i) {
-        EXPECT_EQ(Hold(i)->isEnabled(), go);
+        holds_on += Hold(i)->isEnabled() ? 1 : 0;
         EXPECT_TRUE(state.Held[i] == 0 || state.Held[i] == 1);
         EXPECT_EQ(Hold(i)->text(), state.Held[i] == 1 ? "Hold" : "UnHold");
       }
-      EXPECT_EQ(viewCards, go) << "step " << step;
-      EXPECT_TRUE(deal || go || state.Money <= 0) << "only a game over closes everything";
+      EXPECT_TRUE(holds_on == 0 || holds_on == 5) << "step " << step;
       EXPECT_TRUE(state.BonusPending == 0 || state.BonusPending == -1);
-      EXPECT_TRUE(state.BonusPending == 0 || !go);
+      EXPECT_NE(StateOf({deal, go, holds_on == 5, view_cards}, state.BonusPending == -1, false),
+                nullptr)
+          << "step " << step << ": Deal " << deal << ", Go " << go << ", holds " << holds_on
+          << ", View Cards " << view_cards << ", bonus " << state.BonusPending;
+      EXPECT_TRUE(deal || go || state.Money <= 0) << "only a game over closes everything";
       if (HasFailure()) return;
     }
   }

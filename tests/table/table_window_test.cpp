@@ -15,13 +15,13 @@ TEST_F(TableStart, OpensWithNoHandAndTheNewGameValues) {
   EXPECT_EQ(table->windowTitle(), "Tabrill 32-Bit Version 3.0");
   EXPECT_FALSE(table->windowIcon().isNull());
   EXPECT_EQ(random.seeds, 1);
-  EXPECT_EQ(random.callsAtSeed, 0) << "seeded before any number is drawn";
+  EXPECT_EQ(random.calls_at_seed, 0) << "seeded before any number is drawn";
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.Bet, 100);
   EXPECT_EQ(state.CutCard, 1);
   EXPECT_EQ(Caption("MoneyLCD"), "5000");
   EXPECT_EQ(Caption("BetLCD"), "100");
-  ExpectRow({.deal = true, .go = false, .holds = false, .viewCards = false});
+  ExpectState(kNoHandYet);
   for (int i = 1; i <= 5; ++i) {
     EXPECT_EQ(Hold(i)->text(), "UnHold");
     EXPECT_EQ(Hold(i)->width(), CardBox(i)->width()) << "hold as wide as its card";
@@ -83,7 +83,7 @@ TEST_F(TableStart, MenuHasItsCaptionsAndShortcuts) {
   auto* games = table->findChild<QMenu*>("MenuGames");
   ASSERT_NE(games, nullptr);
   EXPECT_EQ(games->title(), "Ga&mes");
-  // About is a command on the menu bar itself; the Games menu holds the four items in order.
+  // AboutDialog is a command on the menu bar itself; the Games menu holds the four items in order.
   const QList<QAction*> bar = table->menuBar()->actions();
   ASSERT_EQ(bar.size(), 2);
   EXPECT_EQ(bar[0]->menu(), games);

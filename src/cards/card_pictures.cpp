@@ -1,0 +1,78 @@
+#include "card_pictures.h"
+
+#include <QGuiApplication>
+#include <QPointer>
+#include <algorithm>
+#include <cmath>
+
+#include "picture_box.h"
+
+namespace tabrill {
+
+namespace {
+
+QPointer<CardPictures> instance;
+
+QString FaceResource(int index) {
+  return QStringLiteral(":/cards/card%1.bmp").arg(index, 2, 10, QLatin1Char('0'));
+}
+
+// Faces grow by whole steps only, so every pixel of the art stays a sharp square.
+int ScaleStep(qreal device_pixel_ratio) {
+  return std::max(1, static_cast<int>(std::ceil(device_pixel_ratio - 1e-6)));
+}
+
+}  // namespace
+
+CardPictures& CardPictures::Instance() {
+  if (!instance) {
+    instance = new CardPictures;
+    // The set lasts for the whole run and goes when the application object does.
+    qAddPostRoutine([] { delete instance.data(); });
+  }
+  return *instance;
+}
+
+CardPictures::CardPictures() {
+  setObjectName(QStringLiteral("Hands"));
+  setAttribute(Qt::WA_DontShowOnScreen);
+  for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
+    auto* box = new PictureBox(this);
+    box->setObjectName(QStringLiteral("Cards%1").arg(i));
+    box->Show(i, QPixmap(FaceResource(i), "BMP"));
+    boxes_[static_cast<std::size_t>(i)] = box;
+  }
+}
+
+QPixmap CardPictures::Face(int index) const {
+  return Face(index, qGuiApp ? qGuiApp->devicePixelRatio() : 1.0);
+}
+
+QPixmap CardPictures::Face(int index, qreal device_pixel_ratio) const {
+  if (index < 0 || index >= static_cast<int>(boxes_.size())) return QPixmap();
+  const auto i = static_cast<std::size_t>(index);
+  const int step = ScaleStep(device_pixel_ratio);
+  if (step == 1) return boxes_[i]->pixmap();
+  QPixmap& scaled = scaled_[step][i];
+  if (scaled.isNull()) {
+    const QPixmap face = boxes_[i]->pixmap();
+    scaled = face.scaled(face.size() * step, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(step);
+  }
+  return scaled;
+}
+
+QIcon ProgramIcon() {
+  return QIcon(QPixmap(QStringLiteral(":/cards/icon.bmp"), "BMP"));
+}
+
+QString CardName(int index) {
+  static const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
+                                       "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
+  static const char* const kSuits[] = {"Hearts", "Diamonds", "Clubs", "Spades"};
+  if (index < 0 || index > 51) return QString();
+  return QStringLiteral("%1 of %2")
+      .arg(QLatin1String(kRanks[index / 4]), QLatin1String(kSuits[index % 4]));
+}
+
+}  // namespace tabrill

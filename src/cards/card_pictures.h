@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QWidget>
+#include <array>
+#include <map>
+
+namespace tabrill {
+
+class PictureBox;
+
+// The never-shown picture set that every card on screen is copied from: picture boxes Cards0
+// to Cards51, indexed by PictureOf. Created hidden on first use, when all 52 faces are decoded
+// once from the program's resources; nothing is decoded again afterwards.
+class CardPictures : public QWidget {
+  Q_OBJECT
+
+ public:
+  static CardPictures& Instance();
+
+  // The face with picture index 0..51, ready for the screen it is shown on.
+  QPixmap Face(int index) const;
+  // The same face for a screen of this device pixel ratio: scaled up by whole steps, pixel
+  // for pixel, so that the faces stay crisp. A null pixmap for an index outside 0..51.
+  QPixmap Face(int index, qreal device_pixel_ratio) const;
+
+ private:
+  CardPictures();
+
+  std::array<PictureBox*, 52> boxes_{};
+  // The faces scaled up for high-dpi screens, made once per scale step from the decoded ones.
+  mutable std::map<int, std::array<QPixmap, 52>> scaled_;
+};
+
+// The program's own icon.
+QIcon ProgramIcon();
+
+// "Queen of Spades" for picture index 46 and so on.
+QString CardName(int index);
+
+}  // namespace tabrill

@@ -1,0 +1,326 @@
+#include "table_window.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMenuBar>
+
+#include "about_dialog.h"
+#include "bonus.h"
+#include "bonus_dialog.h"
+#include "card_pictures.h"
+#include "command_button.h"
+#include "design_style.h"
+#include "hand_flow.h"
+#include "layout_table.h"
+#include "new_game.h"
+#include "options_dialog.h"
+#include "pointers.h"
+#include "qt_table_geometry.h"
+#include "twips.h"
+#include "view_cards_dialog.h"
+
+namespace tabrill {
+
+namespace {
+
+const QColor kTableGreen(0, 128, 0);
+// The card faces' size in pixels.
+constexpr int kFaceWidth = 85;
+constexpr int kFaceHeight = 110;
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The answers as the confirmation boxes report them: OK 1, Cancel 2, Yes 6, No 7.
+std::int16_t AnswerCode(BoxAnswer answer) {
+  switch (answer) {
+    case BoxAnswer::Ok:
+      return 1;
+    case BoxAnswer::Cancel:
+      return 2;
+    case BoxAnswer::Yes:
+      return 6;
+    case BoxAnswer::No:
+      return 7;
+  }
+  return 0;
+}
+
+void ApplyPointer(QWidget& widget, Pointer shape) {
+  if (shape == Pointer::Default) {
+    widget.unsetCursor();
+  } else {
+    widget.setCursor(CursorFor(shape));
+  }
+}
+
+}  // namespace
+
+TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
+    : state_(state), services_{boxes, random, *this} {
+  setObjectName("Main");
+  setWindowTitle("Tabrill 32-Bit Version 3.0");
+  setWindowIcon(ProgramIcon());
+  setFont(SansFont(8.25, true));
+  BuildMenu();
+  BuildControls();
+  // The restored geometry is the design's; the program then shows the window maximized.
+  move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
+  resize(TwipsToPixels(7875.0f), TwipsToPixels(4695.0f));
+  Load();
+}
+
+TableWindow::~TableWindow() {
+  if (view_cards_) view_cards_->close();
+}
+
+void TableWindow::BuildMenu() {
+  QMenu* games = menuBar()->addMenu("Ga&mes");
+  games->setObjectName("MenuGames");
+  QAction* item = games->addAction("&New Games", this, &TableWindow::MenuGamesNewClick);
+  item->setObjectName("MenuGamesNew");
+  item->setShortcut(QKeySequence(Qt::Key_F2));
+  item = games->addAction("&Option", this, &TableWindow::MenuGamesOptionClick);
+  item->setObjectName("MenuGamesOption");
+  item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+  menu_games_view_cards_ =
+      games->addAction("&View Cards", this, &TableWindow::MenuGamesViewCardsClick);
+  menu_games_view_cards_->setObjectName("MenuGamesViewCards");
+  item = games->addAction("E&xit", this, &TableWindow::MenuGamesExitClick);
+  item->setObjectName("MenuGamesExit");
+  item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  item = menuBar()->addAction("&About", this, &TableWindow::MenuAboutClick);
+  item->setObjectName("MenuAbout");
+}
+
+void TableWindow::BuildControls() {
+  auto* table = new QWidget(this);
+  table->setObjectName("Table");
+  SetBackground(*table, kTableGreen);
+  setCentralWidget(table);
+
+  card_focus_ = new QFocusFrame(table);
+  // Created in tab order: the cards, their hold buttons, then New Deal and Go.
+  constexpr std::array<int, 6> kCardLeft = {0, 720, 3000, 5160, 7440, 9840};
+  constexpr std::array<int, 6> kHoldLeft = {0, 840, 3120, 5280, 7560, 9960};
+  for (int i = 1; i <= 5; ++i) {
+    auto* card = new PictureBox(table);
+    card->setObjectName(QString("Card%1").arg(i));
+    PlaceTwips(*card, kCardLeft[static_cast<std::size_t>(i)], 960, 1335, 1695);
+    // An empty picture already has the size of a face, so that each hold button is as wide as
+    // the card above it and the first deal does not shift the row at the next layout.
+    card->resize(kFaceWidth, kFaceHeight);
+    card->setAccessibleName(QString("Card %1, no card yet").arg(i));
+    // A card can take the focus with Tab, so that a bonus card can be placed from the keyboard.
+    card->setFocusPolicy(Qt::TabFocus);
+    card->installEventFilter(this);
+    connect(card, &PictureBox::clicked, this, [this, i] { ClickOnCards(i); });
+    card_[static_cast<std::size_t>(i)] = card;
+  }
+  for (int i = 1; i <= 5; ++i) {
+    auto* hold = new QPushButton(table);
+    hold->setObjectName(QString("Hold%1").arg(i));
+    PlaceTwips(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
+    hold->setAccessibleName(QString("Hold card %1").arg(i));
+    connect(hold, &QPushButton::clicked, this, [this, i] { HoldClick(i); });
+    hold_[static_cast<std::size_t>(i)] = hold;
+  }
+  deal_ = new CommandButton("&New Deal", table);
+  deal_->setObjectName("Deal");
+  PlaceTwips(*deal_, 3720, 4680, 1695, 735);
+  connect(deal_, &QPushButton::clicked, this, &TableWindow::DealClick);
+  go_ = new CommandButton("&Go", table);
+  go_->setObjectName("Go");
+  PlaceTwips(*go_, 6720, 4680, 1695, 735);
+  connect(go_, &QPushButton::clicked, this, &TableWindow::GoClick);
+
+  const QFont label_font = SerifFont(18, true);
+  auto make_label = [&](const char* name, const char* caption, int left, int width) {
+    auto* label = new QLabel(caption, table);
+    label->setObjectName(name);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setFont(label_font);
+    SetTextColour(*label, Qt::white);
+    PlaceTwips(*label, left, 7560, width, 492);
+    return label;
+  };
+  label1_ = make_label("Label1", "Money :$", 120, 1452);
+  money_lcd_ = make_label("MoneyLCD", "", 1560, 3132);
+  label2_ = make_label("Label2", "Bet :$", 5040, 972);
+  bet_lcd_ = make_label("BetLCD", "", 6000, 2412);
+  money_lcd_->setAccessibleName("Money");
+  bet_lcd_->setAccessibleName("Bet");
+}
+
+void TableWindow::ApplyLayout() {
+  QtTableGeometry geometry(
+      *this, {card_[1], card_[2], card_[3], card_[4], card_[5], hold_[1], hold_[2], hold_[3],
+              hold_[4], hold_[5], deal_, go_, label1_, money_lcd_, label2_, bet_lcd_});
+  LayoutTable(geometry);
+}
+
+void TableWindow::Load() {
+  services_.random.SeedFromClock();
+  NewGame(state_, services_);
+  hold_caption_[0] = "UnHold";
+  hold_caption_[1] = "Hold";
+  for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setText(hold_caption_[0]);
+  go_->setEnabled(false);
+  SetHoldsEnabled(false);
+  menu_games_view_cards_->setEnabled(false);
+  for (int i = 1; i <= 5; ++i) {
+    QPushButton& hold = *hold_[static_cast<std::size_t>(i)];
+    hold.resize(card_[static_cast<std::size_t>(i)]->width(), hold.height());
+  }
+  deal_->setFocus();
+}
+
+void TableWindow::DealClick() {
+  if (!DealHand(state_, looks_, services_)) return;
+  for (int i = 1; i <= 5; ++i) ShowHoldCaption(i);
+  go_->setEnabled(true);
+  SetHoldsEnabled(true);
+  deal_->setEnabled(false);
+  menu_games_view_cards_->setEnabled(true);
+}
+
+void TableWindow::HoldClick(int index) {
+  if (index < 1 || index > 5) return;
+  ToggleHold(state_, services_, index);
+  ShowHoldCaption(index);
+}
+
+void TableWindow::ClickOnCards(int card_number) {
+  if (card_number < 1 || card_number > 5) return;
+  if (PlaceBonus(state_, services_, card_number)) return;
+  if (hold_[static_cast<std::size_t>(card_number)]->isEnabledTo(this)) HoldClick(card_number);
+}
+
+void TableWindow::GoClick() {
+  DrawHand(state_, services_);
+  go_->setEnabled(false);
+  deal_->setEnabled(true);
+  SetHoldsEnabled(false);
+  // The keyboard goes on to the next hand rather than to the first card picture.
+  deal_->setFocus();
+  if (OfferBonusOrScore(state_, services_)) {
+    AnswerBonus(state_, services_, BonusDialog::Run(*this, state_));
+  }
+  menu_games_view_cards_->setEnabled(false);
+}
+
+void TableWindow::MenuGamesNewClick() {
+  AskForNewGame(state_, services_);
+}
+
+void TableWindow::MenuGamesOptionClick() {
+  OptionsDialog::Run(*this, state_, services_);
+}
+
+void TableWindow::MenuGamesViewCardsClick() {
+  const BoxAnswer answer = services_.boxes.Show("Each Card You View Will Cost 1 Bet, Continue?",
+                                                BoxStyle::OkCancelStop, "Warning!");
+  answer_ = AnswerCode(answer);
+  if (answer == BoxAnswer::Ok) ViewCardsDialog::Open(view_cards_, this, state_, looks_, services_);
+}
+
+void TableWindow::MenuGamesExitClick() {
+  const BoxAnswer answer = services_.boxes.Show("Are You Sure, You Want To Quit?",
+                                                BoxStyle::YesNoQuestion, "Quit Tabrill 3.0");
+  answer_ = AnswerCode(answer);
+  if (answer == BoxAnswer::Yes) close();
+}
+
+void TableWindow::MenuAboutClick() {
+  AboutDialog::Run(*this, state_, services_.random);
+}
+
+void TableWindow::ShowHoldCaption(int index) {
+  QPushButton& hold = *hold_[static_cast<std::size_t>(index)];
+  hold.setText(hold_caption_[static_cast<std::size_t>(state_.Held[index] == 1 ? 1 : 0)]);
+}
+
+void TableWindow::SetHoldsEnabled(bool enabled) {
+  for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setEnabled(enabled);
+}
+
+void TableWindow::Activate() {
+  // The first activation keeps the window's size for placing the dialogs.
+  if (state_.MainHeight == 0 && state_.MainWidth == 0) {
+    state_.MainHeight = WholeTwips(PixelsToTwips(frameGeometry().height()));
+    state_.MainWidth = WholeTwips(PixelsToTwips(frameGeometry().width()));
+  }
+  ApplyLayout();
+}
+
+bool TableWindow::event(QEvent* event) {
+  const bool handled = QMainWindow::event(event);
+  if (event->type() == QEvent::WindowActivate) Activate();
+  return handled;
+}
+
+void TableWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  ApplyLayout();
+}
+
+void TableWindow::closeEvent(QCloseEvent* event) {
+  // Closing the table ends the game: no other window may keep it running.
+  if (view_cards_) view_cards_->close();
+  event->accept();
+  QCoreApplication::quit();
+}
+
+bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn) card_focus_->setWidget(static_cast<QWidget*>(watched));
+  if (event->type() == QEvent::FocusOut) card_focus_->setWidget(nullptr);
+  if (event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+      for (int i = 1; i <= 5; ++i) {
+        if (watched == card_[static_cast<std::size_t>(i)]) {
+          ClickOnCards(i);
+          return true;
+        }
+      }
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void TableWindow::SetMoneyCaption(std::string_view text) {
+  money_lcd_->setText(ToQString(text));
+}
+
+void TableWindow::SetBetCaption(std::string_view text) {
+  bet_lcd_->setText(ToQString(text));
+}
+
+void TableWindow::SetDealEnabled(bool enabled) {
+  deal_->setEnabled(enabled);
+}
+
+bool TableWindow::DealEnabled() const {
+  return deal_->isEnabledTo(this);
+}
+
+void TableWindow::SetWindowPointer(Pointer shape) {
+  ApplyPointer(*this, shape);
+}
+
+void TableWindow::SetCardPointer(int slot, Pointer shape) {
+  if (slot < 1 || slot > 5) return;
+  ApplyPointer(*card_[static_cast<std::size_t>(slot)], shape);
+}
+
+void TableWindow::ShowCardPicture(int slot, int picture) {
+  if (slot < 1 || slot > 5 || picture < 0 || picture > 51) return;
+  PictureBox& card = *card_[static_cast<std::size_t>(slot)];
+  card.SetPicture(picture);
+  card.setAccessibleName(QString("Card %1, %2").arg(slot).arg(CardName(picture)));
+}
+
+}  // namespace tabrill

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QAction>
+#include <QFocusFrame>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+#include "game_state.h"
+#include "hand_listener.h"
+#include "paid_look.h"
+#include "picture_box.h"
+#include "run_time_services.h"
+
+namespace tabrill {
+
+class ViewCardsDialog;
+
+// The table: five cards with their hold buttons, New Deal and Go, the money and bet displays
+// and the menu. Its handlers take the player's input to the rule steps and show what follows.
+class TableWindow : public QMainWindow, public TableControls {
+  Q_OBJECT
+
+ public:
+  TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random);
+  ~TableWindow() override;
+
+  // The listeners that hear every step of a hand played at this table.
+  HandListeners& Listeners() { return services_.listeners; }
+
+  // What a click on card picture `card_number` (1..5) does: places a taken bonus card and
+  // scores the hand, or toggles that slot's hold while the holds are open.
+  void ClickOnCards(int card_number);
+
+  void SetMoneyCaption(std::string_view text) override;
+  void SetBetCaption(std::string_view text) override;
+  void SetDealEnabled(bool enabled) override;
+  bool DealEnabled() const override;
+  void SetWindowPointer(Pointer shape) override;
+  void SetCardPointer(int slot, Pointer shape) override;
+  void ShowCardPicture(int slot, int picture) override;
+
+ protected:
+  bool event(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void BuildControls();
+  void BuildMenu();
+  void Load();
+  void Activate();
+  // Lays the controls out for the window's present size.
+  void ApplyLayout();
+
+  void DealClick();
+  void HoldClick(int index);
+  void GoClick();
+  void MenuGamesNewClick();
+  void MenuGamesOptionClick();
+  void MenuGamesViewCardsClick();
+  void MenuGamesExitClick();
+  void MenuAboutClick();
+
+  void ShowHoldCaption(int index);
+  void SetHoldsEnabled(bool enabled);
+
+  GameState& state_;
+  RunTimeServices services_;
+  PaidLooks looks_;
+  QPointer<ViewCardsDialog> view_cards_;
+
+  std::array<PictureBox*, 6> card_{};  // slots 1..5
+  std::array<QPushButton*, 6> hold_{};
+  QPushButton* deal_ = nullptr;
+  QPushButton* go_ = nullptr;
+  QLabel* label1_ = nullptr;
+  QLabel* money_lcd_ = nullptr;
+  QLabel* label2_ = nullptr;
+  QLabel* bet_lcd_ = nullptr;
+  QAction* menu_games_view_cards_ = nullptr;
+  QFocusFrame* card_focus_ = nullptr;  // shows which card picture has the keyboard focus
+
+  // Indexed by the hold flag: a hold button names the state of its slot.
+  std::array<QString, 2> hold_caption_;
+  // The answer of the last View Cards or Exit confirmation, as the boxes number them.
+  std::int16_t answer_ = 0;
+};
+
+}  // namespace tabrill
