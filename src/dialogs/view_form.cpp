@@ -68,11 +68,13 @@ void ViewForm::Load() {
   if (ViewScroll->value() == before) ViewScrollChange(ViewScroll->value());
   ViewScroll->setMaximum(state_.DeckPos + 4);
   ViewScroll->setMinimum(state_.DeckPos);
-  ShowViewedCard();
+  // A refused first look has paid for nothing, so the picture stays empty.
+  if (!changeRefused_) ShowViewedCard();
 }
 
 void ViewForm::ViewScrollChange(int position) {
-  if (static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0) {
+  changeRefused_ = static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0;
+  if (changeRefused_) {
     seams_.boxes.Show("Not Enough Money To View Next Card!", BoxStyle::Ok);
     return;
   }

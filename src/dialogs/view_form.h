@@ -39,6 +39,7 @@ class ViewForm : public FormWindow {
   ViewCards& owner_;
   GameState& state_;
   Seams& seams_;
+  bool changeRefused_ = false;  // whether the last change was refused for too little money
 };
 
 }  // namespace tabrill

@@ -127,21 +127,30 @@ TEST_F(ViewCardsTest, AViewThatLeavesLessThanTheBetLowersTheBet) {
   EXPECT_EQ(Shown(form), FaceAt(10));
 }
 
-TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryView) {
-  for (const int money : {100, 40}) {
-    SCOPED_TRACE(money);
-    state.Money = money;
+TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
+  struct Case {
+    std::int32_t money;
+    std::int16_t paidUpTo;  // a position paid for earlier in the same deck is refused too
+  };
+  for (const Case& c : {Case{100, 0}, Case{40, 0}, Case{100, 12}}) {
+    SCOPED_TRACE(::testing::Message() << "money " << c.money << ", paid up to " << c.paidUpTo);
+    state.Money = c.money;
     state.Bet = 100;
+    view.PaidUpTo = c.paidUpTo;
+    view.ViewedPicture = 33;
     boxes.shown.clear();
     ViewForm& form = Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Enough Money To View Next Card!");
-    EXPECT_EQ(Shown(form), FaceAt(10));
+    // Nothing was paid, so nothing is seen: the picture stays empty.
+    EXPECT_EQ(Shown(form), -1);
     ClickOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(state.Money, money);
+    EXPECT_EQ(Shown(form), -1);
+    EXPECT_EQ(view.ViewedPicture, 33);
+    EXPECT_EQ(state.Money, c.money);
     EXPECT_EQ(state.Bet, 100);
-    EXPECT_EQ(view.PaidUpTo, 0);
+    EXPECT_EQ(view.PaidUpTo, c.paidUpTo);
     EXPECT_TRUE(table.log.empty());
     view.Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
