@@ -6,6 +6,7 @@
 #include "hands.h"
 #include "num_text.h"
 #include "short_thumb_style.h"
+#include "slider_input.h"
 
 namespace tabrill {
 
@@ -50,6 +51,7 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
   // A drag sets the bet once, where the thumb is let go.
   MoneyBar->setTracking(false);
   UseShortThumb(*MoneyBar);
+  UseSliderInput(*MoneyBar);
   MoneyBar->setAccessibleName(tr("Bet per hand"));
 
   CutCardsFrame->setObjectName("CutCardsFrame");

@@ -8,6 +8,7 @@
 #include "hands.h"
 #include "num_text.h"
 #include "short_thumb_style.h"
+#include "slider_input.h"
 #include "view_cards.h"
 
 namespace tabrill {
@@ -51,6 +52,7 @@ ViewForm::ViewForm(ViewCards& owner, GameState& state, Seams& seams, QWidget* pa
   // A drag pays once, where the thumb is let go.
   ViewScroll->setTracking(false);
   UseShortThumb(*ViewScroll);
+  UseSliderInput(*ViewScroll);
   ViewScroll->setAccessibleName(tr("Deck position to look at"));
 
   ViewOK->setObjectName("ViewOK");

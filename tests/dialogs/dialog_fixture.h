@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
+#include <QScrollBar>
+#include <QStyleOptionSlider>
+#include <QTest>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -42,6 +46,41 @@ class DialogTest : public ::testing::Test {
       act(*dialog);
       if (QApplication::activeModalWidget() == dialog) dialog->reject();
     });
+  }
+
+  // The middle of a part of the slider (an arrow, the trough, the thumb), where a player clicks.
+  static QPoint PointOn(QScrollBar& bar, QStyle::SubControl part) {
+    QStyleOptionSlider option;
+    option.initFrom(&bar);
+    option.orientation = bar.orientation();
+    option.minimum = bar.minimum();
+    option.maximum = bar.maximum();
+    option.sliderPosition = bar.sliderPosition();
+    option.sliderValue = bar.value();
+    option.singleStep = bar.singleStep();
+    option.pageStep = bar.pageStep();
+    option.upsideDown = bar.invertedAppearance();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+  }
+
+  // The mouse pressed or let go on the widget as the window system reports it, so that a modal
+  // window swallows it as it does for a player.
+  static void SystemPress(QWidget& widget, QPoint at) {
+    QTest::mousePress(widget.window()->windowHandle(), Qt::LeftButton, {},
+                      widget.mapTo(widget.window(), at));
+  }
+  static void SystemRelease(QWidget& widget, QPoint at) {
+    QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {},
+                        widget.mapTo(widget.window(), at));
+  }
+
+  // A modal window over `over` for `ms` milliseconds: it takes the mouse as a real box does,
+  // so a button released meanwhile is never seen by the window below.
+  static void ModalWindowFor(QWidget* over, int ms) {
+    QDialog box(over);
+    box.setModal(true);
+    QTimer::singleShot(ms, &box, &QDialog::accept);
+    box.exec();
   }
 
   GameState state;

@@ -42,6 +42,19 @@ TEST_F(OptionsTest, LoadsTheBetAndTheRandomCut) {
   EXPECT_FALSE(form.CardID->isEnabled());
 }
 
+TEST_F(OptionsTest, AnArrowHeldWhileAModalWindowOpensStepsOnce) {
+  form.show();
+  const QPoint arrow = PointOn(*form.MoneyBar, QStyle::SC_ScrollBarAddLine);
+  // A modal window comes up while the arrow is down and stays past the arrow's repeat delay; the
+  // mouse is let go meanwhile.
+  QTimer::singleShot(100, [&] { ModalWindowFor(&form, 900); });
+  QTimer::singleShot(200, [&] { SystemRelease(*form.MoneyBar, arrow); });
+  SystemPress(*form.MoneyBar, arrow);
+  QTest::qWait(1200);
+  EXPECT_EQ(form.MoneyBar->value(), 200);
+  EXPECT_EQ(form.MoneyLabel->text(), "$ 200");
+}
+
 TEST_F(OptionsTest, ANumberCutInForceIsSelectedAndEnablesTheCardNumber) {
   state.CutAtNumber = 1;
   OptionForm again(main, state, seams);

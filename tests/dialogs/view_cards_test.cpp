@@ -27,19 +27,7 @@ class ViewCardsTest : public DialogTest {
 
   // Presses the mouse on a part of the slider, the way a player does.
   static void ClickOn(QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, PointOn(bar, part));
   }
 
   static int Shown(const ViewForm& form) { return form.ViewCard1->PictureIndex(); }
@@ -155,6 +143,25 @@ TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
     view.Close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(ViewCardsTest, OneArrowClickRefusedIsOneBoxAndTheSliderStaysWhereItWasPut) {
+  ViewForm& form = Open();
+  state.Money = state.Bet;
+  // The mouse is let go while the first box is up, which stays past the arrow's repeat delay.
+  const QPoint arrow = PointOn(*form.ViewScroll, QStyle::SC_ScrollBarAddLine);
+  boxes.onShow = [&](const ScriptedBoxes::Shown&) {
+    if (boxes.shown.size() == 1)
+      QTimer::singleShot(100, [&] { SystemRelease(*form.ViewScroll, arrow); });
+    ModalWindowFor(&form, boxes.shown.size() == 1 ? 900 : 0);
+  };
+  SystemPress(*form.ViewScroll, arrow);
+  QTest::qWait(200);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(form.ViewScroll->value(), 11);
+  EXPECT_EQ(Shown(form), FaceAt(10));
+  EXPECT_EQ(state.Money, 100);
+  EXPECT_EQ(view.PaidUpTo, 10);
 }
 
 TEST_F(ViewCardsTest, TheFirstCardIsPaidForAtPositionOneToo) {
