@@ -4,10 +4,12 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QFocusFrame>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QWidget>
 #include <functional>
 
@@ -72,6 +74,29 @@ class DialogTest : public ::testing::Test {
   static void SystemRelease(QWidget& widget, QPoint at) {
     QTest::mouseRelease(widget.window()->windowHandle(), Qt::LeftButton, {},
                         widget.mapTo(widget.window(), at));
+  }
+
+  // The mouse wheel turned by one notch over the widget, towards the player (down) or away.
+  static void WheelNotch(QWidget& widget, bool down) {
+    const QPointF at(widget.width() / 2.0, widget.height() / 2.0);
+    QWheelEvent wheel(at, widget.mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &wheel);
+  }
+
+  // Whether a focus frame is drawn around the widget.
+  static bool Framed(const QWidget& widget) {
+    for (auto* frame : widget.window()->findChildren<QFocusFrame*>()) {
+      if (frame->widget() == &widget && frame->isVisible()) return true;
+    }
+    return false;
+  }
+
+  // Shows the dialog and gives it the keyboard, as a player's click on it would.
+  static void Activate(QWidget& dialog) {
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
   }
 
   // A modal window over `over` for `ms` milliseconds: it takes the mouse as a real box does,

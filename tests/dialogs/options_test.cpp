@@ -55,6 +55,30 @@ TEST_F(OptionsTest, AnArrowHeldWhileAModalWindowOpensStepsOnce) {
   EXPECT_EQ(form.MoneyLabel->text(), "$ 200");
 }
 
+TEST_F(OptionsTest, TheBetBarComesAfterCancelAndTakesItsKeys) {
+  Activate(form);
+  QScrollBar& bar = *form.MoneyBar;
+  form.OptionCancel->setFocus();
+  QTest::keyClick(form.OptionCancel, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &bar);
+  EXPECT_TRUE(Framed(bar));
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Right, 200},     {Qt::Key_Left, 100},
+                                           {Qt::Key_PageDown, 1000}, {Qt::Key_PageUp, 0},
+                                           {Qt::Key_End, 1000},      {Qt::Key_Home, 0}};
+  for (const auto& [key, value] : steps) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    QTest::keyClick(&bar, key);
+    EXPECT_EQ(bar.value(), value);
+    EXPECT_EQ(form.MoneyLabel->text(), QString("$ %1").arg(value));
+  }
+  // One notch of the wheel is one step of $100.
+  bar.setValue(100);
+  WheelNotch(bar, true);
+  EXPECT_EQ(bar.value(), 200);
+  WheelNotch(bar, false);
+  EXPECT_EQ(bar.value(), 100);
+}
+
 TEST_F(OptionsTest, ANumberCutInForceIsSelectedAndEnablesTheCardNumber) {
   state.CutAtNumber = 1;
   OptionForm again(main, state, seams);

@@ -164,6 +164,54 @@ TEST_F(ViewCardsTest, OneArrowClickRefusedIsOneBoxAndTheSliderStaysWhereItWasPut
   EXPECT_EQ(view.PaidUpTo, 10);
 }
 
+TEST_F(ViewCardsTest, TheKeyboardReachesTheSliderAndEachKeyIsOneChange) {
+  ViewForm& form = Open();
+  Activate(form);
+  QScrollBar& bar = *form.ViewScroll;
+  form.ViewOK->setFocus();
+  QTest::keyClick(form.ViewOK, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &bar);
+  EXPECT_TRUE(Framed(bar));
+
+  struct Step {
+    Qt::Key key;
+    int value;
+    std::int32_t money;
+  };
+  // From 10, paid for: Right is the higher position, Page Down the large change that way.
+  const Step steps[] = {{Qt::Key_Right, 11, 800},    {Qt::Key_Left, 10, 800},
+                        {Qt::Key_PageDown, 14, 700}, {Qt::Key_PageUp, 10, 700},
+                        {Qt::Key_End, 14, 700},      {Qt::Key_Home, 10, 700}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(&bar, step.key);
+    EXPECT_EQ(bar.value(), step.value);
+    EXPECT_EQ(state.Money, step.money);
+    EXPECT_EQ(Shown(form), FaceAt(step.value));
+  }
+
+  // Refused from the keyboard too: one box, the slider where the key put it, the picture kept.
+  state.Money = state.Bet;
+  QTest::keyClick(&bar, Qt::Key_Right);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(bar.value(), 11);
+  EXPECT_EQ(Shown(form), FaceAt(10));
+
+  QTest::keyClick(&bar, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), form.ViewOK);
+  EXPECT_FALSE(Framed(bar));
+}
+
+TEST_F(ViewCardsTest, OneNotchOfTheWheelIsOneStep) {
+  ViewForm& form = Open();
+  WheelNotch(*form.ViewScroll, true);
+  EXPECT_EQ(form.ViewScroll->value(), 11);
+  EXPECT_EQ(state.Money, 800);
+  WheelNotch(*form.ViewScroll, false);
+  EXPECT_EQ(form.ViewScroll->value(), 10);
+  EXPECT_EQ(state.Money, 800);
+}
+
 TEST_F(ViewCardsTest, TheFirstCardIsPaidForAtPositionOneToo) {
   state.DeckPos = 1;
   ViewForm& form = Open();
