@@ -45,6 +45,36 @@ TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
   ExpectRow({.deal = false, .go = true, .holds = true, .viewCards = true});
 }
 
+TEST_F(TableFlow, ACardActsOnTheReleaseInsideItAndADoubleClickIsOneClick) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  PictureBox& card = *CardBox(1);
+  QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(state.Held[1], 0) << "nothing happens while the button is down";
+  QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(state.Held[1], 1);
+  // Let go outside the card, the press is taken back.
+  QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, QPoint(-20, card.height() + 20));
+  EXPECT_EQ(state.Held[1], 1);
+
+  DoubleClick(CardBox(2));
+  EXPECT_EQ(state.Held[2], 1);
+  EXPECT_EQ(Hold(2)->text(), "Hold");
+  DoubleClick(CardBox(2));
+  EXPECT_EQ(state.Held[2], 0);
+}
+
+TEST_F(TableFlow, ADoubleClickPlacesATakenBonusCardOnce) {
+  ScriptBonusHand({2, kSpades});
+  Deal();
+  ASSERT_TRUE(Go("BonusTake"));
+  DoubleClick(CardBox(4));
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(CardBox(4)->PictureIndex(), PictureOf(2, kSpades));
+  EXPECT_EQ(boxes.shown.size(), 1u);
+}
+
 TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
   ScriptDeckFrom(1, {{1, kHearts},
                      {1, kDiamonds},
