@@ -98,7 +98,7 @@ void Main::BuildControls() {
     card_[static_cast<std::size_t>(i)] = card;
   }
   for (int i = 1; i <= 5; ++i) {
-    auto* hold = new QPushButton(table);
+    auto* hold = new CommandButton(QString(), table);
     hold->setObjectName(QString("Hold%1").arg(i));
     PlaceTwips(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
     hold->setAccessibleName(QString("Hold card %1").arg(i));

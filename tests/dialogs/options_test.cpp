@@ -79,6 +79,33 @@ TEST_F(OptionsTest, TheBetBarComesAfterCancelAndTakesItsKeys) {
   EXPECT_EQ(bar.value(), 100);
 }
 
+TEST_F(OptionsTest, ReturnAndEnterPressTheFocusedButtonElseOK) {
+  struct Case {
+    const char* focus;
+    Qt::Key key;
+    int result;
+  };
+  const Case cases[] = {{"OptionCancel", Qt::Key_Return, QDialog::Rejected},
+                        {"OptionCancel", Qt::Key_Enter, QDialog::Rejected},
+                        {"OptionOK", Qt::Key_Enter, QDialog::Accepted},
+                        {"CardID", Qt::Key_Return, QDialog::Accepted},
+                        {"MoneyBar", Qt::Key_Enter, QDialog::Accepted}};
+  state.CutAtNumber = 1;  // so that the card number can take the focus
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    OptionForm dialog(main, state, seams);
+    dialog.Load();
+    int result = -1;
+    QObject::connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
+    Activate(dialog);
+    auto* focus = dialog.findChild<QWidget*>(c.focus);
+    focus->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
 TEST_F(OptionsTest, ANumberCutInForceIsSelectedAndEnablesTheCardNumber) {
   state.CutAtNumber = 1;
   OptionForm again(main, state, seams);
