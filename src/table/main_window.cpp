@@ -1,9 +1,11 @@
 #include "main_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <initializer_list>
 
 #include "command_button.h"
 #include "design_style.h"
@@ -70,6 +72,10 @@ void Main::BuildMenu() {
   menuGamesExit_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   menuAbout_ = menuBar()->addAction("&About", this, &Main::MenuAboutClick);
   menuAbout_->setObjectName("MenuAbout");
+  // The menus speak in the system's menu font, not in the table's bold button font.
+  QFont menuFont = QApplication::font(menuBar());
+  menuFont.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menuFont);
 }
 
 void Main::BuildControls() {
@@ -131,6 +137,12 @@ void Main::BuildControls() {
   betLcd_ = makeLabel("BetLCD", "", 6000, 2412);
   moneyLcd_->setAccessibleName("Money");
   betLcd_->setAccessibleName("Bet");
+  // The window's pointer is the table's surface's; the buttons and labels keep the arrow.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{hold_[1], hold_[2], hold_[3], hold_[4], hold_[5], deal_, go_,
+                                       label1_, moneyLcd_, label2_, betLcd_}) {
+    control->setCursor(Qt::ArrowCursor);
+  }
 }
 
 void Main::LayoutTable() {
@@ -201,7 +213,7 @@ bool Main::DealEnabled() const {
 }
 
 void Main::SetWindowPointer(Pointer shape) {
-  ApplyPointer(*this, shape);
+  ApplyPointer(*centralWidget(), shape);
 }
 
 void Main::SetCardPointer(int slot, Pointer shape) {

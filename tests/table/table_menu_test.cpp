@@ -76,7 +76,7 @@ TEST_F(TableMenu, NewGamesWithATakenBonusRestoresPointersButTheCardMustStillBePl
   Action("MenuGamesNew")->trigger();
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.BonusPending, -1);
-  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ArrowCursor);
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
   Deal();
   ASSERT_EQ(boxes.shown.size(), 1u);
