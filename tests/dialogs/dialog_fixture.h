@@ -50,8 +50,8 @@ class DialogTest : public ::testing::Test {
     });
   }
 
-  // The middle of a part of the slider (an arrow, the trough, the thumb), where a player clicks.
-  static QPoint PointOn(QScrollBar& bar, QStyle::SubControl part) {
+  // Where a part of the slider (an arrow, the trough, the thumb) is drawn.
+  static QRect PartRect(QScrollBar& bar, QStyle::SubControl part) {
     QStyleOptionSlider option;
     option.initFrom(&bar);
     option.orientation = bar.orientation();
@@ -62,7 +62,11 @@ class DialogTest : public ::testing::Test {
     option.singleStep = bar.singleStep();
     option.pageStep = bar.pageStep();
     option.upsideDown = bar.invertedAppearance();
-    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar).center();
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
+  }
+  // The middle of a part of the slider, where a player clicks.
+  static QPoint PointOn(QScrollBar& bar, QStyle::SubControl part) {
+    return PartRect(bar, part).center();
   }
 
   // The mouse pressed or let go on the widget as the window system reports it, so that a modal

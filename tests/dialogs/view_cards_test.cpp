@@ -212,6 +212,21 @@ TEST_F(ViewCardsTest, OneNotchOfTheWheelIsOneStep) {
   EXPECT_EQ(state.Money, 800);
 }
 
+TEST_F(ViewCardsTest, TheThumbStaysShortForItsFivePositions) {
+  // A page of ten over a range of five would draw the thumb across most of the trough.
+  ViewForm& form = Open();
+  QScrollBar& bar = *form.ViewScroll;
+  const QRect groove = PartRect(bar, QStyle::SC_ScrollBarGroove);
+  const QRect thumb = PartRect(bar, QStyle::SC_ScrollBarSlider);
+  ASSERT_GT(groove.width(), 0);
+  EXPECT_LE(thumb.width(), bar.style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, nullptr, &bar));
+  EXPECT_LT(thumb.width() * 4, groove.width());
+  // It stands at the start for the first position and at the end for the last.
+  EXPECT_EQ(thumb.left(), groove.left());
+  bar.setValue(bar.maximum());
+  EXPECT_EQ(PartRect(bar, QStyle::SC_ScrollBarSlider).right(), groove.right());
+}
+
 TEST_F(ViewCardsTest, TheFirstCardIsPaidForAtPositionOneToo) {
   state.DeckPos = 1;
   ViewForm& form = Open();

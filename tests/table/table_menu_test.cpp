@@ -160,6 +160,29 @@ TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
   EXPECT_EQ(state.Held[1], 1);
 }
 
+TEST_F(TableMenu, EveryDealStartsTheViewsPaidForAfresh) {
+  auto viewFirstCard = [&] {
+    boxes.Answer(BoxAnswer::Ok);
+    Action("MenuGamesViewCards")->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "ViewForm") w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  viewFirstCard();
+  EXPECT_EQ(state.Money, 4900);
+  EXPECT_FALSE(Go());
+  EXPECT_EQ(state.Money, 4800) << "the lower pair loses a bet";
+  // The same cut again: the card at the same position is a card of a new deck, paid again.
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  ASSERT_EQ(state.DeckPos, 6);
+  viewFirstCard();
+  EXPECT_EQ(state.Money, 4700);
+}
+
 TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
   boxes.Answer(BoxAnswer::No);
   Action("MenuGamesExit")->trigger();
