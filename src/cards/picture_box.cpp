@@ -33,7 +33,19 @@ void PictureBox::Show(int index, const QPixmap& face) {
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {
   QLabel::mousePressEvent(event);
-  if (event->button() == Qt::LeftButton) emit clicked();
+  if (event->button() == Qt::LeftButton) pressed_ = true;
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
+  QLabel::mouseReleaseEvent(event);
+  if (event->button() != Qt::LeftButton || !pressed_) return;
+  pressed_ = false;
+  if (rect().contains(event->position().toPoint())) emit clicked();
+}
+
+void PictureBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  // The first press of the pair was the click; this one only ends with its release.
+  event->accept();
 }
 
 }  // namespace tabrill

@@ -4,7 +4,8 @@
 
 namespace tabrill {
 
-// A picture box that shows one card face and sizes itself to it, and reports clicks.
+// A picture box that shows one card face and sizes itself to it, and reports clicks. A click is
+// a press let go inside the box, as on a button; the second press of a double click is not one.
 class PictureBox : public QLabel {
   Q_OBJECT
 
@@ -22,6 +23,8 @@ class PictureBox : public QLabel {
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   friend class CardPictures;
@@ -29,6 +32,7 @@ class PictureBox : public QLabel {
   void Show(int index, const QPixmap& face);
 
   int index_ = -1;
+  bool pressed_ = false;  // the left button went down on the box and is not yet let go
 };
 
 }  // namespace tabrill

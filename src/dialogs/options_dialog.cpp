@@ -10,6 +10,7 @@
 #include "design_style.h"
 #include "settings.h"
 #include "short_thumb_style.h"
+#include "slider_input.h"
 
 namespace tabrill {
 
@@ -28,12 +29,7 @@ void OptionsDialog::Run(QWidget& table, GameState& state, RunTimeServices& servi
 }
 
 OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& services)
-    : FixedDialog(&table, kWidth, kHeight),
-      state_(state),
-      services_(services),
-      money_label_(nullptr),
-      money_bar_(new QScrollBar(Qt::Horizontal, this)),
-      card_id_(new QLineEdit(QStringLiteral("1"), this)) {
+    : FixedDialog(&table, kWidth, kHeight), state_(state), services_(services) {
   setObjectName("OptionForm");
   setWindowTitle("Tabrill Option");
   setWindowIcon(ProgramIcon());
@@ -47,6 +43,8 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   money_label_->setObjectName("MoneyLabel");
   PlaceTwips(*money_label_, 720, 480, 975, 375);
 
+  // Created in this order, so that each control lies above the frame around it.
+  money_bar_ = new QScrollBar(Qt::Horizontal, this);
   money_bar_->setObjectName("MoneyBar");
   PlaceTwips(*money_bar_, 1080, 1200, 975, 255);
   money_bar_->setRange(0, 1000);
@@ -56,6 +54,7 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   // A drag sets the bet once, where the thumb is let go.
   money_bar_->setTracking(false);
   UseShortThumb(*money_bar_);
+  UseSliderInput(*money_bar_);
   money_bar_->setAccessibleName("Bet per hand");
 
   auto* cut_frame = new QGroupBox("Cut Cards Options", this);
@@ -70,6 +69,7 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   auto* number_cut = new QRadioButton("Cut Cards At Card Number:", this);
   number_cut->setObjectName("NumberCut");
   PlaceTwips(*number_cut, 3000, 1080, 2655, 255);
+  card_id_ = new QLineEdit(QStringLiteral("1"), this);
   card_id_->setObjectName("CardID");
   PlaceTwips(*card_id_, 5640, 1080, 375, 285);
   card_id_->setAccessibleName("Card number to cut at");

@@ -33,9 +33,9 @@ class OptionsDialog : public FixedDialog {
 
   GameState& state_;
   RunTimeServices& services_;
-  QLabel* money_label_;
-  QScrollBar* money_bar_;
-  QLineEdit* card_id_;
+  QLabel* money_label_ = nullptr;
+  QScrollBar* money_bar_ = nullptr;
+  QLineEdit* card_id_ = nullptr;
 };
 
 }  // namespace tabrill

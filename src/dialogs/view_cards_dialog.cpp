@@ -4,6 +4,7 @@
 #include "command_button.h"
 #include "design_style.h"
 #include "short_thumb_style.h"
+#include "slider_input.h"
 
 namespace tabrill {
 
@@ -53,6 +54,7 @@ ViewCardsDialog::ViewCardsDialog(QWidget* parent, GameState& state, PaidLooks& l
   // A drag pays once, where the thumb is let go.
   view_scroll_->setTracking(false);
   UseShortThumb(*view_scroll_);
+  UseSliderInput(*view_scroll_);
   view_scroll_->setAccessibleName("Deck position to look at");
 
   auto* ok = new CommandButton("&OK", this);
@@ -71,11 +73,13 @@ void ViewCardsDialog::Load() {
   if (view_scroll_->value() == before) ViewScrollChange(view_scroll_->value());
   view_scroll_->setMaximum(state_.DeckPos + 4);
   view_scroll_->setMinimum(state_.DeckPos);
-  ShowViewedCard();
+  // A refused first look has paid for nothing, so the picture stays empty.
+  if (last_look_ != LookCharge::Refused) ShowViewedCard();
 }
 
 void ViewCardsDialog::ViewScrollChange(int value) {
-  if (PayForLook(state_, looks_, services_, value) == LookCharge::Refused) return;
+  last_look_ = PayForLook(state_, looks_, services_, value);
+  if (last_look_ == LookCharge::Refused) return;
   ShowViewedCard();
 }
 

@@ -40,6 +40,7 @@ class ViewCardsDialog : public FixedDialog {
   RunTimeServices& services_;
   PictureBox* view_card_;
   QScrollBar* view_scroll_;
+  LookCharge last_look_ = LookCharge::Free;  // what the last change of the slider came to
 };
 
 }  // namespace tabrill

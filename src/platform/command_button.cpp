@@ -1,6 +1,7 @@
 #include "command_button.h"
 
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace tabrill {
 
@@ -11,6 +12,17 @@ bool CommandButton::event(QEvent* event) {
     return true;
   }
   return QPushButton::event(event);
+}
+
+void CommandButton::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (!enter || autoDefault()) {
+    QPushButton::keyPressEvent(event);
+    return;
+  }
+  // A held key presses once.
+  if (!event->isAutoRepeat()) click();
+  event->accept();
 }
 
 }  // namespace tabrill

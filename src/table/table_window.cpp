@@ -1,9 +1,11 @@
 #include "table_window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <initializer_list>
 
 #include "about_dialog.h"
 #include "bonus.h"
@@ -93,6 +95,10 @@ void TableWindow::BuildMenu() {
   item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
   item = menuBar()->addAction("&About", this, &TableWindow::MenuAboutClick);
   item->setObjectName("MenuAbout");
+  // The menus speak in the system's menu font, not in the table's bold button font.
+  QFont menu_font = QApplication::font(menuBar());
+  menu_font.setResolveMask(QFont::AllPropertiesResolved);
+  menuBar()->setFont(menu_font);
 }
 
 void TableWindow::BuildControls() {
@@ -120,7 +126,7 @@ void TableWindow::BuildControls() {
     card_[static_cast<std::size_t>(i)] = card;
   }
   for (int i = 1; i <= 5; ++i) {
-    auto* hold = new QPushButton(table);
+    auto* hold = new CommandButton(QString(), table);
     hold->setObjectName(QString("Hold%1").arg(i));
     PlaceTwips(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
     hold->setAccessibleName(QString("Hold card %1").arg(i));
@@ -153,6 +159,12 @@ void TableWindow::BuildControls() {
   bet_lcd_ = make_label("BetLCD", "", 6000, 2412);
   money_lcd_->setAccessibleName("Money");
   bet_lcd_->setAccessibleName("Bet");
+  // The window's pointer is the table's surface's; the buttons and labels keep the arrow.
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{hold_[1], hold_[2], hold_[3], hold_[4], hold_[5], deal_, go_,
+                                       label1_, money_lcd_, label2_, bet_lcd_}) {
+    control->setCursor(Qt::ArrowCursor);
+  }
 }
 
 void TableWindow::ApplyLayout() {
@@ -308,7 +320,7 @@ bool TableWindow::DealEnabled() const {
 }
 
 void TableWindow::SetWindowPointer(Pointer shape) {
-  ApplyPointer(*this, shape);
+  ApplyPointer(*centralWidget(), shape);
 }
 
 void TableWindow::SetCardPointer(int slot, Pointer shape) {

@@ -48,6 +48,70 @@ TEST_F(OptionsTest, LoadsTheBetAndTheRandomCut) {
   EXPECT_FALSE(Child<QLineEdit>(form, "CardID")->isEnabled());
 }
 
+TEST_F(OptionsTest, AnArrowHeldWhileAModalWindowOpensStepsOnce) {
+  form.show();
+  const QPoint arrow = PointOn(*Child<QScrollBar>(form, "MoneyBar"), QStyle::SC_ScrollBarAddLine);
+  // A modal window comes up while the arrow is down and stays past the arrow's repeat delay; the
+  // mouse is let go meanwhile.
+  QTimer::singleShot(100, [&] { ModalWindowFor(&form, 900); });
+  QTimer::singleShot(200, [&] { SystemRelease(*Child<QScrollBar>(form, "MoneyBar"), arrow); });
+  SystemPress(*Child<QScrollBar>(form, "MoneyBar"), arrow);
+  QTest::qWait(1200);
+  EXPECT_EQ(Child<QScrollBar>(form, "MoneyBar")->value(), 200);
+  EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), "$ 200");
+}
+
+TEST_F(OptionsTest, TheBetBarComesAfterCancelAndTakesItsKeys) {
+  Activate(form);
+  QScrollBar& bar = *Child<QScrollBar>(form, "MoneyBar");
+  Child<QPushButton>(form, "OptionCancel")->setFocus();
+  QTest::keyClick(Child<QPushButton>(form, "OptionCancel"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &bar);
+  EXPECT_TRUE(Framed(bar));
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Right, 200},     {Qt::Key_Left, 100},
+                                           {Qt::Key_PageDown, 1000}, {Qt::Key_PageUp, 0},
+                                           {Qt::Key_End, 1000},      {Qt::Key_Home, 0}};
+  for (const auto& [key, value] : steps) {
+    SCOPED_TRACE(QKeySequence(key).toString().toStdString());
+    QTest::keyClick(&bar, key);
+    EXPECT_EQ(bar.value(), value);
+    EXPECT_EQ(Child<QLabel>(form, "MoneyLabel")->text(), QString("$ %1").arg(value));
+  }
+  // One notch of the wheel is one step of $100.
+  bar.setValue(100);
+  WheelNotch(bar, true);
+  EXPECT_EQ(bar.value(), 200);
+  WheelNotch(bar, false);
+  EXPECT_EQ(bar.value(), 100);
+}
+
+TEST_F(OptionsTest, ReturnAndEnterPressTheFocusedButtonElseOK) {
+  struct Case {
+    const char* focus;
+    Qt::Key key;
+    int result;
+  };
+  const Case cases[] = {{"OptionCancel", Qt::Key_Return, QDialog::Rejected},
+                        {"OptionCancel", Qt::Key_Enter, QDialog::Rejected},
+                        {"OptionOK", Qt::Key_Enter, QDialog::Accepted},
+                        {"CardID", Qt::Key_Return, QDialog::Accepted},
+                        {"MoneyBar", Qt::Key_Enter, QDialog::Accepted}};
+  state.CutAtNumber = 1;  // so that the card number can take the focus
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.focus);
+    OptionsDialog dialog(main, state, services);
+    dialog.Load();
+    int result = -1;
+    QObject::connect(&dialog, &QDialog::finished, [&](int r) { result = r; });
+    Activate(dialog);
+    auto* focus = dialog.findChild<QWidget*>(c.focus);
+    focus->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(QApplication::focusWidget(), focus);
+    QTest::keyClick(focus, c.key, c.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+    EXPECT_EQ(result, c.result);
+  }
+}
+
 TEST_F(OptionsTest, ANumberCutInForceIsSelectedAndEnablesTheCardNumber) {
   state.CutAtNumber = 1;
   OptionsDialog again(main, state, services);

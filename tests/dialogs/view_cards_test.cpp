@@ -26,19 +26,7 @@ class ViewCardsTest : public DialogTest {
 
   // Presses the mouse on a part of the slider, the way a player does.
   static void ClickOn(QScrollBar& bar, QStyle::SubControl part) {
-    QStyleOptionSlider option;
-    option.initFrom(&bar);
-    option.orientation = bar.orientation();
-    option.minimum = bar.minimum();
-    option.maximum = bar.maximum();
-    option.sliderPosition = bar.sliderPosition();
-    option.sliderValue = bar.value();
-    option.singleStep = bar.singleStep();
-    option.pageStep = bar.pageStep();
-    option.upsideDown = bar.invertedAppearance();
-    const QRect rect = bar.style()->subControlRect(QStyle::CC_ScrollBar, &option, part, &bar);
-    ASSERT_TRUE(rect.isValid());
-    QTest::mouseClick(&bar, Qt::LeftButton, {}, rect.center());
+    QTest::mouseClick(&bar, Qt::LeftButton, {}, PointOn(bar, part));
   }
 
   static int Shown(const QWidget& form) {
@@ -129,25 +117,116 @@ TEST_F(ViewCardsTest, AViewThatLeavesLessThanTheBetLowersTheBet) {
   EXPECT_EQ(Shown(form), FaceAt(10));
 }
 
-TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryView) {
-  for (const int money : {100, 40}) {
-    SCOPED_TRACE(money);
-    state.Money = money;
+TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
+  struct Case {
+    std::int32_t money;
+    std::int16_t paidUpTo;  // a position paid for earlier in the same deck is refused too
+  };
+  for (const Case& c : {Case{100, 0}, Case{40, 0}, Case{100, 12}}) {
+    SCOPED_TRACE(::testing::Message() << "money " << c.money << ", paid up to " << c.paidUpTo);
+    state.Money = c.money;
     state.Bet = 100;
+    looks.PaidUpTo = c.paidUpTo;
+    looks.ViewedPicture = 33;
     boxes.shown.clear();
     ViewCardsDialog& form = Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Enough Money To View Next Card!");
-    EXPECT_EQ(Shown(form), FaceAt(10));
+    // Nothing was paid, so nothing is seen: the picture stays empty.
+    EXPECT_EQ(Shown(form), -1);
     ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(boxes.shown.size(), 2u);
-    EXPECT_EQ(state.Money, money);
+    EXPECT_EQ(Shown(form), -1);
+    EXPECT_EQ(looks.ViewedPicture, 33);
+    EXPECT_EQ(state.Money, c.money);
     EXPECT_EQ(state.Bet, 100);
-    EXPECT_EQ(looks.PaidUpTo, 0);
+    EXPECT_EQ(looks.PaidUpTo, c.paidUpTo);
     EXPECT_TRUE(table.log.empty());
     open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+TEST_F(ViewCardsTest, OneArrowClickRefusedIsOneBoxAndTheSliderStaysWhereItWasPut) {
+  ViewCardsDialog& form = Open();
+  state.Money = state.Bet;
+  // The mouse is let go while the first box is up, which stays past the arrow's repeat delay.
+  const QPoint arrow = PointOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
+  boxes.on_show = [&](const ScriptedBoxes::Shown&) {
+    if (boxes.shown.size() == 1)
+      QTimer::singleShot(100, [&] { SystemRelease(*Scroll(form), arrow); });
+    ModalWindowFor(&form, boxes.shown.size() == 1 ? 900 : 0);
+  };
+  SystemPress(*Scroll(form), arrow);
+  QTest::qWait(200);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(Scroll(form)->value(), 11);
+  EXPECT_EQ(Shown(form), FaceAt(10));
+  EXPECT_EQ(state.Money, 100);
+  EXPECT_EQ(looks.PaidUpTo, 10);
+}
+
+TEST_F(ViewCardsTest, TheKeyboardReachesTheSliderAndEachKeyIsOneChange) {
+  ViewCardsDialog& form = Open();
+  Activate(form);
+  QScrollBar& bar = *Scroll(form);
+  Child<QPushButton>(form, "ViewOK")->setFocus();
+  QTest::keyClick(Child<QPushButton>(form, "ViewOK"), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), &bar);
+  EXPECT_TRUE(Framed(bar));
+
+  struct Step {
+    Qt::Key key;
+    int value;
+    std::int32_t money;
+  };
+  // From 10, paid for: Right is the higher position, Page Down the large change that way.
+  const Step steps[] = {{Qt::Key_Right, 11, 800},    {Qt::Key_Left, 10, 800},
+                        {Qt::Key_PageDown, 14, 700}, {Qt::Key_PageUp, 10, 700},
+                        {Qt::Key_End, 14, 700},      {Qt::Key_Home, 10, 700}};
+  for (const Step& step : steps) {
+    SCOPED_TRACE(QKeySequence(step.key).toString().toStdString());
+    QTest::keyClick(&bar, step.key);
+    EXPECT_EQ(bar.value(), step.value);
+    EXPECT_EQ(state.Money, step.money);
+    EXPECT_EQ(Shown(form), FaceAt(step.value));
+  }
+
+  // Refused from the keyboard too: one box, the slider where the key put it, the picture kept.
+  state.Money = state.Bet;
+  QTest::keyClick(&bar, Qt::Key_Right);
+  EXPECT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(bar.value(), 11);
+  EXPECT_EQ(Shown(form), FaceAt(10));
+
+  QTest::keyClick(&bar, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(form, "ViewOK"));
+  EXPECT_FALSE(Framed(bar));
+}
+
+TEST_F(ViewCardsTest, OneNotchOfTheWheelIsOneStep) {
+  ViewCardsDialog& form = Open();
+  WheelNotch(*Scroll(form), true);
+  EXPECT_EQ(Scroll(form)->value(), 11);
+  EXPECT_EQ(state.Money, 800);
+  WheelNotch(*Scroll(form), false);
+  EXPECT_EQ(Scroll(form)->value(), 10);
+  EXPECT_EQ(state.Money, 800);
+}
+
+TEST_F(ViewCardsTest, TheThumbStaysShortForItsFivePositions) {
+  // A page of ten over a range of five would draw the thumb across most of the trough.
+  ViewCardsDialog& form = Open();
+  QScrollBar& bar = *Scroll(form);
+  const QRect groove = PartRect(bar, QStyle::SC_ScrollBarGroove);
+  const QRect thumb = PartRect(bar, QStyle::SC_ScrollBarSlider);
+  ASSERT_GT(groove.width(), 0);
+  EXPECT_LE(thumb.width(), bar.style()->pixelMetric(QStyle::PM_ScrollBarSliderMin, nullptr, &bar));
+  EXPECT_LT(thumb.width() * 4, groove.width());
+  // It stands at the start for the first position and at the end for the last.
+  EXPECT_EQ(thumb.left(), groove.left());
+  bar.setValue(bar.maximum());
+  EXPECT_EQ(PartRect(bar, QStyle::SC_ScrollBarSlider).right(), groove.right());
 }
 
 TEST_F(ViewCardsTest, TheFirstCardIsPaidForAtPositionOneToo) {

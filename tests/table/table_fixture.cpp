@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 
 #include "modal_watch.h"
@@ -54,6 +55,16 @@ QString TableTest::Caption(const char* labelName) const {
 void TableTest::Click(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+}
+
+void TableTest::DoubleClick(QWidget* widget) {
+  ASSERT_NE(widget, nullptr);
+  const QPoint at(5, 5);
+  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
+                     Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(widget, &second);
+  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
 }
 
 void TableTest::ScriptDeck(const std::vector<std::pair<int, std::string_view>>& placed, int cut) {

@@ -38,6 +38,8 @@ class TableTest : public ::testing::Test {
 
   void Click(QWidget* widget);
   void ClickCard(int slot) { Click(CardBox(slot)); }
+  // A quick double click as the window system reports it: press, release, double-click, release.
+  void DoubleClick(QWidget* widget);
   void Deal() { Click(Button("Deal")); }
 
   // Stacks the next shuffle: each listed card at its deck position, the others in the free

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <cstring>
 #include <set>
@@ -38,6 +39,36 @@ TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
   }
   EXPECT_TRUE(CardBox(3)->accessibleName().contains("Queen of Spades"));
   ExpectState(kHandDealt);
+}
+
+TEST_F(TableFlow, ACardActsOnTheReleaseInsideItAndADoubleClickIsOneClick) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  PictureBox& card = *CardBox(1);
+  QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(state.Held[1], 0) << "nothing happens while the button is down";
+  QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  EXPECT_EQ(state.Held[1], 1);
+  // Let go outside the card, the press is taken back.
+  QTest::mousePress(&card, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+  QTest::mouseRelease(&card, Qt::LeftButton, Qt::NoModifier, QPoint(-20, card.height() + 20));
+  EXPECT_EQ(state.Held[1], 1);
+
+  DoubleClick(CardBox(2));
+  EXPECT_EQ(state.Held[2], 1);
+  EXPECT_EQ(Hold(2)->text(), "Hold");
+  DoubleClick(CardBox(2));
+  EXPECT_EQ(state.Held[2], 0);
+}
+
+TEST_F(TableFlow, ADoubleClickPlacesATakenBonusCardOnce) {
+  ScriptBonusHand("2S");
+  Deal();
+  ASSERT_TRUE(Go("BonusTake"));
+  DoubleClick(CardBox(4));
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(CardBox(4)->PictureIndex(), PictureNamed("2S"));
+  EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
 TEST_F(TableFlow, HoldByButtonAndByCardClickThenNoToggleAfterTheDraw) {
@@ -139,8 +170,18 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
   ASSERT_TRUE(Go("BonusTake"));
   EXPECT_TRUE(boxes.shown.empty()) << "taking scores nothing yet";
   EXPECT_EQ(state.BonusPending, -1);
-  EXPECT_EQ(table->cursor().shape(), Qt::ForbiddenCursor);
+  // No-drop over the table's surface and the icon over the cards; every other control, the menu
+  // included, keeps the arrow.
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ForbiddenCursor);
   for (int i = 1; i <= 5; ++i) EXPECT_EQ(CardBox(i)->cursor().shape(), Qt::BitmapCursor) << i;
+  std::vector<QWidget*> others = {table->menuBar(), Button("Deal"), Button("Go")};
+  for (int i = 1; i <= 5; ++i) others.push_back(Hold(i));
+  for (const char* name : {"Label1", "MoneyLCD", "Label2", "BetLCD"}) {
+    others.push_back(table->findChild<QLabel*>(name));
+  }
+  for (QWidget* other : others) {
+    EXPECT_EQ(other->cursor().shape(), Qt::ArrowCursor) << qPrintable(other->objectName());
+  }
   ExpectState(kBonusTaken);
 
   // New Deal refuses and changes nothing.
@@ -157,7 +198,8 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
   ClickCard(3);
   EXPECT_EQ(CardBox(3)->PictureIndex(), PictureNamed("2S"));
   EXPECT_EQ(state.BonusPending, 0);
-  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor) << "window pointer back to default";
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ArrowCursor)
+      << "window pointer back to default";
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
   ASSERT_EQ(boxes.shown.size(), 2u);
   EXPECT_EQ(boxes.shown[1].text, "A Lower Pair! You Lose $ 100") << "2, 7, 2, J, 4";
@@ -186,7 +228,7 @@ TEST_F(TableFlow, DiscardScoresTheHandAsDrawnExactlyOnce) {
   EXPECT_EQ(state.BonusCard.Suit, 0);
   EXPECT_EQ(state.BonusCard.Rank, 0);
   EXPECT_EQ(state.BonusCard.Picture, PictureNamed("2S"));
-  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ArrowCursor);
   ClickCard(2);
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(CardBox(2)->PictureIndex(), PictureNamed("7D"));
@@ -197,7 +239,7 @@ TEST_F(TableFlow, BonusClosedByItsFrameStaysPendingWithPointersUnchanged) {
   Deal();
   ASSERT_TRUE(Go(""));
   EXPECT_EQ(state.BonusPending, -1);
-  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ArrowCursor);
   EXPECT_TRUE(boxes.shown.empty());
   ClickCard(5);
   EXPECT_EQ(CardBox(5)->PictureIndex(), PictureNamed("2S"));

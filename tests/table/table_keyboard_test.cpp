@@ -37,6 +37,31 @@ TEST_F(TableKeys, StartsWithNewDealFocusedAndDealsAndDrawsWithTheAccessKeys) {
   EXPECT_EQ(boxes.shown.size(), 1u);
 }
 
+TEST_F(TableKeys, ReturnAndEnterPressTheFocusedButtonAsSpaceDoes) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  struct Press {
+    const char* button;
+    Qt::Key key;
+  };
+  const Press presses[] = {{"Deal", Qt::Key_Return},
+                           {"Hold4", Qt::Key_Return},
+                           {"Hold4", Qt::Key_Enter},
+                           {"Hold5", Qt::Key_Enter},
+                           {"Go", Qt::Key_Enter}};
+  for (const Press& press : presses) {
+    QPushButton* button = Button(press.button);
+    button->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(button, press.key,
+                    press.key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+  }
+  EXPECT_EQ(state.Held[4], 0);
+  EXPECT_EQ(state.Held[5], 1);
+  // Dealt, then drawn into every slot but the fifth: the lower pair is announced.
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "You Lose");
+  ExpectState(kNoHandYet);
+}
+
 TEST_F(TableKeys, ShortcutKeysRunTheirMenuCommands) {
   state.Money = 6000;
   QTest::keyClick(table.get(), Qt::Key_F2);

@@ -76,7 +76,7 @@ TEST_F(TableMenu, NewGamesWithATakenBonusRestoresPointersButTheCardMustStillBePl
   Action("MenuGamesNew")->trigger();
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.BonusPending, -1);
-  EXPECT_EQ(table->cursor().shape(), Qt::ArrowCursor);
+  EXPECT_EQ(table->centralWidget()->cursor().shape(), Qt::ArrowCursor);
   for (int i = 1; i <= 5; ++i) EXPECT_FALSE(CardBox(i)->testAttribute(Qt::WA_SetCursor)) << i;
   Deal();
   ASSERT_EQ(boxes.shown.size(), 1u);
@@ -158,6 +158,29 @@ TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
   // The table stays usable while it is open.
   Click(Hold(1));
   EXPECT_EQ(state.Held[1], 1);
+}
+
+TEST_F(TableMenu, EveryDealStartsTheViewsPaidForAfresh) {
+  auto viewFirstCard = [&] {
+    boxes.Answer(BoxAnswer::Ok);
+    Action("MenuGamesViewCards")->trigger();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (w->objectName() == "ViewForm") w->close();
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  };
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  viewFirstCard();
+  EXPECT_EQ(state.Money, 4900);
+  EXPECT_FALSE(Go());
+  EXPECT_EQ(state.Money, 4800) << "the lower pair loses a bet";
+  // The same cut again: the card at the same position is a card of a new deck, paid again.
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  ASSERT_EQ(state.DeckPos, 6);
+  viewFirstCard();
+  EXPECT_EQ(state.Money, 4700);
 }
 
 TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {

@@ -110,6 +110,10 @@ TEST_F(TableStart, GreenTableWhiteSerifMoneyRowBoldSansButtons) {
   EXPECT_TRUE(buttons.bold());
   EXPECT_NEAR(Button("Deal")->font().pointSizeF(), 8.25, 0.01);
   EXPECT_NE(buttons.family(), QFontInfo(table->findChild<QLabel*>("Label1")->font()).family());
+  // The menus keep the system's menu font rather than the buttons' bold one.
+  const QMenuBar& menu = *table->menuBar();
+  EXPECT_EQ(menu.font(), QApplication::font(&menu));
+  EXPECT_FALSE(QFontInfo(menu.font()).bold());
 }
 
 }  // namespace
