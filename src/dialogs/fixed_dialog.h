@@ -16,14 +16,14 @@ class FixedDialog : public QDialog {
   Q_OBJECT
 
  public:
-  FixedDialog(QWidget* parent, int widthTwips, int heightTwips);
+  FixedDialog(QWidget* parent, int width_twips, int height_twips);
 
   // The left and top edges that centre the dialog on a rectangle of the table's saved size at the
   // screen's top-left corner, in single precision.
-  float CentredLeft(std::int32_t mainWidth) const;
-  float CentredTop(std::int32_t mainHeight) const;
+  float CentredLeft(std::int32_t main_width) const;
+  float CentredTop(std::int32_t main_height) const;
   // Moves the frame's top-left to the screen position; the pixel grid does the rounding.
-  void PlaceAt(float leftTwips, float topTwips);
+  void PlaceAt(float left_twips, float top_twips);
   // The position last asked for, before the pixel grid rounded it.
   float LeftTwips() const { return left_; }
   float TopTwips() const { return top_; }

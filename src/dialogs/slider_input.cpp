@@ -86,13 +86,13 @@ bool SliderInput::KeyPress(const QKeyEvent& key) {
 void SliderInput::Wheel(const QWheelEvent& wheel) {
   // Turning the wheel away, or tilting it to the left, goes to the lower positions.
   const QPoint delta = wheel.angleDelta();
-  wheelRemainder_ += delta.y() != 0 ? delta.y() : delta.x();
-  while (wheelRemainder_ >= kNotch) {
-    wheelRemainder_ -= kNotch;
+  wheel_remainder_ += delta.y() != 0 ? delta.y() : delta.x();
+  while (wheel_remainder_ >= kNotch) {
+    wheel_remainder_ -= kNotch;
     bar_.triggerAction(QAbstractSlider::SliderSingleStepSub);
   }
-  while (wheelRemainder_ <= -kNotch) {
-    wheelRemainder_ += kNotch;
+  while (wheel_remainder_ <= -kNotch) {
+    wheel_remainder_ += kNotch;
     bar_.triggerAction(QAbstractSlider::SliderSingleStepAdd);
   }
 }

@@ -30,8 +30,8 @@ class SliderInput : public QObject {
 
   QScrollBar& bar_;
   QPointer<QFocusFrame> frame_;
-  bool pressed_ = false;    // the left button is down on an arrow or in the trough
-  int wheelRemainder_ = 0;  // eighths of a degree short of a whole notch
+  bool pressed_ = false;     // the left button is down on an arrow or in the trough
+  int wheel_remainder_ = 0;  // eighths of a degree short of a whole notch
 };
 
 // Gives the slider the player's input above; the handler lives as long as the bar.

@@ -15,16 +15,16 @@ QCursor MakeIconCursor() {
   mask.fill(Qt::color0);
   {
     // Outer square with a white rim so it shows on dark and light ground, inner square solid.
-    QPainter paintShape(&shape);
-    QPainter paintMask(&mask);
-    paintMask.setPen(Qt::color1);
-    paintMask.drawRect(5, 5, 21, 21);
-    paintMask.drawRect(6, 6, 19, 19);
-    paintMask.drawRect(7, 7, 17, 17);
-    paintMask.fillRect(11, 11, 10, 10, Qt::color1);
-    paintShape.setPen(Qt::color1);
-    paintShape.drawRect(6, 6, 19, 19);
-    paintShape.fillRect(12, 12, 8, 8, Qt::color1);
+    QPainter paint_shape(&shape);
+    QPainter paint_mask(&mask);
+    paint_mask.setPen(Qt::color1);
+    paint_mask.drawRect(5, 5, 21, 21);
+    paint_mask.drawRect(6, 6, 19, 19);
+    paint_mask.drawRect(7, 7, 17, 17);
+    paint_mask.fillRect(11, 11, 10, 10, Qt::color1);
+    paint_shape.setPen(Qt::color1);
+    paint_shape.drawRect(6, 6, 19, 19);
+    paint_shape.fillRect(12, 12, 8, 8, Qt::color1);
   }
   return QCursor(shape, mask, kSize / 2, kSize / 2);
 }

@@ -52,9 +52,9 @@ Outcome RankSortedHand(const std::array<Card, kHandSize>& hand) {
   const bool royal =
       rank(1) == 1 && rank(2) == 10 && rank(3) == 11 && rank(4) == 12 && rank(5) == 13;
   straight = straight || royal;
-  int sameSuit = 1;
-  for (int slot = 2; slot <= kHandSize; ++slot) sameSuit += suit(slot) == suit(1) ? 1 : 0;
-  const bool flush = sameSuit == kHandSize;
+  int same_suit = 1;
+  for (int slot = 2; slot <= kHandSize; ++slot) same_suit += suit(slot) == suit(1) ? 1 : 0;
+  const bool flush = same_suit == kHandSize;
 
   if (straight && flush) return royal ? Outcome::RoyalFlush : Outcome::StraightFlush;
   if (straight) return Outcome::Straight;
@@ -65,26 +65,26 @@ Outcome RankSortedHand(const std::array<Card, kHandSize>& hand) {
     for (int j = 1; j <= kHandSize; ++j) count[i] += rank(i) == rank(j) ? 1 : 0;
   }
   bool three = false;
-  bool fullHouse = false;
+  bool full_house = false;
   for (int i = 1; i <= kHandSize; ++i) {
     if (count[i] != 3) continue;
-    for (int j = 1; j <= kHandSize; ++j) fullHouse = fullHouse || count[j] == 2;
+    for (int j = 1; j <= kHandSize; ++j) full_house = full_house || count[j] == 2;
     three = true;
   }
-  if (fullHouse) return Outcome::FullHouse;
+  if (full_house) return Outcome::FullHouse;
   // Sorted, four equal ranks always cover slot 1 or slot 2.
   if (count[1] == 4 || count[2] == 4) return Outcome::FourOfAKind;
   if (three) return Outcome::ThreeOfAKind;
 
-  int pairSlots = 0;
+  int pair_slots = 0;
   bool upper = false;
   for (int i = 1; i <= kHandSize; ++i) {
     if (count[i] != 2) continue;
-    ++pairSlots;
+    ++pair_slots;
     upper = upper || IsUpper(rank(i));
   }
-  if (pairSlots == 4) return Outcome::TwoPairs;
-  if (pairSlots == 2) return upper ? Outcome::UpperPair : Outcome::LowerPair;
+  if (pair_slots == 4) return Outcome::TwoPairs;
+  if (pair_slots == 2) return upper ? Outcome::UpperPair : Outcome::LowerPair;
   return Outcome::Nothing;
 }
 

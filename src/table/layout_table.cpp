@@ -19,10 +19,10 @@ std::int32_t RoundToInt32(float value, std::int32_t limit) {
 
 }  // namespace
 
-std::int32_t CardGap(float windowWidth, float cardWidth) {
+std::int32_t CardGap(float window_width, float card_width) {
   // Five gaps of this size must still fit in 32 bits.
   constexpr std::int32_t kLimit = std::numeric_limits<std::int32_t>::max() / 5;
-  return RoundToInt32((windowWidth - 5.0f * cardWidth) / 6.0f, kLimit);
+  return RoundToInt32((window_width - 5.0f * card_width) / 6.0f, kLimit);
 }
 
 std::int32_t WholeTwips(float twips) {
@@ -32,9 +32,9 @@ std::int32_t WholeTwips(float twips) {
 void LayoutTable(TableGeometry& g) {
   const std::int32_t gap = CardGap(g.WindowWidth(), g.Width(TableItem::Card1));
   for (int i = 1; i <= 5; ++i) {
-    const float cardWidth = g.Width(TableItem::Card1);
+    const float card_width = g.Width(TableItem::Card1);
     const std::int32_t gaps = i * gap;
-    g.SetLeft(CardItem(i), static_cast<float>(i - 1) * cardWidth + static_cast<float>(gaps));
+    g.SetLeft(CardItem(i), static_cast<float>(i - 1) * card_width + static_cast<float>(gaps));
   }
   for (int i = 1; i <= 5; ++i) g.SetTop(CardItem(i), g.WindowHeight() / 12.0f);
   for (int i = 1; i <= 5; ++i) g.SetLeft(HoldItem(i), g.Left(CardItem(i)));

@@ -11,7 +11,7 @@ namespace tabrill {
 void LayoutTable(TableGeometry& geometry);
 
 // The horizontal space before the first card and between cards, a whole number of twips.
-std::int32_t CardGap(float windowWidth, float cardWidth);
+std::int32_t CardGap(float window_width, float card_width);
 
 // A window size in twips made whole for MainWidth and MainHeight, halves to even.
 std::int32_t WholeTwips(float twips);

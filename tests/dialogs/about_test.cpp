@@ -63,14 +63,14 @@ TEST_F(AboutTest, CentredOnTheSavedSizeOnly) {
 }
 
 TEST_F(AboutTest, OkClosesTheModalBox) {
-  bool wasModal = false;
+  bool was_modal = false;
   const ModalWatch watch("About", [&](QWidget& dialog) {
-    wasModal = true;
+    was_modal = true;
     EXPECT_EQ(dialog.focusWidget(), Child<QPushButton>(dialog, "AboutOK"));
     QTest::mouseClick(Child<QPushButton>(dialog, "AboutOK"), Qt::LeftButton);
   });
   AboutDialog::Run(main, state, random);
-  EXPECT_TRUE(wasModal);
+  EXPECT_TRUE(was_modal);
   EXPECT_EQ(random.calls, 3);
 }
 

@@ -77,18 +77,18 @@ TEST_F(BonusTest, TakeMarksTheTableForPlacingTheCard) {
 }
 
 TEST_F(BonusTest, DiscardScoresTheHandOnceTheOfferHasGone) {
-  bool offerOnScreen = true;
+  bool offer_on_screen = true;
   boxes.on_show = [&](const ScriptedBoxes::Shown&) {
-    offerOnScreen = false;
+    offer_on_screen = false;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (qobject_cast<BonusDialog*>(window) && window->isVisible()) offerOnScreen = true;
+      if (qobject_cast<BonusDialog*>(window) && window->isVisible()) offer_on_screen = true;
     }
   };
   Offer([](QWidget& dialog) {
     QTest::mouseClick(Child<QPushButton>(dialog, "BonusDiscard"), Qt::LeftButton);
   });
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_FALSE(offerOnScreen);
+  EXPECT_FALSE(offer_on_screen);
   EXPECT_EQ(state.Money, 4900);
   EXPECT_EQ(state.BonusPending, 0);
   EXPECT_EQ(state.BonusCard.Suit, 0);

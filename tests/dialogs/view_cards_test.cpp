@@ -120,13 +120,13 @@ TEST_F(ViewCardsTest, AViewThatLeavesLessThanTheBetLowersTheBet) {
 TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
   struct Case {
     std::int32_t money;
-    std::int16_t paidUpTo;  // a position paid for earlier in the same deck is refused too
+    std::int16_t paid_up_to;  // a position paid for earlier in the same deck is refused too
   };
   for (const Case& c : {Case{100, 0}, Case{40, 0}, Case{100, 12}}) {
-    SCOPED_TRACE(::testing::Message() << "money " << c.money << ", paid up to " << c.paidUpTo);
+    SCOPED_TRACE(::testing::Message() << "money " << c.money << ", paid up to " << c.paid_up_to);
     state.Money = c.money;
     state.Bet = 100;
-    looks.PaidUpTo = c.paidUpTo;
+    looks.PaidUpTo = c.paid_up_to;
     looks.ViewedPicture = 33;
     boxes.shown.clear();
     ViewCardsDialog& form = Open();
@@ -140,7 +140,7 @@ TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
     EXPECT_EQ(looks.ViewedPicture, 33);
     EXPECT_EQ(state.Money, c.money);
     EXPECT_EQ(state.Bet, 100);
-    EXPECT_EQ(looks.PaidUpTo, c.paidUpTo);
+    EXPECT_EQ(looks.PaidUpTo, c.paid_up_to);
     EXPECT_TRUE(table.log.empty());
     open->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -79,17 +79,17 @@ TEST(MemoryTest, AThousandHandsWithEveryDialogHoldNoMoreThanTheFirst) {
   main.show();
 
   PlayHand(main, 0);
-  const long afterFirst = ResidentBytes();
-  const auto windowsAfterFirst = QApplication::allWidgets().size();
+  const long after_first = ResidentBytes();
+  const auto windows_after_first = QApplication::allWidgets().size();
   for (int hand = 1; hand < 1000; ++hand) PlayHand(main, hand);
-  const long atEnd = ResidentBytes();
-  EXPECT_EQ(QApplication::allWidgets().size(), windowsAfterFirst)
+  const long at_end = ResidentBytes();
+  EXPECT_EQ(QApplication::allWidgets().size(), windows_after_first)
       << "every dialog closed is gone with its controls";
 
   std::printf("resident after the first hand %ld KiB, after 1000 hands %ld KiB\n",
-              afterFirst / 1024, atEnd / 1024);
-  EXPECT_LT(atEnd - afterFirst, 2L * 1024 * 1024)
-      << "memory grew by " << (atEnd - afterFirst) / 1024 << " KiB over 999 hands";
+              after_first / 1024, at_end / 1024);
+  EXPECT_LT(at_end - after_first, 2L * 1024 * 1024)
+      << "memory grew by " << (at_end - after_first) / 1024 << " KiB over 999 hands";
 }
 
 }  // namespace

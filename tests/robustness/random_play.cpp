@@ -68,8 +68,8 @@ int RandomPlay::Pick(int n) {
 
 void RandomPlay::Note(const std::string& event) {
   trace_.push_back(std::to_string(played) + ": " + event);
-  static const bool printAll = std::getenv("TABRILL_RANDOM_PLAY_LOG") != nullptr;
-  if (printAll) std::fprintf(stderr, "%s\n", trace_.back().c_str());
+  static const bool print_all = std::getenv("TABRILL_RANDOM_PLAY_LOG") != nullptr;
+  if (print_all) std::fprintf(stderr, "%s\n", trace_.back().c_str());
   if (trace_.size() > kTraceLength) trace_.pop_front();
 }
 
@@ -89,8 +89,8 @@ void RandomPlay::StartGame() {
   main_->show();
   money_ = 5000;
   bet_ = 100;
-  replayDue_ = false;
-  ++gamesStarted;
+  replay_due_ = false;
+  ++games_started;
   Note("the program starts");
   auto* menuNew = main_->findChild<QAction*>("MenuGamesNew");
   auto* menuView = main_->findChild<QAction*>("MenuGamesViewCards");
@@ -99,8 +99,8 @@ void RandomPlay::StartGame() {
     return;
   }
   // Connected after the table's own handlers, so these run once the command has done its work.
-  connect(menuNew, &QAction::triggered, this, [this] { newGameTriggered_ = true; });
-  connect(menuView, &QAction::triggered, this, [this] { viewTriggered_ = true; });
+  connect(menuNew, &QAction::triggered, this, [this] { new_game_triggered_ = true; });
+  connect(menuView, &QAction::triggered, this, [this] { view_triggered_ = true; });
   connect(main_->findChild<QPushButton*>("Deal"), &QPushButton::clicked, this,
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
 }
@@ -111,8 +111,8 @@ void RandomPlay::EndGame() {
 }
 
 void RandomPlay::ScheduleStep() {
-  if (stepPending_) return;
-  stepPending_ = true;
+  if (step_pending_) return;
+  step_pending_ = true;
   QTimer::singleShot(0, this, &RandomPlay::Step);
 }
 
@@ -131,7 +131,7 @@ void RandomPlay::Run() {
 }
 
 void RandomPlay::Step() {
-  stepPending_ = false;
+  step_pending_ = false;
   if (!failure.empty() || played >= target_ || main_.isNull() || !main_->isVisible()) {
     // Close any open dialog first: each runs a loop of its own that must end before ours.
     if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -147,8 +147,8 @@ void RandomPlay::Step() {
   ++played;
   ++depth_;
   const bool nested = depth_ > 1;
-  newGameTriggered_ = viewTriggered_ = viewRefused_ = false;
-  newGameAsked_ = newGameYes_ = cardNumberRefused_ = optionOk_ = false;
+  new_game_triggered_ = view_triggered_ = view_refused_ = false;
+  new_game_asked_ = new_game_yes_ = card_number_refused_ = option_ok_ = false;
 
   if (QWidget* modal = QApplication::activeModalWidget()) {
     ActOnModal(*modal);
@@ -227,7 +227,7 @@ void RandomPlay::ActOnTable() {
 }
 
 void RandomPlay::ActOnViewForm(QWidget& view) {
-  viewTriggered_ = true;
+  view_triggered_ = true;
   auto* bar = Child<QScrollBar>(view, "ViewScroll");
   const int choice = Pick(10);
   if (choice < 7 && bar != nullptr) {
@@ -284,13 +284,13 @@ void RandomPlay::ActOnScrollBar(QScrollBar& bar) {
 }
 
 void RandomPlay::OnOptionOk() {
-  optionOk_ = true;
+  option_ok_ = true;
 }
 
 void RandomPlay::ActOnModal(QWidget& modal) {
   const std::string name = modal.objectName().toStdString();
   if (name == "OptionForm") {
-    if (auto* bar = Child<QScrollBar>(modal, "MoneyBar")) barValue_ = bar->value();
+    if (auto* bar = Child<QScrollBar>(modal, "MoneyBar")) bar_value_ = bar->value();
     if (auto* ok = Child<QPushButton>(modal, "OptionOK")) {
       connect(ok, &QPushButton::clicked, this, &RandomPlay::OnOptionOk, Qt::UniqueConnection);
     }
@@ -317,7 +317,7 @@ void RandomPlay::ActOnModal(QWidget& modal) {
         buttons[static_cast<std::size_t>(Pick(static_cast<int>(buttons.size())))];
     Note(name + ": click " + button->objectName().toStdString());
     if (button->objectName() == "BonusTake" || button->objectName() == "BonusDiscard") {
-      ++bonusAnswers;
+      ++bonus_answers;
     }
     QTest::mouseClick(button, Qt::LeftButton);
   } else if (choice < 14) {
@@ -364,7 +364,7 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
   const GameState& s = *state_;
 
   if (title == "You Win" || title == "Nobody Wins" || title == "You Lose") {
-    if (replayDue_) Fail("an outcome box came where the replay question was due");
+    if (replay_due_) Fail("an outcome box came where the replay question was due");
     if (s.Money != money_ || s.Bet != bet_) Fail("money moved before the outcome box");
     const PayRow& row = PayRowOf(JudgeHand(s));
     const std::int32_t amount =
@@ -381,12 +381,12 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
     if (money_ < bet_ && money_ > 0) {
       money_ = bet_;
     } else if (money_ <= 0) {
-      replayDue_ = true;
+      replay_due_ = true;
     }
-    ++handsScored;
+    ++hands_scored;
   } else if (title == "Games Over") {
-    if (!replayDue_) Fail("the replay question came with money left");
-    replayDue_ = false;
+    if (!replay_due_) Fail("the replay question came with money left");
+    replay_due_ = false;
     if (answer == BoxAnswer::Yes) {
       money_ = 5000;
       bet_ = 100;
@@ -395,13 +395,13 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
     if (text != "You Have $" + FormatAmountSpaced(money_) + ". Are You Sure For New Game?") {
       Fail("the new-game question reads \"" + text + "\"");
     }
-    newGameAsked_ = true;
-    newGameYes_ = answer == BoxAnswer::Yes;
+    new_game_asked_ = true;
+    new_game_yes_ = answer == BoxAnswer::Yes;
   } else if (text == "Not Enough Money To View Next Card!") {
     if (static_cast<std::int64_t>(s.Money) - s.Bet > 0) Fail("a view was refused with money left");
-    viewRefused_ = true;
+    view_refused_ = true;
   } else if (title == "Invalid Card Number") {
-    cardNumberRefused_ = true;
+    card_number_refused_ = true;
   } else if (title == "Bonus Card Error!") {
     if (s.BonusPending != -1) Fail("a deal was refused with no bonus card waiting");
   } else if (title != "Warning!" && title != "Quit Tabrill 3.0") {
@@ -412,31 +412,31 @@ BoxAnswer RandomPlay::OnBox(const std::string& text, BoxStyle style, const std::
 
 void RandomPlay::Reconcile() {
   const GameState& s = *state_;
-  if (newGameTriggered_) {
-    if (money_ > 5000 && !newGameAsked_) Fail("New Games above $5000 asked nothing");
-    if (money_ <= 5000 && newGameAsked_) Fail("New Games asked at $5000 or less");
-    if (!newGameAsked_ || newGameYes_) {
+  if (new_game_triggered_) {
+    if (money_ > 5000 && !new_game_asked_) Fail("New Games above $5000 asked nothing");
+    if (money_ <= 5000 && new_game_asked_) Fail("New Games asked at $5000 or less");
+    if (!new_game_asked_ || new_game_yes_) {
       money_ = 5000;
       bet_ = 100;
     }
   }
-  if (optionOk_ && !cardNumberRefused_) bet_ = barValue_;
+  if (option_ok_ && !card_number_refused_) bet_ = bar_value_;
   // A paid view: one bet at most per change, and the bet lowered to what is left.
-  if ((s.Money != money_ || s.Bet != bet_) && viewTriggered_ && !viewRefused_ &&
+  if ((s.Money != money_ || s.Bet != bet_) && view_triggered_ && !view_refused_ &&
       static_cast<std::int64_t>(money_) - bet_ > 0) {
     const std::int32_t money = money_ - bet_;
     const std::int32_t bet = std::min(bet_, money);
     if (s.Money == money && s.Bet == bet) {
       money_ = money;
       bet_ = bet;
-      ++viewsCharged;
+      ++views_charged;
     }
   }
   if (s.Money != money_ || s.Bet != bet_) {
     Fail("Money " + std::to_string(s.Money) + " and Bet " + std::to_string(s.Bet) +
          ", but the ledger says " + std::to_string(money_) + " and " + std::to_string(bet_));
   }
-  if (replayDue_) Fail("the balance ran out and no replay question came");
+  if (replay_due_) Fail("the balance ran out and no replay question came");
 }
 
 void RandomPlay::Check(bool nested) {
@@ -463,8 +463,8 @@ void RandomPlay::Check(bool nested) {
     }
     if (cards.size() != 5) Fail("the hand holds one card twice");
     if (s.BonusPending == -1) {
-      const Card atDeckPos = CardAt(s, s.DeckPos);
-      if (s.BonusCard.Picture != atDeckPos.Picture || s.BonusCard.Rank != atDeckPos.Rank ||
+      const Card at_deck_pos = CardAt(s, s.DeckPos);
+      if (s.BonusCard.Picture != at_deck_pos.Picture || s.BonusCard.Rank != at_deck_pos.Rank ||
           cards.count(s.BonusCard.Picture) != 0) {
         Fail("the waiting bonus card is not the next card of the deck");
       }
@@ -483,24 +483,24 @@ void RandomPlay::Check(bool nested) {
 
   const bool deal = Child<QPushButton>(main, "Deal")->isEnabled();
   const bool go = Child<QPushButton>(main, "Go")->isEnabled();
-  bool holdsOn = true;
-  bool holdsOff = true;
+  bool holds_on = true;
+  bool holds_off = true;
   for (int slot = 1; slot <= kHandSize; ++slot) {
     const bool on = Child<QPushButton>(main, ("Hold" + std::to_string(slot)).c_str())->isEnabled();
-    holdsOn = holdsOn && on;
-    holdsOff = holdsOff && !on;
+    holds_on = holds_on && on;
+    holds_off = holds_off && !on;
   }
   const bool view = main.findChild<QAction*>("MenuGamesViewCards")->isEnabled();
   const bool pending = s.BonusPending == -1;
   // Inside a suspended Go, View Cards is switched off only once its dialog has closed.
   const bool known =
-      (holdsOn || holdsOff) && StateOf({deal, go, holdsOn, view}, pending, nested) != nullptr;
+      (holds_on || holds_off) && StateOf({deal, go, holds_on, view}, pending, nested) != nullptr;
   if (!known) {
     Fail("the controls are in no state of a hand: Deal " + std::to_string(deal) + ", Go " +
          std::to_string(go) + ", holds " +
-         (holdsOn    ? "on"
-          : holdsOff ? "off"
-                     : "mixed") +
+         (holds_on    ? "on"
+          : holds_off ? "off"
+                      : "mixed") +
          ", View Cards " + std::to_string(view) + ", bonus " + std::to_string(pending));
   }
 

@@ -40,10 +40,10 @@ class RandomPlay : public QObject {
 
   std::string failure;  // empty while every check holds
   int played = 0;
-  int handsScored = 0;
-  int gamesStarted = 0;
-  int bonusAnswers = 0;  // Take or Discard pressed on an offered bonus card
-  int viewsCharged = 0;
+  int hands_scored = 0;
+  int games_started = 0;
+  int bonus_answers = 0;  // Take or Discard pressed on an offered bonus card
+  int views_charged = 0;
   std::string Trace() const;  // the last events before a failure
 
  private:
@@ -71,20 +71,20 @@ class RandomPlay : public QObject {
   CallbackBoxes boxes_;
   ScriptedRandom random_;
   QPointer<TableWindow> main_;
-  bool stepPending_ = false;
+  bool step_pending_ = false;
 
   // The ledger: what Money and Bet must be, from the outcomes, views and new games seen.
   std::int32_t money_ = 0;
   std::int32_t bet_ = 0;
-  bool replayDue_ = false;
-  bool newGameAsked_ = false;
-  bool newGameYes_ = false;
-  bool newGameTriggered_ = false;
-  bool viewTriggered_ = false;
-  bool viewRefused_ = false;
-  bool cardNumberRefused_ = false;
-  bool optionOk_ = false;
-  int barValue_ = 0;  // the bet scroll bar's value as the options' OK was pressed
+  bool replay_due_ = false;
+  bool new_game_asked_ = false;
+  bool new_game_yes_ = false;
+  bool new_game_triggered_ = false;
+  bool view_triggered_ = false;
+  bool view_refused_ = false;
+  bool card_number_refused_ = false;
+  bool option_ok_ = false;
+  int bar_value_ = 0;  // the bet scroll bar's value as the options' OK was pressed
 
   std::deque<std::string> trace_;
 };

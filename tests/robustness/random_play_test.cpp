@@ -24,7 +24,8 @@ void Play(unsigned seed, int events) {
   std::printf(
       "seed %u: %d events, %d hands scored, %d bonus offers answered, %d views paid, "
       "%d games\n",
-      seed, play.played, play.handsScored, play.bonusAnswers, play.viewsCharged, play.gamesStarted);
+      seed, play.played, play.hands_scored, play.bonus_answers, play.views_charged,
+      play.games_started);
 }
 
 TEST_P(RandomPlayTest, NoSequenceOfInputBreaksTheGameOrItsMoney) {

@@ -40,11 +40,11 @@ void ExpectPermutation(const GameState& state) {
   EXPECT_EQ(seen.size(), 52u);
 }
 
-GameState ShuffledWithCut(int cutCard, unsigned seed = 7) {
+GameState ShuffledWithCut(int cut_card, unsigned seed = 7) {
   GameState state;
   ScriptedRandom random({}, seed);
   state.CutAtNumber = 1;
-  state.CutCard = static_cast<std::int16_t>(cutCard);
+  state.CutCard = static_cast<std::int16_t>(cut_card);
   ClearTable(state);
   ShuffleDeck(state, random);
   return state;

@@ -17,7 +17,7 @@ struct PayCase {
   const char* hand;
   const char* text;
   const char* title;
-  int moneyAfter;  // from $5000 with a $100 bet
+  int money_after;  // from $5000 with a $100 bet
   friend std::ostream& operator<<(std::ostream& out, const PayCase& c) { return out << c.hand; }
 };
 
@@ -33,8 +33,8 @@ TEST_P(PayTableTest, OneBoxWithItsTextTitleAndStyleThenTheMoney) {
   ScriptedRandom random;
   FakeTable table;
   RunTimeServices services{boxes, random, table};
-  int moneyWhileOpen = -1;
-  boxes.on_show = [&](const ScriptedBoxes::Shown&) { moneyWhileOpen = state.Money; };
+  int money_while_open = -1;
+  boxes.on_show = [&](const ScriptedBoxes::Shown&) { money_while_open = state.Money; };
 
   ScoreHand(state, services);
 
@@ -42,10 +42,10 @@ TEST_P(PayTableTest, OneBoxWithItsTextTitleAndStyleThenTheMoney) {
   EXPECT_EQ(boxes.shown[0].text, c.text);
   EXPECT_EQ(boxes.shown[0].title, c.title);
   EXPECT_EQ(boxes.shown[0].style, BoxStyle::Ok);
-  EXPECT_EQ(moneyWhileOpen, 5000) << "the box comes before the money moves";
-  EXPECT_EQ(state.Money, c.moneyAfter);
-  EXPECT_EQ(table.money_caption, std::to_string(c.moneyAfter));
-  EXPECT_EQ(table.log.back(), "money " + std::to_string(c.moneyAfter));
+  EXPECT_EQ(money_while_open, 5000) << "the box comes before the money moves";
+  EXPECT_EQ(state.Money, c.money_after);
+  EXPECT_EQ(table.money_caption, std::to_string(c.money_after));
+  EXPECT_EQ(table.log.back(), "money " + std::to_string(c.money_after));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -20,8 +20,8 @@ class FakeGeometry : public TableGeometry {
     float value;
   };
 
-  FakeGeometry(float width, float height, bool onGrid = false)
-      : width_(width), height_(height), onGrid_(onGrid) {
+  FakeGeometry(float width, float height, bool on_grid = false)
+      : width_(width), height_(height), on_grid_(on_grid) {
     for (int i = 1; i <= 5; ++i) {
       Set(CardItem(i), 1335, 1695);
       Set(HoldItem(i), 1335, 375);
@@ -59,11 +59,11 @@ class FakeGeometry : public TableGeometry {
   }
   void Record(const char* what, TableItem item, float& field, float value) {
     writes.push_back({what, item, value});
-    field = onGrid_ ? std::nearbyint(value / 15.0f) * 15.0f : value;
+    field = on_grid_ ? std::nearbyint(value / 15.0f) * 15.0f : value;
   }
 
   float width_, height_;
-  bool onGrid_;
+  bool on_grid_;
   std::array<Box, 16> boxes_{};
 };
 
@@ -83,12 +83,12 @@ float Handed(const FakeGeometry& g, const std::string& what, TableItem item) {
 TEST(LayoutTable, WorkedExampleHandsTheseValuesToTheToolkit) {
   FakeGeometry g(12075, 8400);
   LayoutTable(g);
-  const std::array<float, 6> cardLeft = {0, 900, 3135, 5370, 7605, 9840};
+  const std::array<float, 6> card_left = {0, 900, 3135, 5370, 7605, 9840};
   for (int i = 1; i <= 5; ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(Handed(g, "left", CardItem(i)), cardLeft[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Handed(g, "left", CardItem(i)), card_left[static_cast<std::size_t>(i)]);
     EXPECT_EQ(Handed(g, "top", CardItem(i)), 700.0f);
-    EXPECT_EQ(Handed(g, "left", HoldItem(i)), cardLeft[static_cast<std::size_t>(i)]);
+    EXPECT_EQ(Handed(g, "left", HoldItem(i)), card_left[static_cast<std::size_t>(i)]);
     EXPECT_EQ(Handed(g, "top", HoldItem(i)), 2895.0f);
     EXPECT_EQ(Handed(g, "height", HoldItem(i)), 420.0f);
   }
@@ -159,7 +159,7 @@ TEST(LayoutTable, VeryWideWindowKeepsFiveGapsBeyondSixteenBits) {
 
 TEST(LayoutTable, ReadsBackValuesAsTheGridHoldsThem) {
   // 8,400 / 13 is held as 645 twips (43 pixels); Go's top is Deal's as held.
-  FakeGeometry g(12075, 8400, /*onGrid=*/true);
+  FakeGeometry g(12075, 8400, /*on_grid=*/true);
   LayoutTable(g);
   EXPECT_EQ(g.Height(TableItem::Deal), 645.0f);
   EXPECT_EQ(g.Top(TableItem::Go), g.Top(TableItem::Deal));
@@ -169,7 +169,7 @@ TEST(LayoutTable, ReadsBackValuesAsTheGridHoldsThem) {
 }
 
 TEST(LayoutTable, SameSizeTwiceMovesNothing) {
-  FakeGeometry g(19200, 12000, /*onGrid=*/true);
+  FakeGeometry g(19200, 12000, /*on_grid=*/true);
   LayoutTable(g);
   const auto first = g.writes;
   g.writes.clear();

@@ -46,9 +46,9 @@ QAction* TableTest::Action(const char* name) const {
   return action;
 }
 
-QString TableTest::Caption(const char* labelName) const {
-  auto* label = table->findChild<QLabel*>(labelName);
-  EXPECT_NE(label, nullptr) << labelName;
+QString TableTest::Caption(const char* label_name) const {
+  auto* label = table->findChild<QLabel*>(label_name);
+  EXPECT_NE(label, nullptr) << label_name;
   return label != nullptr ? label->text() : QString();
 }
 
@@ -81,15 +81,15 @@ void TableTest::ScriptBonusHand(std::string_view bonus) {
   ScriptDeckFrom(16, {"3C", "5D", "8H", "TC", "QD", "2H", "7D", "9C", "JS", "4H", bonus});
 }
 
-bool TableTest::Go(const QString& bonusButton, const std::function<void()>& whileOpen) {
+bool TableTest::Go(const QString& bonus_button, const std::function<void()>& while_open) {
   const ModalWatch offer("Bonus", [&](QWidget& dialog) {
-    if (whileOpen) whileOpen();
-    if (bonusButton.isEmpty()) {
+    if (while_open) while_open();
+    if (bonus_button.isEmpty()) {
       dialog.close();
-    } else if (auto* button = dialog.findChild<QPushButton*>(bonusButton)) {
+    } else if (auto* button = dialog.findChild<QPushButton*>(bonus_button)) {
       QTest::mouseClick(button, Qt::LeftButton);
     } else {
-      ADD_FAILURE() << "no button " << qPrintable(bonusButton);
+      ADD_FAILURE() << "no button " << qPrintable(bonus_button);
     }
   });
   Click(Button("Go"));

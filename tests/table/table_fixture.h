@@ -34,7 +34,7 @@ class TableTest : public ::testing::Test {
   QPushButton* Hold(int slot) const;
   QPushButton* Button(const char* name) const;
   QAction* Action(const char* name) const;
-  QString Caption(const char* labelName) const;
+  QString Caption(const char* label_name) const;
 
   void Click(QWidget* widget);
   void ClickCard(int slot) { Click(CardBox(slot)); }
@@ -51,9 +51,10 @@ class TableTest : public ::testing::Test {
   // no holds (2H 7D 9C JS 4H), and `bonus` at position 26, where the bonus card is offered.
   void ScriptBonusHand(std::string_view bonus);
 
-  // Clicks Go; if the bonus dialog opens, runs `whileOpen` in it, then presses the named button
+  // Clicks Go; if the bonus dialog opens, runs `while_open` in it, then presses the named button
   // (an empty name closes the dialog through its frame). Returns whether the dialog opened.
-  bool Go(const QString& bonusButton = "BonusDiscard", const std::function<void()>& whileOpen = {});
+  bool Go(const QString& bonus_button = "BonusDiscard",
+          const std::function<void()>& while_open = {});
 
   // The enabled controls are those of the hand state, each hold button checked on its own.
   void ExpectState(const HandState& expected) const;

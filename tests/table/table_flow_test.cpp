@@ -23,10 +23,10 @@ std::vector<int> Shown(const std::vector<PictureBox*>& cards) {
 
 TEST_F(TableFlow, DealShowsFiveCardsAndOpensTheHand) {
   ScriptDeckFrom(30, {"AH", "5C", "QS", "7D", "KH"});
-  const QSize emptySize = CardBox(1)->size();
+  const QSize empty_size = CardBox(1)->size();
   Deal();
   // The faces fill the pictures as they stood, so the row keeps its place and its holds.
-  EXPECT_EQ(CardBox(1)->size(), emptySize);
+  EXPECT_EQ(CardBox(1)->size(), empty_size);
   EXPECT_EQ(CardBox(1)->width(), Hold(1)->width());
   EXPECT_TRUE(boxes.shown.empty());
   EXPECT_EQ(state.Money, 5000) << "no money moves at the deal";
@@ -129,7 +129,7 @@ TEST_F(TableFlow, BonusOfferedAtPosition26ButNotAt27) {
     boxes.shown.clear();
     ScriptDeck({{26, "6C"}}, cut);
     Deal();
-    bool rowChecked = false;
+    bool row_checked = false;
     const bool offered = Go("BonusDiscard", [&] {
       EXPECT_EQ(state.BonusPending, -1);
       EXPECT_EQ(state.DeckPos, 26) << "the bonus does not advance the deck";
@@ -138,10 +138,10 @@ TEST_F(TableFlow, BonusOfferedAtPosition26ButNotAt27) {
       EXPECT_EQ(state.BonusCard.Picture, PictureNamed("6C"));
       EXPECT_TRUE(boxes.shown.empty()) << "nothing is scored before the choice";
       ExpectState(kBonusOffered);
-      rowChecked = true;
+      row_checked = true;
     });
     EXPECT_EQ(offered, cut == 16);
-    EXPECT_EQ(rowChecked, cut == 16);
+    EXPECT_EQ(row_checked, cut == 16);
     EXPECT_EQ(boxes.shown.size(), 1u) << "scored once either way";
     EXPECT_EQ(state.BonusPending, 0);
     ExpectState(kNoHandYet);

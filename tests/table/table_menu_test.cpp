@@ -141,19 +141,19 @@ TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
   EXPECT_EQ(boxes.shown[0].text, "Each Card You View Will Cost 1 Bet, Continue?");
   EXPECT_EQ(boxes.shown[0].title, "Warning!");
   EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkCancelStop);
-  auto openViewForms = [] {
+  auto open_view_forms = [] {
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (w->objectName() == "ViewForm" && w->isVisible()) ++open;
     }
     return open;
   };
-  EXPECT_EQ(openViewForms(), 0);
+  EXPECT_EQ(open_view_forms(), 0);
   EXPECT_EQ(state.Money, 5000);
 
   boxes.Answer(BoxAnswer::Ok);
   Action("MenuGamesViewCards")->trigger();
-  EXPECT_EQ(openViewForms(), 1);
+  EXPECT_EQ(open_view_forms(), 1);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   // The table stays usable while it is open.
   Click(Hold(1));
@@ -161,7 +161,7 @@ TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
 }
 
 TEST_F(TableMenu, EveryDealStartsTheViewsPaidForAfresh) {
-  auto viewFirstCard = [&] {
+  auto view_first_card = [&] {
     boxes.Answer(BoxAnswer::Ok);
     Action("MenuGamesViewCards")->trigger();
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -171,7 +171,7 @@ TEST_F(TableMenu, EveryDealStartsTheViewsPaidForAfresh) {
   };
   ScriptDeckFrom(1, kNothingThenLowerPair);
   Deal();
-  viewFirstCard();
+  view_first_card();
   EXPECT_EQ(state.Money, 4900);
   EXPECT_FALSE(Go());
   EXPECT_EQ(state.Money, 4800) << "the lower pair loses a bet";
@@ -179,7 +179,7 @@ TEST_F(TableMenu, EveryDealStartsTheViewsPaidForAfresh) {
   ScriptDeckFrom(1, kNothingThenLowerPair);
   Deal();
   ASSERT_EQ(state.DeckPos, 6);
-  viewFirstCard();
+  view_first_card();
   EXPECT_EQ(state.Money, 4700);
 }
 
@@ -197,7 +197,7 @@ TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
 // Runs the application's event loop with `action` as its first event; returns whether the
 // loop ended by itself within a second, as the program does when it ends.
 bool ProgramEndsAfter(const std::function<void()>& action) {
-  bool timedOut = false;
+  bool timed_out = false;
   // Timers owned here, so that neither can fire into a later test.
   QTimer start;
   start.setSingleShot(true);
@@ -205,17 +205,17 @@ bool ProgramEndsAfter(const std::function<void()>& action) {
   QTimer limit;
   limit.setSingleShot(true);
   QObject::connect(&limit, &QTimer::timeout, [&] {
-    timedOut = true;
+    timed_out = true;
     QApplication::exit(1);
   });
   // The table must end the program itself, not wait for Qt to notice the last window gone.
-  const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+  const bool quit_on_last = QApplication::quitOnLastWindowClosed();
   QApplication::setQuitOnLastWindowClosed(false);
   start.start(0);
   limit.start(1000);
   QApplication::exec();
-  QApplication::setQuitOnLastWindowClosed(quitOnLast);
-  return !timedOut;
+  QApplication::setQuitOnLastWindowClosed(quit_on_last);
+  return !timed_out;
 }
 
 TEST_F(TableMenu, ExitAnsweredYesEndsTheProgramClosingTheViewCardsWindow) {

@@ -67,8 +67,8 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
         ModalWatch::kEach);
 
     for (int step = 0; step < 400; ++step) {
-      const std::int32_t moneyBefore = state.Money;
-      const std::size_t boxesBefore = boxes.shown.size();
+      const std::int32_t money_before = state.Money;
+      const std::size_t boxes_before = boxes.shown.size();
       // Deals and draws come most often, so that hands are played to their end.
       const int roll = chance(24);
       const int what = roll < 5 ? 0 : roll < 10 ? 1 : roll < 13 ? 2 : roll < 16 ? 4 : roll - 10;
@@ -101,9 +101,9 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
       ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
 
       // Money: replay the boxes of this step.
-      std::int32_t expected = moneyBefore;
-      bool newGame = false;
-      for (std::size_t k = boxesBefore; k < boxes.shown.size(); ++k) {
+      std::int32_t expected = money_before;
+      bool new_game = false;
+      for (std::size_t k = boxes_before; k < boxes.shown.size(); ++k) {
         const auto& box = boxes.shown[k];
         if (box.title == "You Win") {
           EXPECT_TRUE(IsPayout(AmountIn(box.text), state.Bet)) << box.text;
@@ -116,11 +116,12 @@ TEST_F(TableRobustness, NoSequenceOfInputsBreaksTheRules) {
           if (expected > 0 && expected < state.Bet) expected = state.Bet;
         }
       }
-      if (what == 6) newGame = true;
+      if (what == 6) new_game = true;
       if (state.Money == 5000 && state.Bet == 100 && expected != 5000) {
         // A new game: asked for, or a replay accepted after the balance ran out.
-        bool allowed = newGame && (moneyBefore <= 5000 || boxes.shown.back().title == "New Game?");
-        for (std::size_t k = boxesBefore; k < boxes.shown.size(); ++k) {
+        bool allowed =
+            new_game && (money_before <= 5000 || boxes.shown.back().title == "New Game?");
+        for (std::size_t k = boxes_before; k < boxes.shown.size(); ++k) {
           allowed = allowed || boxes.shown[k].title == "Games Over";
         }
         EXPECT_TRUE(allowed) << "step " << step;
