@@ -16,11 +16,12 @@
 #include "game_state.h"
 #include "modal_watch.h"
 #include "run_time_services.h"
+#include "scripted_services.h"
 
 namespace tabrill::testing {
 
 // The game state, the scripted services and a plain window standing in for the table.
-class DialogTest : public ::testing::Test {
+class DialogTest : public ::testing::Test, public ScriptedServices {
  protected:
   DialogTest() {
     main.setObjectName("Main");
@@ -99,10 +100,6 @@ class DialogTest : public ::testing::Test {
   }
 
   GameState state;
-  ScriptedBoxes boxes;
-  ScriptedRandom random;
-  FakeTable table;
-  RunTimeServices services{boxes, random, table};
   QWidget main;
 };
 

@@ -158,9 +158,8 @@ TEST_F(OptionsTest, AnythingElseIsRefusedAndNothingIsStored) {
     TypeCardNumber(text);
     QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
     ASSERT_EQ(boxes.shown.size(), 1u);
-    EXPECT_EQ(boxes.shown[0].text, "Card Number Must Be Form 1 to 52");
-    EXPECT_EQ(boxes.shown[0].title, "Invalid Card Number");
-    EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkExclamation);
+    EXPECT_TRUE(IsBox(boxes.shown[0], "Card Number Must Be Form 1 to 52", "Invalid Card Number",
+                      BoxStyle::OkExclamation));
     EXPECT_EQ(state.CutCard, 7);
     EXPECT_EQ(state.Bet, 100);
     EXPECT_TRUE(table.log.empty());

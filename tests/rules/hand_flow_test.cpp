@@ -5,10 +5,9 @@
 #include "bonus.h"
 #include "card_names.h"
 #include "deck.h"
-#include "fakes.h"
 #include "hand_flow.h"
 #include "new_game.h"
-#include "recording_listener.h"
+#include "scripted_services.h"
 #include "stacked_deck.h"
 
 namespace tabrill {
@@ -18,10 +17,9 @@ using testing::CardNamed;
 using testing::PictureNamed;
 
 // The rule steps of a hand against scripted services, with a listener that writes them down.
-class HandFlow : public ::testing::Test {
+class HandFlow : public ::testing::Test, public testing::ScriptedServices {
  protected:
   HandFlow() {
-    services.listeners.Add(listener);
     state.Money = 5000;
     state.Bet = 100;
   }
@@ -36,11 +34,6 @@ class HandFlow : public ::testing::Test {
   }
 
   GameState state;
-  testing::ScriptedBoxes boxes;
-  testing::ScriptedRandom random;
-  testing::FakeTable table;
-  RunTimeServices services{boxes, random, table};
-  testing::RecordingListener listener;
   PaidLooks looks;
 };
 
@@ -70,9 +63,8 @@ TEST_F(HandFlow, DealIsRefusedWhileATakenBonusCardWaits) {
   looks.PaidUpTo = 30;
   EXPECT_FALSE(DealHand(state, looks, services));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "You Need To Replay A Card By Bonus-Card");
-  EXPECT_EQ(boxes.shown[0].title, "Bonus Card Error!");
-  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkStop);
+  EXPECT_TRUE(IsBox(boxes.shown[0], "You Need To Replay A Card By Bonus-Card", "Bonus Card Error!",
+                    BoxStyle::OkStop));
   EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
   EXPECT_EQ(looks.PaidUpTo, 30);
   EXPECT_TRUE(table.log.empty());

@@ -1,24 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "deck.h"
-#include "fakes.h"
 #include "new_game.h"
 #include "paid_look.h"
-#include "recording_listener.h"
+#include "scripted_services.h"
 
 namespace tabrill {
 namespace {
 
-class PaidLook : public ::testing::Test {
+class PaidLook : public ::testing::Test, public testing::ScriptedServices {
  protected:
-  PaidLook() { services.listeners.Add(listener); }
-
   GameState state;
-  testing::ScriptedBoxes boxes;
-  testing::ScriptedRandom random;
-  testing::FakeTable table;
-  RunTimeServices services{boxes, random, table};
-  testing::RecordingListener listener;
   PaidLooks looks;
 };
 

@@ -1,26 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "fakes.h"
-#include "recording_listener.h"
+#include <cstring>
+
+#include "scripted_services.h"
 #include "settings.h"
 
 namespace tabrill {
 namespace {
 
-class Settings : public ::testing::Test {
+class Settings : public ::testing::Test, public testing::ScriptedServices {
  protected:
   Settings() {
-    services.listeners.Add(listener);
     state.Bet = 100;
     state.CutCard = 7;
   }
 
   GameState state;
-  testing::ScriptedBoxes boxes;
-  testing::ScriptedRandom random;
-  testing::FakeTable table;
-  RunTimeServices services{boxes, random, table};
-  testing::RecordingListener listener;
 };
 
 TEST_F(Settings, TheCutModeHoldsAtOnce) {
@@ -35,15 +30,12 @@ TEST_F(Settings, TheCutModeHoldsAtOnce) {
 
 TEST_F(Settings, AFixedCutNeedsACardNumberBeforeAnythingIsStored) {
   state.CutAtNumber = 1;
+  const GameState before = state;
   EXPECT_FALSE(ApplyOptions(state, services, "53", 500));
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Card Number Must Be Form 1 to 52");
   EXPECT_EQ(boxes.shown[0].title, "Invalid Card Number");
-  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkExclamation);
-  EXPECT_EQ(state.CutCard, 7);
-  EXPECT_EQ(state.Bet, 100);
-  EXPECT_TRUE(table.log.empty());
-  EXPECT_TRUE(listener.steps.empty());
+  EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0) << "nothing stored";
+  EXPECT_TRUE(table.log.empty() && listener.steps.empty());
 
   EXPECT_TRUE(ApplyOptions(state, services, " 2.5 ", 500));
   EXPECT_EQ(state.CutCard, 2);

@@ -60,9 +60,7 @@ TEST_F(Table, RunningOutAsksToReplayAndYesStartsANewGame) {
   boxes.Answer(BoxAnswer::Yes);
   Score(kLowerPair, 100, 100);
   ASSERT_EQ(boxes.shown.size(), 2u);
-  EXPECT_EQ(boxes.shown[1].text, kReplay);
-  EXPECT_EQ(boxes.shown[1].title, "Games Over");
-  EXPECT_EQ(boxes.shown[1].style, BoxStyle::YesNoExclamation);
+  EXPECT_TRUE(IsBox(boxes.shown[1], kReplay, "Games Over", BoxStyle::YesNoExclamation));
   EXPECT_EQ(state.Money, 5000);
   EXPECT_EQ(state.Bet, 100);
   EXPECT_EQ(table.money_caption, "5000");

@@ -2,6 +2,17 @@
 
 namespace tabrill::testing {
 
+::testing::AssertionResult IsBox(const ScriptedBoxes::Shown& box, std::string_view text,
+                                 std::string_view title, BoxStyle style) {
+  if (box.text == text && box.title == title && box.style == style) {
+    return ::testing::AssertionSuccess();
+  }
+  return ::testing::AssertionFailure()
+         << "the box \"" << box.text << "\" [" << box.title << "] style "
+         << static_cast<int>(box.style) << ", not \"" << text << "\" [" << title << "] style "
+         << static_cast<int>(style);
+}
+
 BoxAnswer DismissAnswer(BoxStyle style) {
   switch (style) {
     case BoxStyle::OkCancelStop:

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <gtest/gtest.h>
+
 #include "run_time.h"
 
 namespace tabrill::testing {
@@ -31,6 +33,10 @@ class ScriptedBoxes : public MessageBoxes {
  private:
   std::deque<BoxAnswer> script_;
 };
+
+// Whether a box shown had this text, this title as the player sees it, and this style.
+::testing::AssertionResult IsBox(const ScriptedBoxes::Shown& box, std::string_view text,
+                                 std::string_view title, BoxStyle style);
 
 // The answer a box gets when it is closed through its frame.
 BoxAnswer DismissAnswer(BoxStyle style);

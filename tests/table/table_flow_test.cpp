@@ -188,9 +188,8 @@ TEST_F(TableFlow, TakeRefusesTheDealThenACardClickPlacesAndScores) {
   const GameState before = state;
   Deal();
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "You Need To Replay A Card By Bonus-Card");
-  EXPECT_EQ(boxes.shown[0].title, "Bonus Card Error!");
-  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkStop);
+  EXPECT_TRUE(IsBox(boxes.shown[0], "You Need To Replay A Card By Bonus-Card", "Bonus Card Error!",
+                    BoxStyle::OkStop));
   EXPECT_EQ(std::memcmp(&before, &state, sizeof state), 0);
   EXPECT_EQ(CardBox(3)->PictureIndex(), PictureNamed("9C"));
   ExpectState(kBonusTaken);

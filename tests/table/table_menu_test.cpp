@@ -28,9 +28,8 @@ TEST_F(TableMenu, NewGamesAsksOnlyAboveFiveThousandWithOneBlankAfterTheDollar) {
     Action("MenuGamesNew")->trigger();
     ASSERT_EQ(boxes.shown.size(), c.asked ? 1u : 0u);
     if (c.asked) {
-      EXPECT_EQ(boxes.shown[0].text, "You Have $ 5001. Are You Sure For New Game?");
-      EXPECT_EQ(boxes.shown[0].title, "New Game?");
-      EXPECT_EQ(boxes.shown[0].style, BoxStyle::YesNoQuestion);
+      EXPECT_TRUE(IsBox(boxes.shown[0], "You Have $ 5001. Are You Sure For New Game?", "New Game?",
+                        BoxStyle::YesNoQuestion));
     } else {
       boxes = ScriptedBoxes();  // the answer meant for a question never asked goes
     }
@@ -138,9 +137,8 @@ TEST_F(TableMenu, ViewCardsWarnsThenOpensTheModelessWindowOnlyOnOk) {
   boxes.Answer(BoxAnswer::Cancel);
   Action("MenuGamesViewCards")->trigger();
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Each Card You View Will Cost 1 Bet, Continue?");
-  EXPECT_EQ(boxes.shown[0].title, "Warning!");
-  EXPECT_EQ(boxes.shown[0].style, BoxStyle::OkCancelStop);
+  EXPECT_TRUE(IsBox(boxes.shown[0], "Each Card You View Will Cost 1 Bet, Continue?", "Warning!",
+                    BoxStyle::OkCancelStop));
   auto open_view_forms = [] {
     int open = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -187,9 +185,8 @@ TEST_F(TableMenu, ExitAnsweredNoChangesNothing) {
   boxes.Answer(BoxAnswer::No);
   Action("MenuGamesExit")->trigger();
   ASSERT_EQ(boxes.shown.size(), 1u);
-  EXPECT_EQ(boxes.shown[0].text, "Are You Sure, You Want To Quit?");
-  EXPECT_EQ(boxes.shown[0].title, "Quit Tabrill 3.0");
-  EXPECT_EQ(boxes.shown[0].style, BoxStyle::YesNoQuestion);
+  EXPECT_TRUE(IsBox(boxes.shown[0], "Are You Sure, You Want To Quit?", "Quit Tabrill 3.0",
+                    BoxStyle::YesNoQuestion));
   EXPECT_TRUE(table->isVisible());
   ExpectState(kNoHandYet);
 }
