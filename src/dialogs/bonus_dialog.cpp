@@ -3,6 +3,7 @@
 #include "command_button.h"
 #include "design_style.h"
 #include "hands.h"
+#include "outer_size.h"
 #include "scoring.h"
 #include "twips.h"
 
@@ -49,7 +50,7 @@ Bonus::Bonus(QWidget& main, GameState& state, Seams& seams)
 }
 
 void Bonus::Load() {
-  const float mainHeight = PixelsToTwips(main_.frameGeometry().height());
+  const float mainHeight = PixelsToTwips(OuterSize(main_).height());
   PlaceAt(CentredLeft(state_.MainWidth), mainHeight / 2.0f);
   CardBonus->SetPicture(state_.BonusCard.Picture);
 }

@@ -9,8 +9,10 @@
 
 #include "command_button.h"
 #include "design_style.h"
+#include "frame_watch.h"
 #include "hands.h"
 #include "layout_table.h"
+#include "outer_size.h"
 #include "pointers.h"
 #include "qt_table_geometry.h"
 #include "twips.h"
@@ -46,6 +48,7 @@ Main::Main(GameState& state, MessageBoxes& boxes, RandomSource& random)
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
+  new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
   move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
   resize(TwipsToPixels(7875.0f), TwipsToPixels(4695.0f));
@@ -149,14 +152,20 @@ void Main::LayoutTable() {
   QtTableGeometry geometry(
       *this, {card_[1], card_[2], card_[3], card_[4], card_[5], hold_[1], hold_[2], hold_[3],
               hold_[4], hold_[5], deal_, go_, label1_, moneyLcd_, label2_, betLcd_});
+  laidOutFor_ = OuterSize(*this);
   tabrill::LayoutTable(geometry);
+}
+
+void Main::FrameMarginsChanged() {
+  // New margins change the outer size that the table is laid out from.
+  if (OuterSize(*this) != laidOutFor_) LayoutTable();
 }
 
 void Main::Activate() {
   // The first activation keeps the window's size for placing the dialogs.
   if (state_.MainHeight == 0 && state_.MainWidth == 0) {
-    state_.MainHeight = WholeTwips(PixelsToTwips(frameGeometry().height()));
-    state_.MainWidth = WholeTwips(PixelsToTwips(frameGeometry().width()));
+    state_.MainHeight = WholeTwips(PixelsToTwips(OuterSize(*this).height()));
+    state_.MainWidth = WholeTwips(PixelsToTwips(OuterSize(*this).width()));
   }
   LayoutTable();
 }

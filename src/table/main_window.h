@@ -49,6 +49,7 @@ class Main : public QMainWindow, public TableControls {
   void BuildMenu();
   void Load();
   void Activate();
+  void FrameMarginsChanged();
 
   void DealClick();
   void HoldClick(int index);
@@ -79,7 +80,9 @@ class Main : public QMainWindow, public TableControls {
   QAction* menuGamesViewCards_ = nullptr;
   QAction* menuGamesExit_ = nullptr;
   QAction* menuAbout_ = nullptr;
-  QFocusFrame* cardFocus_ = nullptr;  // shows which card picture has the keyboard focus
+  QFocusFrame* cardFocus_ = nullptr;
+  QSize laidOutFor_;  // the outer size the table was last laid out from  // shows which card
+                      // picture has the keyboard focus
 
   // Indexed by the hold flag: a hold button names the state of its slot.
   std::array<QString, 2> HoldCaption;
