@@ -198,6 +198,7 @@ TEST_F(OptionsTest, TheBetIsFixedDuringAHand) {
   OptionForm during(main, state, seams);
   during.Load();
   EXPECT_FALSE(during.MoneyBar->isEnabled());
+  WheelNotch(*during.MoneyBar, true);
   EXPECT_EQ(during.MoneyLabel->text(), "$ 300");
   QTest::mouseClick(during.OptionOK, Qt::LeftButton);
   EXPECT_EQ(state.Bet, 300);
