@@ -3,6 +3,7 @@
 #include "card_pictures.h"
 #include "command_button.h"
 #include "design_style.h"
+#include "outer_size.h"
 #include "twips.h"
 
 namespace tabrill {
@@ -53,7 +54,7 @@ BonusDialog::BonusDialog(QWidget& table, const GameState& state)
 }
 
 void BonusDialog::Load() {
-  const float table_height = PixelsToTwips(table_.frameGeometry().height());
+  const float table_height = PixelsToTwips(OuterSize(table_).height());
   PlaceAt(CentredLeft(state_.MainWidth), table_height / 2.0f);
   card_bonus_->SetPicture(state_.BonusCard.Picture);
 }

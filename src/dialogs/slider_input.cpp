@@ -22,10 +22,12 @@ SliderInput::SliderInput(QScrollBar& bar) : QObject(&bar), bar_(bar) {
 bool SliderInput::eventFilter(QObject* watched, QEvent* event) {
   if (watched != &bar_) return QObject::eventFilter(watched, event);
   switch (event->type()) {
+    // A disabled bar, the bet during a hand, takes no change from the keys or the wheel.
     case QEvent::KeyPress:
-      if (KeyPress(*static_cast<QKeyEvent*>(event))) return true;
+      if (bar_.isEnabled() && KeyPress(*static_cast<QKeyEvent*>(event))) return true;
       break;
     case QEvent::Wheel:
+      if (!bar_.isEnabled()) break;
       Wheel(*static_cast<QWheelEvent*>(event));
       return true;
     case QEvent::FocusIn:

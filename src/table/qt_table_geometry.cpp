@@ -1,15 +1,16 @@
 #include "qt_table_geometry.h"
 
+#include "outer_size.h"
 #include "twips.h"
 
 namespace tabrill {
 
 float QtTableGeometry::WindowWidth() const {
-  return PixelsToTwips(window_.frameGeometry().width());
+  return PixelsToTwips(OuterSize(window_).width());
 }
 
 float QtTableGeometry::WindowHeight() const {
-  return PixelsToTwips(window_.frameGeometry().height());
+  return PixelsToTwips(OuterSize(window_).height());
 }
 
 float QtTableGeometry::Left(TableItem item) const {

@@ -13,10 +13,12 @@
 #include "card_pictures.h"
 #include "command_button.h"
 #include "design_style.h"
+#include "frame_watch.h"
 #include "hand_flow.h"
 #include "layout_table.h"
 #include "new_game.h"
 #include "options_dialog.h"
+#include "outer_size.h"
 #include "pointers.h"
 #include "qt_table_geometry.h"
 #include "twips.h"
@@ -68,6 +70,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
+  new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
   move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
   resize(TwipsToPixels(7875.0f), TwipsToPixels(4695.0f));
@@ -171,6 +174,7 @@ void TableWindow::ApplyLayout() {
   QtTableGeometry geometry(
       *this, {card_[1], card_[2], card_[3], card_[4], card_[5], hold_[1], hold_[2], hold_[3],
               hold_[4], hold_[5], deal_, go_, label1_, money_lcd_, label2_, bet_lcd_});
+  laid_out_for_ = OuterSize(*this);
   LayoutTable(geometry);
 }
 
@@ -259,11 +263,16 @@ void TableWindow::SetHoldsEnabled(bool enabled) {
   for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setEnabled(enabled);
 }
 
+void TableWindow::FrameMarginsChanged() {
+  // New margins change the outer size that the table is laid out from.
+  if (OuterSize(*this) != laid_out_for_) ApplyLayout();
+}
+
 void TableWindow::Activate() {
   // The first activation keeps the window's size for placing the dialogs.
   if (state_.MainHeight == 0 && state_.MainWidth == 0) {
-    state_.MainHeight = WholeTwips(PixelsToTwips(frameGeometry().height()));
-    state_.MainWidth = WholeTwips(PixelsToTwips(frameGeometry().width()));
+    state_.MainHeight = WholeTwips(PixelsToTwips(OuterSize(*this).height()));
+    state_.MainWidth = WholeTwips(PixelsToTwips(OuterSize(*this).width()));
   }
   ApplyLayout();
 }

@@ -57,6 +57,7 @@ class TableWindow : public QMainWindow, public TableControls {
   void Activate();
   // Lays the controls out for the window's present size.
   void ApplyLayout();
+  void FrameMarginsChanged();
 
   void DealClick();
   void HoldClick(int index);
@@ -85,6 +86,7 @@ class TableWindow : public QMainWindow, public TableControls {
   QLabel* bet_lcd_ = nullptr;
   QAction* menu_games_view_cards_ = nullptr;
   QFocusFrame* card_focus_ = nullptr;  // shows which card picture has the keyboard focus
+  QSize laid_out_for_;                 // the outer size the table was last laid out from
 
   // Indexed by the hold flag: a hold button names the state of its slot.
   std::array<QString, 2> hold_caption_;

@@ -203,6 +203,7 @@ TEST_F(OptionsTest, TheBetIsFixedDuringAHand) {
   OptionsDialog during(main, state, services);
   during.Load();
   EXPECT_FALSE(Child<QScrollBar>(during, "MoneyBar")->isEnabled());
+  WheelNotch(*Child<QScrollBar>(during, "MoneyBar"), true);
   EXPECT_EQ(Child<QLabel>(during, "MoneyLabel")->text(), "$ 300");
   QTest::mouseClick(Child<QPushButton>(during, "OptionOK"), Qt::LeftButton);
   EXPECT_EQ(state.Bet, 300);

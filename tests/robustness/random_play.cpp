@@ -5,10 +5,12 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
+#include <QWheelEvent>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -181,11 +183,21 @@ void RandomPlay::ActOnTable() {
     Note("click Hold" + std::to_string(slot));
     QTest::mouseClick(Child<QWidget>(main, ("Hold" + std::to_string(slot)).c_str()),
                       Qt::LeftButton);
-  } else if (choice < 52) {
+  } else if (choice < 48) {
     const int slot = 1 + Pick(5);
     Note("click Card" + std::to_string(slot));
     QTest::mouseClick(Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()),
                       Qt::LeftButton);
+  } else if (choice < 52) {
+    const int slot = 1 + Pick(5);
+    Note("double click Card" + std::to_string(slot));
+    auto* card = Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str());
+    const QPoint at(5, 5);
+    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, at);
+    QMouseEvent second(QEvent::MouseButtonDblClick, at, card->mapToGlobal(at), Qt::LeftButton,
+                       Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(card, &second);
+    QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, at);
   } else if (choice < 66) {
     static const char* const kCommands[] = {
         "MenuGamesNew", "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
@@ -205,8 +217,23 @@ void RandomPlay::ActOnTable() {
         {"Ctrl+X", Qt::Key_X, Qt::ControlModifier}, {"Tab", Qt::Key_Tab, Qt::NoModifier},
         {"Space", Qt::Key_Space, Qt::NoModifier},   {"Return", Qt::Key_Return, Qt::NoModifier}};
     const Key& key = kKeys[Pick(8)];
-    Note(std::string("key ") + key.name);
     main.activateWindow();
+    if (Pick(3) == 0) {
+      // Now and then on a button of the table, Return and Enter included.
+      static const char* const kButtons[] = {"Deal",  "Go",    "Hold1", "Hold2",
+                                             "Hold3", "Hold4", "Hold5"};
+      const char* name = kButtons[Pick(7)];
+      Note(std::string("focus ") + name);
+      Child<QWidget>(main, name)->setFocus(Qt::TabFocusReason);
+      if (Pick(2) == 0) {
+        Note("key keypad Enter");
+        QTest::keyClick(
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main,
+            Qt::Key_Enter, Qt::KeypadModifier);
+        return;
+      }
+    }
+    Note(std::string("key ") + key.name);
     QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main;
     QTest::keyClick(target, key.key, key.modifiers);
   } else if (choice < 80) {
@@ -243,8 +270,8 @@ void RandomPlay::ActOnViewForm(QWidget& view) {
 
 void RandomPlay::ActOnScrollBar(QScrollBar& bar) {
   const std::string name = bar.objectName().toStdString();
-  const int choice = Pick(7);
-  if (!bar.isEnabled() && choice < 5) {
+  const int choice = Pick(12);
+  if (!bar.isEnabled() && (choice < 5 || (choice >= 7 && choice <= 9))) {
     Note(name + ": disabled, no change");
     return;
   }
@@ -271,6 +298,40 @@ void RandomPlay::ActOnScrollBar(QScrollBar& bar) {
       bar.setSliderDown(true);
       bar.setSliderPosition(to);
       bar.setSliderDown(false);
+      break;
+    }
+    case 7:
+    case 8: {
+      // The keyboard: Tab onto the bar from the control before it, or the bar already focused.
+      static const std::pair<const char*, Qt::Key> kKeys[] = {
+          {"Left", Qt::Key_Left},          {"Right", Qt::Key_Right}, {"Page Up", Qt::Key_PageUp},
+          {"Page Down", Qt::Key_PageDown}, {"Home", Qt::Key_Home},   {"End", Qt::Key_End}};
+      bar.window()->activateWindow();
+      if (choice == 7) {
+        QWidget* before = bar.previousInFocusChain();
+        Note(name + ": Tab onto it");
+        if (before != nullptr) before->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(
+            QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : bar.window(),
+            Qt::Key_Tab);
+      } else {
+        bar.setFocus(Qt::TabFocusReason);
+      }
+      const auto& [keyName, key] = kKeys[Pick(6)];
+      // Where the window did not take the focus, the key goes to the bar as if it had it.
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == nullptr || focus->window() != bar.window()) focus = &bar;
+      Note(name + ": key " + keyName + " on " + focus->objectName().toStdString());
+      QTest::keyClick(focus, key);
+      break;
+    }
+    case 9: {
+      const bool down = Pick(2) == 0;
+      Note(name + (down ? ": wheel down" : ": wheel up"));
+      const QPointF at(bar.width() / 2.0, bar.height() / 2.0);
+      QWheelEvent wheel(at, bar.mapToGlobal(at), QPoint(), QPoint(0, down ? -120 : 120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+      QApplication::sendEvent(&bar, &wheel);
       break;
     }
     default: {
