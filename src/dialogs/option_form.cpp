@@ -77,6 +77,8 @@ OptionForm::OptionForm(QWidget& main, GameState& state, Seams& seams)
   setTabOrder(CardID, OptionOK);
   setTabOrder(OptionOK, OptionCancel);
   setTabOrder(OptionCancel, MoneyBar);
+  // The bet bar comes last in the tab order, so the keyboard starts at the cut.
+  RandomCut->setFocus();
 
   connect(MoneyBar, &QScrollBar::valueChanged, this, &OptionForm::MoneyBarChange);
   connect(NumberCut, &QRadioButton::toggled, this, [this](bool on) {

@@ -57,6 +57,7 @@ TEST_F(OptionsTest, AnArrowHeldWhileAModalWindowOpensStepsOnce) {
 
 TEST_F(OptionsTest, TheBetBarComesAfterCancelAndTakesItsKeys) {
   Activate(form);
+  EXPECT_EQ(QApplication::focusWidget(), form.RandomCut) << "the tab order starts at the cut";
   QScrollBar& bar = *form.MoneyBar;
   form.OptionCancel->setFocus();
   QTest::keyClick(form.OptionCancel, Qt::Key_Tab);
