@@ -86,6 +86,8 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   setTabOrder(card_id_, ok);
   setTabOrder(ok, cancel);
   setTabOrder(cancel, money_bar_);
+  // The bet bar comes last in the tab order, so the keyboard starts at the cut.
+  random_cut->setFocus();
 
   connect(money_bar_, &QScrollBar::valueChanged, this, &OptionsDialog::ShowBet);
   // Selecting an option in code counts as clicking it, so both follow the checked state.

@@ -63,6 +63,8 @@ TEST_F(OptionsTest, AnArrowHeldWhileAModalWindowOpensStepsOnce) {
 
 TEST_F(OptionsTest, TheBetBarComesAfterCancelAndTakesItsKeys) {
   Activate(form);
+  EXPECT_EQ(QApplication::focusWidget(), Child<QRadioButton>(form, "RandomCut"))
+      << "the tab order starts at the cut";
   QScrollBar& bar = *Child<QScrollBar>(form, "MoneyBar");
   Child<QPushButton>(form, "OptionCancel")->setFocus();
   QTest::keyClick(Child<QPushButton>(form, "OptionCancel"), Qt::Key_Tab);
