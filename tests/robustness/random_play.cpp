@@ -20,6 +20,7 @@
 
 #include "amount_text.h"
 #include "deck.h"
+#include "double_click.h"
 #include "hand_oracle.h"
 #include "scoring.h"
 #include "table_states.h"
@@ -191,13 +192,7 @@ void RandomPlay::ActOnTable() {
   } else if (choice < 52) {
     const int slot = 1 + Pick(5);
     Note("double click Card" + std::to_string(slot));
-    auto* card = Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str());
-    const QPoint at(5, 5);
-    QTest::mouseClick(card, Qt::LeftButton, Qt::NoModifier, at);
-    QMouseEvent second(QEvent::MouseButtonDblClick, at, card->mapToGlobal(at), Qt::LeftButton,
-                       Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(card, &second);
-    QTest::mouseRelease(card, Qt::LeftButton, Qt::NoModifier, at);
+    testing::DoubleClick(*Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()));
   } else if (choice < 66) {
     static const char* const kCommands[] = {
         "MenuGamesNew", "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",

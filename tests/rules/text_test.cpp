@@ -8,7 +8,7 @@
 namespace tabrill {
 namespace {
 
-TEST(NumTextTest, PlainAndSpacedForms) {
+TEST(AmountTextTest, PlainAndSpacedForms) {
   EXPECT_EQ(FormatAmount(5000), "5000");
   EXPECT_EQ(FormatAmount(0), "0");
   EXPECT_EQ(FormatAmount(-900), "-900");

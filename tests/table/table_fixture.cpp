@@ -5,6 +5,7 @@
 #include <QMouseEvent>
 #include <QTest>
 
+#include "double_click.h"
 #include "modal_watch.h"
 #include "stacked_deck.h"
 
@@ -59,12 +60,7 @@ void TableTest::Click(QWidget* widget) {
 
 void TableTest::DoubleClick(QWidget* widget) {
   ASSERT_NE(widget, nullptr);
-  const QPoint at(5, 5);
-  QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
-  QMouseEvent second(QEvent::MouseButtonDblClick, at, widget->mapToGlobal(at), Qt::LeftButton,
-                     Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(widget, &second);
-  QTest::mouseRelease(widget, Qt::LeftButton, Qt::NoModifier, at);
+  testing::DoubleClick(*widget);
 }
 
 void TableTest::ScriptDeck(const std::vector<std::pair<int, std::string_view>>& placed, int cut) {

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QWidget>
+
+namespace tabrill::testing {
+
+// A quick double click as the window system reports it: press, release, double-click, release.
+void DoubleClick(QWidget& widget);
+
+}  // namespace tabrill::testing
