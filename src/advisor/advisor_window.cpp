@@ -25,6 +25,13 @@ const QColor kBlack(0, 0, 0);
 constexpr int kColumns = 4;
 const QString kWorking = QStringLiteral("Working out the odds\u2026");
 
+// A whole net win in bets: "+1000", "−1", "0".
+QString NetText(int net) {
+  return net > 0   ? QStringLiteral("+%1").arg(net)
+         : net < 0 ? QStringLiteral("\u2212%1").arg(-net)
+                   : QStringLiteral("0");
+}
+
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
   auto* label = new QLabel(parent);
   label->setObjectName(QString::fromLatin1(name));
@@ -96,7 +103,8 @@ AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, Q
   layout->addWidget(look_label_);
   layout->addWidget(bonus_label_);
   layout->addWidget(returns_label_);
-  resize(520, 680);
+  holds_table_->setMinimumHeight(8 * holds_table_->verticalHeader()->defaultSectionSize());
+  resize(540, 760);
 
   connect(&loader_, &OddsLoader::TablesBuilt, this, &AdvisorWindow::Refresh);
   connect(&loader_, &OddsLoader::ReturnsWorkedOut, this, &AdvisorWindow::Refresh);
@@ -321,13 +329,13 @@ void AdvisorWindow::ShowBonus() {
                         static_cast<int>(strategy::HandClassName(best.hand).size()));
   QString text;
   if (best.slot == 0) {
-    text = tr("Bonus card %1: discard it; the hand stays %2 (%3 bets).")
-               .arg(CardText(*bonus_card_), hand_name, BetsText(best.net));
+    text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")
+               .arg(CardText(*bonus_card_), hand_name, NetText(best.net));
   } else {
-    text = tr("Bonus card %1: take it and put it in place of the %2 for %3 (%4 bets).")
+    text = tr("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
                .arg(CardText(*bonus_card_),
                     CardText(final_hand_[static_cast<std::size_t>(best.slot - 1)]), hand_name,
-                    BetsText(best.net));
+                    NetText(best.net));
   }
   bonus_label_->setText(text);
   bonus_label_->setVisible(true);

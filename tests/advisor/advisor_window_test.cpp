@@ -149,6 +149,7 @@ TEST_F(AdvisorWindowTest, FollowsAScriptedHandFromTheDealToTheBonusOffer) {
   // The returns of the cuts arrive from the worker, for the cut in force.
   QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("card 20")),
                            60000);
+  QCoreApplication::processEvents();  // the layout settles the new texts
   const QString path = QDir(QStringLiteral(TABRILL_ADVISOR_SHOTS)).filePath("advisor.png");
   window.grab().save(path);
 }
