@@ -104,10 +104,12 @@ TEST(Analyzer, HandAsJson) {
   for (std::size_t at = 0; (at = run.out.find("{\"held\": [", at)) != std::string::npos; ++at)
     ++holds;
   EXPECT_EQ(holds, 32u);
-  EXPECT_NE(
-      run.out.find("{\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 1.000000, \"exact\": "
-                   "\"1/1\", \"bonus\": true}"),
-      std::string::npos)
+  // The draw of one is the seen Qh, then a bonus card from the 46 unseen: As royal flush, 9s
+  // straight flush, seven spades a flush, six aces or nines a straight, two queens three of a
+  // kind, nine tens, jacks or kings two pairs: (1000 + 50 + 35 + 24 + 6 + 18) / 46.
+  EXPECT_NE(run.out.find("\n  {\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 24.630435, "
+                         "\"exact\": \"1133/46\", \"bonus\": true},\n"),
+            std::string::npos)
       << run.out;
 }
 
