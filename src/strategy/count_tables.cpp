@@ -17,7 +17,8 @@ namespace {
 
 // The total of finals containing `set` (ascending, `count` cards) when the set lacks only one
 // card of a final: the pay of each final made with one more card.
-std::int64_t TopTotal(const CardCode* set, int final_size, const PayTable& pay) {
+std::int64_t TopTotal(const CountTables& tables, const CardCode* set) {
+  const int final_size = tables.FinalSize();
   std::uint64_t used = 0;
   for (int i = 0; i < final_size - 1; ++i) used |= CardBit(set[i]);
   CardCode final_hand[kLargestSet];
@@ -26,7 +27,7 @@ std::int64_t TopTotal(const CardCode* set, int final_size, const PayTable& pay) 
   for (int card = 0; card < kDeckSize; ++card) {
     if (used & CardBit(static_cast<CardCode>(card))) continue;
     final_hand[final_size - 1] = static_cast<CardCode>(card);
-    total += final_size == 5 ? PayOfFive(final_hand, pay) : BestPayOfSix(final_hand, pay);
+    total += tables.ValueOfFinal(final_hand);
   }
   return total;
 }
@@ -52,7 +53,8 @@ std::int64_t TotalFromLarger(const CountTables& tables, const CardCode* set, int
 
 }  // namespace
 
-std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_size, int threads) {
+std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_size, int threads,
+                                                std::optional<HandClass> counted) {
   if (final_size != 5 && final_size != 6)
     throw std::invalid_argument("final hands have 5 or 6 cards");
   for (const int net : pay.net) {
@@ -60,7 +62,7 @@ std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_s
       throw std::invalid_argument("a net win of the pay table is too large");
     }
   }
-  auto tables = std::make_unique<CountTables>(Key{}, pay, final_size);
+  auto tables = std::make_unique<CountTables>(Key{}, pay, final_size, counted);
   for (int count = 0; count < final_size; ++count) {
     const auto size = static_cast<std::size_t>(Choose(kDeckSize, count));
     if (count < kFirstNarrow) {
@@ -77,14 +79,20 @@ std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_s
       std::array<std::uint32_t, 24> members{};
       for (std::size_t i = begin; i < end; ++i) {
         const CardCode* set = classes[i].cards.data();
-        const std::int64_t total = count == final_size - 1 ? TopTotal(set, final_size, pay)
-                                                           : TotalFromLarger(*tables, set, count);
+        const std::int64_t total =
+            count == final_size - 1 ? TopTotal(*tables, set) : TotalFromLarger(*tables, set, count);
         ClassMemberIndexes(set, count, members);
         for (const std::uint32_t index : members) tables->Store(count, index, total);
       }
     });
   }
   return tables;
+}
+
+int CountTables::ValueOfFinal(const CardCode* cards) const {
+  if (!counted_) return final_size_ == 5 ? PayOfFive(cards, pay_) : BestPayOfSix(cards, pay_);
+  const HandClass hand_class = final_size_ == 5 ? ClassOfFive(cards) : BestClassOfSix(cards, pay_);
+  return hand_class == *counted_ ? 1 : 0;
 }
 
 void CountTables::Store(int count, std::uint32_t index, std::int64_t total) {

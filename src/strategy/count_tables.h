@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "card_code.h"
@@ -20,11 +21,18 @@ namespace tabrill::strategy {
 class CountTables {
  public:
   // Builds the tables on `threads` threads (0: every core). Five cards: about 20 ms on one
-  // core; six cards: about 0.2 s on one core.
-  static std::unique_ptr<CountTables> Build(const PayTable& pay, int final_size, int threads);
+  // core; six cards: about 0.2 s on one core. With `counted`, each final is worth 1 when it is
+  // of that class and 0 otherwise, so the totals count finals of the class (a six-card final
+  // is of the class of its best-paid five).
+  static std::unique_ptr<CountTables> Build(const PayTable& pay, int final_size, int threads,
+                                            std::optional<HandClass> counted = std::nullopt);
 
   int FinalSize() const { return final_size_; }
   const PayTable& Pay() const { return pay_; }
+
+  // What one final of FinalSize() different cards is worth in these tables: its pay, or 1 or 0
+  // when the tables count one class.
+  int ValueOfFinal(const CardCode* cards) const;
 
   // The total for the set numbered `index` (SetIndex) of `count` cards, count < FinalSize().
   std::int64_t Total(int count, std::uint32_t index) const {
@@ -38,7 +46,8 @@ class CountTables {
   struct Key {};
 
  public:
-  CountTables(Key, const PayTable& pay, int final_size) : pay_(pay), final_size_(final_size) {}
+  CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted)
+      : pay_(pay), final_size_(final_size), counted_(counted) {}
 
  private:
   // Totals of small sets need 64 bits; those of three cards or more fit in 32.
@@ -48,6 +57,7 @@ class CountTables {
 
   PayTable pay_;
   int final_size_;
+  std::optional<HandClass> counted_;
   std::array<std::vector<std::int64_t>, kFirstNarrow> wide_;
   std::array<std::vector<std::int32_t>, 3> narrow_;
 };

@@ -59,4 +59,18 @@ int BestPayOfSix(const CardCode* six, const PayTable& pay) {
   return best;
 }
 
+HandClass BestClassOfSix(const CardCode* six, const PayTable& pay) {
+  HandClass best = ClassOfFive(six);
+  CardCode five[kHandSize];
+  for (int replaced = 0; replaced < kHandSize; ++replaced) {
+    std::copy(six, six + kHandSize, five);
+    five[replaced] = six[kHandSize];
+    const HandClass other = ClassOfFive(five);
+    if (pay.Of(other) > pay.Of(best) || (pay.Of(other) == pay.Of(best) && other < best)) {
+      best = other;
+    }
+  }
+  return best;
+}
+
 }  // namespace tabrill::strategy

@@ -17,4 +17,7 @@ inline int PayOfFive(const CardCode* five, const PayTable& pay) {
 // the hand, or discarded.
 int BestPayOfSix(const CardCode* six, const PayTable& pay);
 
+// The class of the best-paid five of six cards; of equally paid fives, the higher class.
+HandClass BestClassOfSix(const CardCode* six, const PayTable& pay);
+
 }  // namespace tabrill::strategy

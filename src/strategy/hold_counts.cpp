@@ -5,7 +5,6 @@
 #include <numeric>
 
 #include "card_sets.h"
-#include "hand_class.h"
 
 namespace tabrill::strategy {
 
@@ -91,7 +90,7 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
             six->Total(size, index[static_cast<std::size_t>(mask)]);
       }
     }
-    plain[kSubsets - 1] = PayOfFive(sorted.data(), five.Pay());
+    plain[kSubsets - 1] = five.ValueOfFinal(sorted.data());
     if (six) bonus[kSubsets - 1] = six->Total(kHandSize, index[kSubsets - 1]);
   } else {
     std::array<CardCode, kHandSize> seen_sorted{};
@@ -122,10 +121,10 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
         set[out_size++] = seen_sorted[static_cast<std::size_t>(next_seen++)];
       const auto at = static_cast<std::size_t>(mask);
       if (size < kHandSize) plain[at] = five.Total(size, SetIndex(set, size));
-      if (size == kHandSize) plain[at] = PayOfFive(set, five.Pay());
+      if (size == kHandSize) plain[at] = five.ValueOfFinal(set);
       if (six) {
-        bonus[at] = size < kLargestSet ? six->Total(size, SetIndex(set, size))
-                                       : BestPayOfSix(set, six->Pay());
+        bonus[at] =
+            size < kLargestSet ? six->Total(size, SetIndex(set, size)) : six->ValueOfFinal(set);
       }
     }
   }
@@ -146,14 +145,14 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
     for (int i = 0; i < std::min(draws + 1, seen_count); ++i)
       final_hand[size++] = seen[static_cast<std::size_t>(i)];
     if (draws <= seen_count) {
-      out.plain[slot_mask] = PayOfFive(final_hand, five.Pay()) * out.unit;
+      out.plain[slot_mask] = five.ValueOfFinal(final_hand) * out.unit;
     } else {
       out.plain[slot_mask] = plain[at] * (out.unit / Choose(unseen, draws - seen_count));
     }
     if (!six) {
       out.bonus[slot_mask] = 0;
     } else if (draws + 1 <= seen_count) {
-      out.bonus[slot_mask] = BestPayOfSix(final_hand, six->Pay()) * out.unit;
+      out.bonus[slot_mask] = six->ValueOfFinal(final_hand) * out.unit;
     } else {
       out.bonus[slot_mask] = bonus[at] * (out.unit / Choose(unseen, draws + 1 - seen_count));
     }

@@ -20,6 +20,7 @@ Situation Situation::NoBonus() {
 Situation Situation::RandomCut() {
   Situation situation;
   situation.in_52_.fill(3);
+  situation.cut_unknown_ = true;
   return situation;
 }
 

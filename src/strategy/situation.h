@@ -27,9 +27,12 @@ class Situation {
   // Drawing `draws` cards certainly brings one.
   bool BringsBonus(int draws) const { return BonusChanceIn52(draws) == 52; }
   bool MayBringBonus() const;
+  // Cut at random and DeckPos not yet known to the player.
+  bool CutUnknown() const { return cut_unknown_; }
 
  private:
   std::array<int, 6> in_52_{};
+  bool cut_unknown_ = false;
 };
 
 // The deck position after a fixed cut's deal: cut + 5, wrapping after 52.
