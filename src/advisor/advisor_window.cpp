@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "advisor_text.h"
-#include "bonus_choice.h"
+#include "bonus_use.h"
 #include "design_style.h"
 #include "hand_codes.h"
 #include "look_value.h"
@@ -321,20 +321,18 @@ void AdvisorWindow::ShowBonus() {
     bonus_label_->setVisible(false);
     return;
   }
-  const strategy::PayTable pay = strategy::GamePayTable();
-  const auto choices = RankBonusChoices(final_hand_, *bonus_card_, pay);
-  const BonusChoice& best = choices[0];
-  const QString hand_name =
-      QString::fromUtf8(strategy::HandClassName(best.hand).data(),
-                        static_cast<int>(strategy::HandClassName(best.hand).size()));
+  const strategy::BonusUse best =
+      strategy::BestBonusUse(final_hand_, *bonus_card_, strategy::GamePayTable());
+  const std::string_view name = strategy::HandClassName(best.result);
+  const QString hand_name = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
   QString text;
-  if (best.slot == 0) {
+  if (best.replaced_slot < 0) {
     text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")
                .arg(CardText(*bonus_card_), hand_name, NetText(best.net));
   } else {
     text = tr("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
                .arg(CardText(*bonus_card_),
-                    CardText(final_hand_[static_cast<std::size_t>(best.slot - 1)]), hand_name,
+                    CardText(final_hand_[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
                     NetText(best.net));
   }
   bonus_label_->setText(text);

@@ -1,26 +1,20 @@
 #include "hand_codes.h"
 
+#include "rules_cards.h"
+
 namespace tabrill::advisor {
 
-namespace {
-
-// Card codes count suits clubs, diamonds, hearts, spades; the game counts hearts, diamonds,
-// clubs, spades.
-constexpr int kSuitCode[kSuits + 1] = {0, 2, 1, 0, 3};
-
-}  // namespace
-
 strategy::CardCode CodeOfCard(int rank, int suit) {
-  // Codes run from the two (0) to the ace (12).
-  const int rank_code = rank == 1 ? 12 : rank - 2;
-  return strategy::MakeCard(rank_code, kSuitCode[suit]);
+  auto card = GameState{}.BonusCard;
+  card.Rank = static_cast<std::int16_t>(rank);
+  card.Suit = static_cast<std::int16_t>(suit);
+  return strategy::FromRulesCard(card);
 }
 
 strategy::DealtHand HandCodes(const GameState& state) {
   strategy::DealtHand hand{};
   for (int slot = 1; slot <= kHandSize; ++slot) {
-    hand[static_cast<std::size_t>(slot - 1)] =
-        CodeOfCard(state.Hand[slot].Rank, state.Hand[slot].Suit);
+    hand[static_cast<std::size_t>(slot - 1)] = strategy::FromRulesCard(state.Hand[slot]);
   }
   return hand;
 }
@@ -36,7 +30,7 @@ std::optional<strategy::CardCode> CardCodeAt(const GameState& state, int positio
 
 std::optional<strategy::CardCode> BonusCardCode(const GameState& state) {
   if (state.BonusCard.Rank < 1 || state.BonusCard.Suit < 1) return std::nullopt;
-  return CodeOfCard(state.BonusCard.Rank, state.BonusCard.Suit);
+  return strategy::FromRulesCard(state.BonusCard);
 }
 
 strategy::Situation SituationAtDeal(const GameState& state) {

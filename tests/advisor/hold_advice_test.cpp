@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "best_hold.h"
-#include "bonus_choice.h"
 #include "card_text.h"
 #include "count_tables.h"
 #include "deck_fixture.h"
 #include "hand_class.h"
+#include "look.h"
 #include "look_value.h"
 
 namespace tabrill::advisor {
@@ -147,39 +147,22 @@ TEST(LookValue, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
   }
 }
 
+TEST(LookValue, AgreesWithTheLibrarysLookValueWhenTheCutIsKnown) {
+  // The deck cut at card 20: a draw of one card brings the bonus card.
+  const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
+  const strategy::PayTable pay = strategy::GamePayTable();
+  const auto dealt = Hand("Ks Qs Js Ts 3h");
+  const auto seen = Cards("9d");
+  const auto tables = strategy::TablesFor(pay, cut_20);
+  EXPECT_DOUBLE_EQ(*LookValue(dealt, seen, cut_20, tables),
+                   strategy::ValueOfLook(dealt, seen, cut_20, tables).ToDouble());
+}
+
 TEST(LookValue, IsNothingForAPatRoyalAndNotOfferedWithFiveSeen) {
   const auto royal = Hand("Ts Js Qs Ks As");
   EXPECT_EQ(LookValue(royal, {}, kNoBonusCut, FiveTables()), 0.0);
   EXPECT_FALSE(
       LookValue(Hand("2c 7d 9h 3s 4h"), Cards("5c 6c 8c Tc Jc"), kNoBonusCut, FiveTables()));
-}
-
-TEST(BonusChoices, RankTheSixFinalHandsBestFirst) {
-  struct Case {
-    const char* hand;
-    const char* bonus;
-    int best_slot;  // 0: discard
-    strategy::HandClass best;
-  };
-  using strategy::HandClass;
-  for (const Case& c : {
-           Case{"Ks Qs Js Ts 9d", "As", 5, HandClass::kRoyalFlush},
-           Case{"8c 8d 4h 4s Kd", "8h", 5, HandClass::kFullHouse},
-           Case{"2c 2d 9h 9s 3c", "5h", 0, HandClass::kTwoPairs},   // no use: discard
-           Case{"3c 7d 9h Js 2h", "Jc", 1, HandClass::kUpperPair},  // the first card of equal worth
-       }) {
-    const auto hand = Hand(c.hand);
-    const auto choices =
-        RankBonusChoices(hand, *strategy::ParseCard(c.bonus), strategy::GamePayTable());
-    EXPECT_EQ(choices[0].slot, c.best_slot) << c.hand;
-    EXPECT_EQ(choices[0].hand, c.best) << c.hand;
-    EXPECT_TRUE(
-        std::is_sorted(choices.begin(), choices.end(),
-                       [](const BonusChoice& a, const BonusChoice& b) { return a.net > b.net; }));
-    int chosen = 0;
-    for (const BonusChoice& choice : choices) chosen |= 1 << choice.slot;
-    EXPECT_EQ(chosen, 0b111111) << "every choice once";
-  }
 }
 
 }  // namespace
