@@ -104,7 +104,7 @@ AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, Q
   layout->addWidget(bonus_label_);
   layout->addWidget(returns_label_);
   holds_table_->setMinimumHeight(8 * holds_table_->verticalHeader()->defaultSectionSize());
-  resize(540, 760);
+  resize(540, 700);
 
   connect(&loader_, &OddsLoader::TablesBuilt, this, &AdvisorWindow::Refresh);
   connect(&loader_, &OddsLoader::ReturnsWorkedOut, this, &AdvisorWindow::Refresh);
@@ -282,7 +282,8 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
     return;
   }
   const QString amount =
-      tr("%1 bets (%2)").arg(QString::number(cost, 'f', 4), DollarsText(cost, state_.Bet));
+      tr("%1 bets ($%2)")
+          .arg(QString::number(cost, 'f', 4), QString::number(cost * state_.Bet, 'f', 2));
   choice_label_->setText(before_draw
                              ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
                              : tr("You held %1: that cost %2 against the best.").arg(kept, amount));

@@ -167,7 +167,8 @@ TEST_F(AdvisorWindowTest, AfterABadHoldSaysWhatItCost) {
   Tell([&](HandListener& l) { l.HandDrawn(state); });
   const QString said = Text(window, "AdvisorChoice");
   EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << said.toStdString();
-  EXPECT_TRUE(said.contains(DollarsText(advice.CostOf(0b10000).ToDouble(), 100)));
+  const double cost = advice.CostOf(0b10000).ToDouble();
+  EXPECT_TRUE(said.contains(QStringLiteral("$%1").arg(QString::number(cost * 100, 'f', 2))));
 }
 
 TEST_F(AdvisorWindowTest, RegistersForItsLifetimeOnly) {
