@@ -171,6 +171,24 @@ TEST_F(AdvisorWindowTest, AfterABadHoldSaysWhatItCost) {
   EXPECT_TRUE(said.contains(QStringLiteral("$%1").arg(QString::number(cost * 100, 'f', 2))));
 }
 
+TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosition) {
+  // The same cards dealt from a random cut: the next card is again at 25, but the player cannot
+  // know it, so no hold is marked and every draw has the same chance of a bonus card.
+  state.CutAtNumber = 0;
+  AdvisorWindow window(state, listeners);
+  window.show();
+  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
+  Tell([&](HandListener& l) { l.HandDealt(state); });
+  const strategy::DealtHand dealt = HandCodes(state);
+  ExpectRowsAre(
+      window,
+      strategy::Advise(dealt, {}, strategy::Situation::RandomCut(), strategy::GamePayTable()),
+      dealt, 0);
+  EXPECT_TRUE(Text(window, "AdvisorCut").contains(QStringLiteral("3 times in 52")));
+  QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("at random")),
+                           60000);
+}
+
 TEST_F(AdvisorWindowTest, RegistersForItsLifetimeOnly) {
   {
     AdvisorWindow window(state, listeners);
