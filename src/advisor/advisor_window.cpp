@@ -167,6 +167,8 @@ void AdvisorWindow::HandDrawn(const GameState& state) {
 }
 
 void AdvisorWindow::BonusOffered(const GameState& state) {
+  // The offer follows the draw; the hold drawn to is the one in force at the deal's end.
+  if (stage_ == Stage::kDealt) HandDrawn(state);
   final_hand_ = HandCodes(state);
   bonus_card_ = BonusCardCode(state);
   if (bonus_card_) stage_ = Stage::kBonusOffered;
