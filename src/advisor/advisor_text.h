@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <cstdint>
+
+#include "advice.h"
+#include "card_code.h"
+#include "pay_table.h"
+
+namespace tabrill::advisor {
+
+// A card as the player reads it: "10♥", "K♠".
+QString CardText(strategy::CardCode card);
+// The cards a hold keeps, each in its slot, a dash for a card drawn to: "K♠ Q♠ – – –".
+QString HoldText(const strategy::DealtHand& dealt, std::uint8_t held);
+// The kept cards alone, or "nothing" for a draw of five.
+QString KeptText(const strategy::DealtHand& dealt, std::uint8_t held);
+QString HandText(const strategy::DealtHand& hand);
+
+// A value in bets with its sign and four decimals: "+0.1234", "−1.0000".
+QString BetsText(double bets);
+// The same value in dollars at the bet: "+$12.34".
+QString DollarsText(double bets, std::int32_t bet);
+
+}  // namespace tabrill::advisor

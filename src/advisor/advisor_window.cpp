@@ -1,0 +1,364 @@
+#include "advisor_window.h"
+
+#include <QHeaderView>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "advisor_text.h"
+#include "bonus_use.h"
+#include "design_style.h"
+#include "hand_codes.h"
+#include "look_value.h"
+
+namespace tabrill::advisor {
+
+namespace {
+
+// The table's colours: its dark green cloth, white lettering, and yellow for the player's hold.
+const QColor kCloth(0, 128, 0);
+const QColor kDarkCloth(0, 96, 0);
+const QColor kWhite(255, 255, 255);
+const QColor kMark(255, 255, 0);
+const QColor kBlack(0, 0, 0);
+
+constexpr int kColumns = 4;
+const QString kWorking = QStringLiteral("Working out the odds\u2026");
+
+// A whole net win in bets: "+1000", "−1", "0".
+QString NetText(int net) {
+  return net > 0   ? QStringLiteral("+%1").arg(net)
+         : net < 0 ? QStringLiteral("\u2212%1").arg(-net)
+                   : QStringLiteral("0");
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
+  auto* label = new QLabel(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->setWordWrap(true);
+  label->setTextFormat(Qt::PlainText);
+  SetTextColour(*label, kWhite);
+  return label;
+}
+
+}  // namespace
+
+AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      state_(state),
+      listeners_(listeners),
+      loader_(this),
+      hand_label_(MakeLabel(this, "AdvisorHand", SerifFont(14, true))),
+      status_label_(MakeLabel(this, "AdvisorStatus", SansFont(9, true))),
+      cut_label_(MakeLabel(this, "AdvisorCut", SansFont(9, true))),
+      holds_table_(new QTableWidget(strategy::kHoldCount, kColumns, this)),
+      choice_label_(MakeLabel(this, "AdvisorChoice", SerifFont(12, true))),
+      look_label_(MakeLabel(this, "AdvisorLook", SansFont(9, true))),
+      bonus_label_(MakeLabel(this, "AdvisorBonus", SansFont(9, true))),
+      returns_label_(MakeLabel(this, "AdvisorReturns", SansFont(9, true))) {
+  setObjectName("AdvisorWindow");
+  setWindowTitle(tr("Advisor"));
+  // The table alone keeps the program running.
+  setAttribute(Qt::WA_QuitOnClose, false);
+  SetBackground(*this, kCloth);
+  setFont(SansFont(8.25, true));
+
+  holds_table_->setObjectName("AdvisorHolds");
+  holds_table_->setHorizontalHeaderLabels(
+      {tr("Hold"), tr("Bets"), tr("At your bet"), tr("Bonus card")});
+  holds_table_->verticalHeader()->setVisible(false);
+  holds_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  holds_table_->setSelectionMode(QAbstractItemView::NoSelection);
+  holds_table_->setFocusPolicy(Qt::NoFocus);
+  holds_table_->setShowGrid(false);
+  holds_table_->setFont(SansFont(10, true));
+  holds_table_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column < kColumns; ++column) {
+    holds_table_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  holds_table_->verticalHeader()->setDefaultSectionSize(holds_table_->fontMetrics().height() + 6);
+  QPalette palette = holds_table_->palette();
+  palette.setColor(QPalette::Base, kDarkCloth);
+  palette.setColor(QPalette::Text, kWhite);
+  holds_table_->setPalette(palette);
+  holds_table_->setAccessibleName(tr("The 32 holds, best first"));
+  for (int row = 0; row < strategy::kHoldCount; ++row) {
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem;
+      item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter
+                                         : Qt::AlignRight | Qt::AlignVCenter);
+      holds_table_->setItem(row, column, item);
+    }
+  }
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 10, 12, 10);
+  layout->setSpacing(6);
+  layout->addWidget(hand_label_);
+  layout->addWidget(status_label_);
+  layout->addWidget(cut_label_);
+  layout->addWidget(holds_table_, 1);
+  layout->addWidget(choice_label_);
+  layout->addWidget(look_label_);
+  layout->addWidget(bonus_label_);
+  layout->addWidget(returns_label_);
+  holds_table_->setMinimumHeight(8 * holds_table_->verticalHeader()->defaultSectionSize());
+  resize(540, 700);
+
+  connect(&loader_, &OddsLoader::TablesBuilt, this, &AdvisorWindow::Refresh);
+  connect(&loader_, &OddsLoader::ReturnsWorkedOut, this, &AdvisorWindow::Refresh);
+  listeners_.Add(*this);
+  Refresh();
+}
+
+AdvisorWindow::~AdvisorWindow() {
+  listeners_.Remove(*this);
+}
+
+void AdvisorWindow::FollowDealtHand() {
+  HandDealt(state_);
+}
+
+std::optional<HoldFlags> AdvisorWindow::BestHold() const {
+  if (stage_ != Stage::kDealt) return std::nullopt;
+  return advisor::BestHold(knowledge_);
+}
+
+void AdvisorWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  loader_.Start();
+  Refresh();
+}
+
+void AdvisorWindow::NewGameStarted(const GameState&) {
+  Refresh();
+}
+
+void AdvisorWindow::HandDealt(const GameState& state) {
+  knowledge_.Deal(state);
+  stage_ = Stage::kDealt;
+  bonus_card_.reset();
+  Refresh();
+}
+
+void AdvisorWindow::HoldToggled(const GameState&, int) {
+  Refresh();
+}
+
+void AdvisorWindow::CardLookedAt(const GameState& state, int position, LookCharge charge,
+                                 std::int32_t) {
+  // Only a look before the draw can change the hold.
+  if (stage_ != Stage::kDealt || charge == LookCharge::Refused) return;
+  knowledge_.Look(state, position);
+  Refresh();
+}
+
+void AdvisorWindow::SettingsChanged(const GameState&) {
+  Refresh();
+}
+
+void AdvisorWindow::HandDrawn(const GameState& state) {
+  if (stage_ != Stage::kDealt) return;
+  drawn_held_ = HeldOf(state);
+  final_hand_ = HandCodes(state);
+  stage_ = Stage::kDrawn;
+  Refresh();
+}
+
+void AdvisorWindow::BonusOffered(const GameState& state) {
+  // The offer follows the draw; the hold drawn to is the one in force at the deal's end.
+  if (stage_ == Stage::kDealt) HandDrawn(state);
+  final_hand_ = HandCodes(state);
+  bonus_card_ = BonusCardCode(state);
+  if (bonus_card_) stage_ = Stage::kBonusOffered;
+  Refresh();
+}
+
+void AdvisorWindow::BonusTaken(const GameState&) {
+  Refresh();
+}
+
+void AdvisorWindow::BonusPlaced(const GameState& state, int) {
+  final_hand_ = HandCodes(state);
+  stage_ = Stage::kScored;
+  Refresh();
+}
+
+void AdvisorWindow::BonusDiscarded(const GameState&) {
+  stage_ = Stage::kScored;
+  Refresh();
+}
+
+void AdvisorWindow::HandScored(const GameState& state, Outcome, std::int32_t) {
+  if (stage_ == Stage::kNoHand) return;
+  final_hand_ = HandCodes(state);
+  stage_ = Stage::kScored;
+  Refresh();
+}
+
+std::uint8_t AdvisorWindow::PlayersHold() const {
+  return stage_ == Stage::kDealt ? HeldOf(state_) : drawn_held_;
+}
+
+void AdvisorWindow::Refresh() {
+  // A window never shown counts nothing.
+  if (!loader_.Started()) {
+    status_label_->setText(QString());
+    return;
+  }
+  std::optional<strategy::Advice> advice;
+  if (knowledge_.HasHand()) advice = AdviceNow(knowledge_);
+
+  if (!knowledge_.HasHand()) {
+    hand_label_->setText(tr("Deal a hand and the advisor follows it."));
+  } else if (stage_ == Stage::kDealt) {
+    hand_label_->setText(tr("Dealt: %1").arg(HandText(knowledge_.Dealt())));
+  } else {
+    hand_label_->setText(
+        tr("Dealt: %1    Drawn: %2").arg(HandText(knowledge_.Dealt()), HandText(final_hand_)));
+  }
+  status_label_->setText(loader_.TablesReady() ? QString() : kWorking);
+  status_label_->setVisible(!loader_.TablesReady());
+
+  const strategy::Situation& situation = knowledge_.Situation();
+  if (!knowledge_.HasHand()) {
+    cut_label_->clear();
+  } else if (situation.BonusChanceIn52(0) == 3) {
+    cut_label_->setText(
+        tr("The deck was cut at random: every draw brings a bonus card 3 times in 52."));
+  } else if (situation.MayBringBonus()) {
+    cut_label_->setText(
+        tr("The deck was cut at a card number: the holds marked bonus draw "
+           "to a bonus position."));
+  } else {
+    cut_label_->setText(
+        tr("The deck was cut at a card number: no draw of this hand reaches a "
+           "bonus position."));
+  }
+
+  ShowHolds(advice ? &*advice : nullptr);
+  ShowChoice(advice ? &*advice : nullptr);
+  ShowLook();
+  ShowBonus();
+  ShowReturns();
+}
+
+void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
+  holds_table_->setEnabled(advice != nullptr);
+  const std::uint8_t players = PlayersHold();
+  for (int row = 0; row < strategy::kHoldCount; ++row) {
+    std::array<QString, kColumns> texts;
+    bool marked = false;
+    if (advice) {
+      const strategy::HoldValue& hold = advice->holds[static_cast<std::size_t>(row)];
+      const double bets = advice->Bets(hold);
+      texts = {HoldText(knowledge_.Dealt(), hold.held), BetsText(bets),
+               DollarsText(bets, state_.Bet), hold.brings_bonus ? tr("bonus") : QString()};
+      marked = hold.held == players;
+    }
+    for (int column = 0; column < kColumns; ++column) {
+      QTableWidgetItem* item = holds_table_->item(row, column);
+      item->setText(texts[static_cast<std::size_t>(column)]);
+      item->setBackground(marked ? kMark : kDarkCloth);
+      item->setForeground(marked ? kBlack : kWhite);
+      QFont font = holds_table_->font();
+      font.setUnderline(advice && row == 0);
+      item->setFont(font);
+    }
+  }
+}
+
+void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
+  if (!advice || stage_ == Stage::kNoHand) {
+    choice_label_->clear();
+    return;
+  }
+  const std::uint8_t players = PlayersHold();
+  const double cost = advice->CostOf(players).ToDouble();
+  const QString kept = KeptText(knowledge_.Dealt(), players);
+  const bool before_draw = stage_ == Stage::kDealt;
+  if (advice->CostOf(players).numerator == 0) {
+    choice_label_->setText(before_draw ? tr("Your hold, %1, is the best.").arg(kept)
+                                       : tr("You held %1: the best hold.").arg(kept));
+    return;
+  }
+  const QString amount =
+      tr("%1 bets ($%2)")
+          .arg(QString::number(cost, 'f', 4), QString::number(cost * state_.Bet, 'f', 2));
+  choice_label_->setText(before_draw
+                             ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
+                             : tr("You held %1: that cost %2 against the best.").arg(kept, amount));
+}
+
+void AdvisorWindow::ShowLook() {
+  const auto tables = ReadyTables(knowledge_.Situation());
+  if (stage_ != Stage::kDealt || !tables) {
+    look_label_->clear();
+    return;
+  }
+  const auto seen = knowledge_.SeenRun();
+  const auto worth = LookValue(knowledge_.Dealt(), seen, knowledge_.Situation(), *tables);
+  if (!worth) {
+    look_label_->setText(tr("You have seen all five cards a draw can deal."));
+    return;
+  }
+  const QString next = seen.empty() ? tr("the next card") : tr("the card after those seen");
+  const QString value =
+      tr("Seeing %1 is worth %2 bets (%3)")
+          .arg(next, QString::number(*worth, 'f', 4), DollarsText(*worth, state_.Bet));
+  if (static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0) {
+    look_label_->setText(tr("%1, but the balance allows no look.").arg(value));
+  } else if (knowledge_.NextLookPaid()) {
+    look_label_->setText(tr("%1, and it is already paid for: look.").arg(value));
+  } else if (*worth > 1.0) {
+    look_label_->setText(tr("%1; a look costs one bet: it pays.").arg(value));
+  } else {
+    look_label_->setText(tr("%1; a look costs one bet: it does not pay.").arg(value));
+  }
+}
+
+void AdvisorWindow::ShowBonus() {
+  if (stage_ != Stage::kBonusOffered || !bonus_card_) {
+    bonus_label_->clear();
+    bonus_label_->setVisible(false);
+    return;
+  }
+  const strategy::BonusUse best =
+      strategy::BestBonusUse(final_hand_, *bonus_card_, strategy::GamePayTable());
+  const std::string_view name = strategy::HandClassName(best.result);
+  const QString hand_name = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+  QString text;
+  if (best.replaced_slot < 0) {
+    text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")
+               .arg(CardText(*bonus_card_), hand_name, NetText(best.net));
+  } else {
+    text = tr("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
+               .arg(CardText(*bonus_card_),
+                    CardText(final_hand_[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
+                    NetText(best.net));
+  }
+  bonus_label_->setText(text);
+  bonus_label_->setVisible(true);
+}
+
+void AdvisorWindow::ShowReturns() {
+  const auto& returns = loader_.Returns();
+  if (!returns) {
+    returns_label_->setText(tr("Working out the return of each cut\u2026"));
+    return;
+  }
+  const auto best = std::max_element(returns->cut.begin(), returns->cut.end());
+  const int best_cut = static_cast<int>(best - returns->cut.begin()) + 1;
+  const bool fixed = state_.CutAtNumber == 1 && state_.CutCard >= 1 && state_.CutCard <= 52;
+  const double now =
+      fixed ? returns->cut[static_cast<std::size_t>(state_.CutCard - 1)] : returns->random;
+  const QString setting = fixed ? tr("cut at card %1").arg(state_.CutCard) : tr("cut at random");
+  returns_label_->setText(
+      tr("Best play returns %1 per bet with the deck %2; the most is %3, "
+         "cut at card %4.")
+          .arg(QString::number(now, 'f', 6), setting, QString::number(*best, 'f', 6))
+          .arg(best_cut));
+}
+
+}  // namespace tabrill::advisor

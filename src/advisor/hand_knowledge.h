@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <optional>
+#include <vector>
+
+#include "advice.h"
+#include "card_code.h"
+#include "game_state.h"
+#include "situation.h"
+
+namespace tabrill::advisor {
+
+// What the player knows of the hand in play between the deal and the draw: the dealt cards,
+// what the cut says of the bonus card, and the coming cards seen through the view window.
+class HandKnowledge {
+ public:
+  // The view window reaches the five cards a draw can deal.
+  static constexpr int kLookReach = 5;
+
+  // A new deal: the hand on the table, nothing seen or paid for yet.
+  void Deal(const GameState& state);
+  // The card at deck `position` was shown (a look charged or already paid for). Positions past
+  // 52, as the view window's slider counts them, go on at 1.
+  void Look(const GameState& state, int position);
+
+  bool HasHand() const { return has_hand_; }
+  const strategy::DealtHand& Dealt() const { return dealt_; }
+  const strategy::Situation& Situation() const { return situation_; }
+
+  // The seen cards that the draw deals first: the unbroken run from the next card on. A card
+  // seen further on, past one not seen, tells the odds nothing they can use.
+  std::vector<strategy::CardCode> SeenRun() const;
+  // How many coming cards are seen in that run (0..5).
+  int SeenRunLength() const;
+  // The next look at the first card past the seen run is already paid for.
+  bool NextLookPaid() const { return SeenRunLength() <= paid_through_; }
+
+ private:
+  bool has_hand_ = false;
+  strategy::DealtHand dealt_{};
+  strategy::Situation situation_ = strategy::Situation::NoBonus();
+  int deck_pos_ = 1;
+  // seen_[k]: the card k places after the next one, once shown.
+  std::array<std::optional<strategy::CardCode>, kLookReach> seen_{};
+  // The furthest place past the next card paid for this deal; -1 for none.
+  int paid_through_ = -1;
+};
+
+}  // namespace tabrill::advisor

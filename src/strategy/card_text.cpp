@@ -1,0 +1,69 @@
+#include "card_text.h"
+
+#include <cctype>
+
+namespace tabrill::strategy {
+
+namespace {
+
+constexpr std::string_view kRankLetters = "23456789TJQKA";
+constexpr std::string_view kSuitLetters = "cdhs";
+
+}  // namespace
+
+std::optional<CardCode> ParseCard(std::string_view text) {
+  if (text.size() != 2) return std::nullopt;
+  const auto rank =
+      kRankLetters.find(static_cast<char>(std::toupper(static_cast<unsigned char>(text[0]))));
+  const auto suit =
+      kSuitLetters.find(static_cast<char>(std::tolower(static_cast<unsigned char>(text[1]))));
+  if (rank == std::string_view::npos || suit == std::string_view::npos) return std::nullopt;
+  return MakeCard(static_cast<int>(rank), static_cast<int>(suit));
+}
+
+std::string CardName(CardCode card) {
+  return {kRankLetters[static_cast<std::size_t>(RankOf(card))],
+          kSuitLetters[static_cast<std::size_t>(SuitOf(card))]};
+}
+
+CardList ParseCardList(std::string_view text) {
+  CardList list;
+  std::uint64_t seen = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    if (std::isspace(static_cast<unsigned char>(text[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    const std::string_view word = text.substr(at, end - at);
+    const auto card = ParseCard(word);
+    if (!card) {
+      list.error = "unknown card \"" + std::string(word) +
+                   "\" (a rank 2-9, T, J, Q, K, A and a suit c, d, h, s, e.g. Qh)";
+      list.cards.clear();
+      return list;
+    }
+    if (seen & CardBit(*card)) {
+      list.error = "the card " + CardName(*card) + " is named twice";
+      list.cards.clear();
+      return list;
+    }
+    seen |= CardBit(*card);
+    list.cards.push_back(*card);
+    at = end;
+  }
+  return list;
+}
+
+std::string CardListName(const std::vector<CardCode>& cards) {
+  std::string text;
+  for (const CardCode card : cards) {
+    if (!text.empty()) text += ' ';
+    text += CardName(card);
+  }
+  return text;
+}
+
+}  // namespace tabrill::strategy

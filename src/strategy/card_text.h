@@ -1,0 +1,30 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "card_code.h"
+
+namespace tabrill::strategy {
+
+// A card as the player writes it: a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s), e.g. "Qh".
+// Letters may be in either case.
+std::optional<CardCode> ParseCard(std::string_view text);
+
+// The two-letter name of a card, rank upper case and suit lower case: "Th", "2c".
+std::string CardName(CardCode card);
+
+// Cards separated by blanks, e.g. "2c 4c 7d 9h Js". On failure `error` says which word is
+// wrong and `cards` is empty. A card named twice is an error.
+struct CardList {
+  std::vector<CardCode> cards;
+  std::string error;
+};
+CardList ParseCardList(std::string_view text);
+
+// The names of the cards joined by single blanks.
+std::string CardListName(const std::vector<CardCode>& cards);
+
+}  // namespace tabrill::strategy

@@ -1,0 +1,181 @@
+#include "count_tables.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <map>
+#include <mutex>
+#include <stdexcept>
+#include <utility>
+
+#include "card_sets.h"
+#include "hand_class.h"
+#include "parallel.h"
+
+namespace tabrill::strategy {
+
+namespace {
+
+// The total of finals containing `set` (ascending, `count` cards) when the set lacks only one
+// card of a final: the pay of each final made with one more card.
+std::int64_t TopTotal(const CountTables& tables, const CardCode* set) {
+  const int final_size = tables.FinalSize();
+  std::uint64_t used = 0;
+  for (int i = 0; i < final_size - 1; ++i) used |= CardBit(set[i]);
+  CardCode final_hand[kLargestSet];
+  std::copy(set, set + final_size - 1, final_hand);
+  std::int64_t total = 0;
+  for (int card = 0; card < kDeckSize; ++card) {
+    if (used & CardBit(static_cast<CardCode>(card))) continue;
+    final_hand[final_size - 1] = static_cast<CardCode>(card);
+    total += tables.ValueOfFinal(final_hand);
+  }
+  return total;
+}
+
+// Every final containing `set` contains (final_size - count) sets of one more card, so the
+// totals of the larger sets add up to that many times the total of this one.
+std::int64_t TotalFromLarger(const CountTables& tables, const CardCode* set, int count) {
+  std::uint64_t used = 0;
+  for (int i = 0; i < count; ++i) used |= CardBit(set[i]);
+  CardCode larger[kLargestSet];
+  std::int64_t sum = 0;
+  for (int card = 0; card < kDeckSize; ++card) {
+    if (used & CardBit(static_cast<CardCode>(card))) continue;
+    int out = 0;
+    int in = 0;
+    while (in < count && set[in] < card) larger[out++] = set[in++];
+    larger[out++] = static_cast<CardCode>(card);
+    while (in < count) larger[out++] = set[in++];
+    sum += tables.Total(count + 1, SetIndex(larger, count + 1));
+  }
+  return sum / (tables.FinalSize() - count);
+}
+
+}  // namespace
+
+std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_size, int threads,
+                                                std::optional<HandClass> counted) {
+  if (final_size != 5 && final_size != 6)
+    throw std::invalid_argument("final hands have 5 or 6 cards");
+  for (const int net : pay.net) {
+    if (net > kLargestNetWin || net < -kLargestNetWin) {
+      throw std::invalid_argument("a net win of the pay table is too large");
+    }
+  }
+  auto tables = std::make_unique<CountTables>(Key{}, pay, final_size, counted);
+  for (int count = 0; count < final_size; ++count) {
+    const auto size = static_cast<std::size_t>(Choose(kDeckSize, count));
+    if (count < kFirstNarrow) {
+      tables->wide_[static_cast<std::size_t>(count)].assign(size, 0);
+    } else {
+      tables->narrow_[static_cast<std::size_t>(count - kFirstNarrow)].assign(size, 0);
+    }
+  }
+  // Largest sets first: each level is summed from the one above. Within a level only one set
+  // of each suit class is summed; its total is copied to the others.
+  for (int count = final_size - 1; count >= 0; --count) {
+    const std::vector<SuitClass> classes = SuitClassesOfSize(count);
+    ParallelFor(classes.size(), threads, [&](std::size_t begin, std::size_t end) {
+      std::array<std::uint32_t, 24> members{};
+      for (std::size_t i = begin; i < end; ++i) {
+        const CardCode* set = classes[i].cards.data();
+        const std::int64_t total =
+            count == final_size - 1 ? TopTotal(*tables, set) : TotalFromLarger(*tables, set, count);
+        ClassMemberIndexes(set, count, members);
+        for (const std::uint32_t index : members) tables->Store(count, index, total);
+      }
+    });
+  }
+  return tables;
+}
+
+int CountTables::ValueOfFinal(const CardCode* cards) const {
+  if (!counted_) return final_size_ == 5 ? PayOfFive(cards, pay_) : BestPayOfSix(cards, pay_);
+  const HandClass hand_class = final_size_ == 5 ? ClassOfFive(cards) : BestClassOfSix(cards, pay_);
+  return hand_class == *counted_ ? 1 : 0;
+}
+
+void CountTables::Store(int count, std::uint32_t index, std::int64_t total) {
+  if (count < kFirstNarrow) {
+    wide_[static_cast<std::size_t>(count)][index] = total;
+  } else {
+    narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index] =
+        static_cast<std::int32_t>(total);
+  }
+}
+
+std::size_t CountTables::Bytes() const {
+  std::size_t bytes = sizeof(*this);
+  for (const auto& level : wide_) bytes += level.size() * sizeof(std::int64_t);
+  for (const auto& level : narrow_) bytes += level.size() * sizeof(std::int32_t);
+  return bytes;
+}
+
+namespace {
+
+// One slot per pay table and final size; a slot is built once, by its first caller.
+struct Slot {
+  std::unique_ptr<CountTables> tables;
+  bool building = false;
+};
+
+std::mutex& CacheMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+std::condition_variable& CacheBuilt() {
+  static std::condition_variable built;
+  return built;
+}
+std::map<std::pair<PayTable, int>, Slot>& Cache() {
+  static std::map<std::pair<PayTable, int>, Slot> cache;
+  return cache;
+}
+
+const CountTables& TablesFor(const PayTable& pay, int final_size, int threads) {
+  std::unique_lock lock(CacheMutex());
+  Slot& slot = Cache()[{pay, final_size}];
+  if (slot.tables) return *slot.tables;
+  if (slot.building) {
+    CacheBuilt().wait(lock, [&] { return !slot.building; });
+    if (slot.tables) return *slot.tables;
+  }
+  slot.building = true;
+  lock.unlock();
+  std::unique_ptr<CountTables> built;
+  try {
+    built = CountTables::Build(pay, final_size, threads);
+  } catch (...) {
+    lock.lock();
+    slot.building = false;
+    CacheBuilt().notify_all();
+    throw;
+  }
+  lock.lock();
+  slot.tables = std::move(built);
+  slot.building = false;
+  CacheBuilt().notify_all();
+  return *slot.tables;
+}
+
+bool Ready(const PayTable& pay, int final_size) {
+  std::lock_guard lock(CacheMutex());
+  const auto found = Cache().find({pay, final_size});
+  return found != Cache().end() && found->second.tables != nullptr;
+}
+
+}  // namespace
+
+const CountTables& FiveCardTables(const PayTable& pay, int threads) {
+  return TablesFor(pay, 5, threads);
+}
+
+const CountTables& SixCardTables(const PayTable& pay, int threads) {
+  return TablesFor(pay, 6, threads);
+}
+
+bool TablesReady(const PayTable& pay, bool with_bonus) {
+  return Ready(pay, 5) && (!with_bonus || Ready(pay, 6));
+}
+
+}  // namespace tabrill::strategy

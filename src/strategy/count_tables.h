@@ -1,0 +1,77 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "card_code.h"
+#include "pay_table.h"
+
+namespace tabrill::strategy {
+
+// For every set S of fewer cards than a final hand, the total pay of all final hands of the
+// whole deck that contain S. Five-card tables count the finals of a draw; six-card tables
+// count the finals of a draw followed by a bonus card, each paid as its best five of six.
+// Holds are valued from these totals by inclusion-exclusion over the cards dealt (advice.h).
+//
+// Sizes: five-card tables 1.2 MB, six-card tables 11.6 MB; both for one pay table 12.8 MB.
+class CountTables {
+ public:
+  // Builds the tables on `threads` threads (0: every core). Five cards: about 20 ms on one
+  // core; six cards: about 0.2 s on one core. With `counted`, each final is worth 1 when it is
+  // of that class and 0 otherwise, so the totals count finals of the class (a six-card final
+  // is of the class of its best-paid five).
+  static std::unique_ptr<CountTables> Build(const PayTable& pay, int final_size, int threads,
+                                            std::optional<HandClass> counted = std::nullopt);
+
+  int FinalSize() const { return final_size_; }
+  const PayTable& Pay() const { return pay_; }
+
+  // What one final of FinalSize() different cards is worth in these tables: its pay, or 1 or 0
+  // when the tables count one class.
+  int ValueOfFinal(const CardCode* cards) const;
+
+  // The total for the set numbered `index` (SetIndex) of `count` cards, count < FinalSize().
+  std::int64_t Total(int count, std::uint32_t index) const {
+    return count < kFirstNarrow ? wide_[static_cast<std::size_t>(count)][index]
+                                : narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index];
+  }
+
+  std::size_t Bytes() const;
+
+ private:
+  struct Key {};
+
+ public:
+  CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted)
+      : pay_(pay), final_size_(final_size), counted_(counted) {}
+
+ private:
+  // Totals of small sets need 64 bits; those of three cards or more fit in 32.
+  static constexpr int kFirstNarrow = 3;
+
+  void Store(int count, std::uint32_t index, std::int64_t total);
+
+  PayTable pay_;
+  int final_size_;
+  std::optional<HandClass> counted_;
+  std::array<std::vector<std::int64_t>, kFirstNarrow> wide_;
+  std::array<std::vector<std::int32_t>, 3> narrow_;
+};
+
+// The tables for a pay table, built on first use and kept for the run. Thread-safe: the first
+// caller builds (on `threads` threads, 0: every core) and any other caller for the same tables
+// waits until they are ready. The game should call these once from a worker thread when the
+// advisor is first opened, and on the event thread use TablesReady to see whether advice can be
+// given without waiting.
+const CountTables& FiveCardTables(const PayTable& pay, int threads = 0);
+const CountTables& SixCardTables(const PayTable& pay, int threads = 0);
+
+// Never waits: whether the five-card tables (and, with `with_bonus`, the six-card ones) of
+// this pay table are built.
+bool TablesReady(const PayTable& pay, bool with_bonus);
+
+}  // namespace tabrill::strategy

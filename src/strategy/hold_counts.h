@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "card_code.h"
+#include "count_tables.h"
+
+namespace tabrill::strategy {
+
+// The expected pay of every hold with and without a bonus card, as integers over one unit.
+// Hold masks: bit i keeps dealt[i]. `seen` are the coming cards in the order the draw deals
+// them. six may be null: bonus values are then left 0.
+struct HoldCounts {
+  std::array<std::int64_t, 32> plain{};  // expected pay of the draw x unit
+  std::array<std::int64_t, 32> bonus{};  // expected best five of six x unit
+  std::int64_t unit = 1;                 // common to every hold
+};
+
+void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const CardCode> seen,
+                const CountTables& five, const CountTables* six, HoldCounts& out);
+
+// A multiple of C(unseen, j) for j = 0..6: the unit of CountHolds for that many unseen cards.
+std::int64_t CommonUnit(int unseen);
+
+}  // namespace tabrill::strategy

@@ -1,0 +1,76 @@
+#include "look.h"
+
+#include <numeric>
+#include <stdexcept>
+#include <vector>
+
+#include "hold_counts.h"
+#include "wide_int.h"
+
+namespace tabrill::strategy {
+
+namespace {
+
+Int128 Gcd(Int128 a, Int128 b) {
+  if (a < 0) a = -a;
+  while (b != 0) {
+    const Int128 rest = a % b;
+    a = b;
+    b = rest;
+  }
+  return a;
+}
+
+}  // namespace
+
+Fraction ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
+                     const Situation& situation, const AdviceTables& tables) {
+  if (seen.size() >= kMostSeen) throw std::invalid_argument("no further card can be seen");
+  const Advice now = Advise(dealt, seen, situation, tables);
+
+  std::vector<CardCode> more(seen.begin(), seen.end());
+  more.push_back(0);
+  std::uint64_t known = 0;
+  for (const CardCode card : dealt) known |= CardBit(card);
+  for (const CardCode card : seen) known |= CardBit(card);
+
+  // Every (deck position, next card) the look can show, equally likely.
+  std::vector<Situation> after;
+  if (situation.CutUnknown()) {
+    for (int deck_pos = 1; deck_pos <= 52; ++deck_pos)
+      after.push_back(Situation::AfterDeal(deck_pos));
+  } else {
+    after.push_back(situation);
+  }
+  Int128 sum_of_best = 0;  // over 52 x the unit with one more card seen
+  std::int64_t shown = 0;
+  std::int64_t after_denominator = 1;
+  for (const Situation& known_situation : after) {
+    for (int card = 0; card < kDeckSize; ++card) {
+      if (known & CardBit(static_cast<CardCode>(card))) continue;
+      more.back() = static_cast<CardCode>(card);
+      const Advice next = Advise(dealt, more, known_situation, tables);
+      sum_of_best += next.Best().numerator;
+      after_denominator = next.denominator;
+      ++shown;
+    }
+  }
+  // sum_of_best / (shown x after) - best now / now.denominator, over one denominator.
+  const Int128 numerator =
+      sum_of_best * now.denominator - Int128{now.Best().numerator} * shown * after_denominator;
+  const Int128 denominator = Int128{shown} * after_denominator * now.denominator;
+  const Int128 divisor = Gcd(numerator, denominator);
+  Int128 reduced_numerator = numerator / divisor;
+  Int128 reduced_denominator = denominator / divisor;
+  // Only an extreme pay table leaves a fraction beyond 64 bits; it is then rounded.
+  const Int128 limit = Int128{1} << 62;
+  while (reduced_denominator >= limit || reduced_numerator >= limit ||
+         reduced_numerator <= -limit) {
+    reduced_numerator /= 2;
+    reduced_denominator /= 2;
+  }
+  return {static_cast<std::int64_t>(reduced_numerator),
+          static_cast<std::int64_t>(reduced_denominator)};
+}
+
+}  // namespace tabrill::strategy

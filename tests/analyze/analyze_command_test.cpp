@@ -1,0 +1,145 @@
+#include "analyze_command.h"
+
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace tabrill::analyze {
+namespace {
+
+struct AnalyzerRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+  std::vector<std::string> lines;
+};
+
+AnalyzerRun Analyze(const std::vector<std::string>& args) {
+  std::ostringstream out;
+  std::ostringstream err;
+  AnalyzerRun run;
+  run.status = RunAnalyzer(args, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+TEST(Analyzer, BadInputGetsAClearMessageAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const std::string hand = "2c 4c 7d 9h Js";
+  const std::vector<Case> cases = {
+      {{}, "no command"},
+      {{"deal"}, "unknown command \"deal\""},
+      {{"hand"}, "five dealt cards"},
+      {{"hand", "2c 4c 7d 9h Xs"}, "unknown card \"Xs\""},
+      {{"hand", "2c 4c 7d 9h 2c"}, "2c is named twice"},
+      {{"hand", "2c 4c 7d 9h"}, "five cards, not 4"},
+      {{"hand", hand, "--cut", "53"}, "from 1 to 52, not 53"},
+      {{"hand", hand, "--cut", "0"}, "from 1 to 52, not 0"},
+      {{"hand", hand, "--cut", "ten"}, "whole number"},
+      {{"hand", hand, "--cut"}, "--cut needs a value"},
+      {{"hand", hand, "--cut", "3", "--random-cut"}, "not both"},
+      {{"hand", hand, "--seen", "Qh 3d 4d 5d 6d 7d"}, "at most five"},
+      {{"hand", hand, "--seen", "Qh Qh"}, "Qh is named twice"},
+      {{"hand", hand, "--seen", "Js"}, "Js is both dealt and seen"},
+      {{"hand", hand, "--threads", "0"}, "1 or more"},
+      {{"returns", "--cut", "3"}, "unexpected argument \"--cut\""},
+  };
+  for (const Case& c : cases) {
+    const AnalyzerRun run = Analyze(c.args);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_TRUE(run.out.empty()) << c.message;
+    EXPECT_NE(run.err.find("tabrill-analyze: "), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+  }
+}
+
+TEST(Analyzer, HandListsTheHoldsBestFirstAndMarksThoseThatBringABonusCard) {
+  // Cut at 16: the deal ends at 20, and only drawing five cards ends at position 26.
+  const AnalyzerRun run = Analyze({"hand", "2c 4c 7d 9h Js", "--cut", "16"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 32u);
+  const std::regex line(R"(^-?\d+\.\d{6} (-|([2-9TJQKA][cdhs])( [2-9TJQKA][cdhs])*)( bonus)?$)");
+  double previous = 1e9;
+  for (const std::string& text : run.lines) {
+    EXPECT_TRUE(std::regex_match(text, line)) << text;
+    const double value = std::stod(text);
+    EXPECT_LE(value, previous) << text;
+    previous = value;
+    EXPECT_EQ(text.ends_with(" bonus"), text.ends_with(" - bonus")) << text;
+  }
+  EXPECT_EQ(run.lines[0], "-0.086614 - bonus");
+  // Held cards keep the order of the hand.
+  EXPECT_NE(run.out.find(" 9h Js\n"), std::string::npos);
+}
+
+TEST(Analyzer, ARandomCutOrNoCutMarksNoHold) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"hand", "5h 5c 9h Kh 2h", "--random-cut", "--seen", "3h"},
+        std::vector<std::string>{"hand", "5h 5c 9h Kh 2h"}}) {
+    const AnalyzerRun run = Analyze(args);
+    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.lines.size(), 32u);
+    EXPECT_EQ(run.out.find("bonus"), std::string::npos);
+  }
+  // Seeing the 3h: drawing one to the flush makes it.
+  EXPECT_EQ(Analyze({"hand", "5h 5c 9h Kh 2h", "--seen", "3h"}).lines[0], "5.000000 5h 9h Kh 2h");
+}
+
+TEST(Analyzer, HandAsJson) {
+  const AnalyzerRun run =
+      Analyze({"hand", "Ts Js Qs Ks 3d", "--cut", "46", "--seen", "Qh", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with(
+      "{\"hand\": \"Ts Js Qs Ks 3d\", \"setting\": \"cut 46\", \"seen\": [\"Qh\"], \"holds\": ["));
+  std::size_t holds = 0;
+  for (std::size_t at = 0; (at = run.out.find("{\"held\": [", at)) != std::string::npos; ++at)
+    ++holds;
+  EXPECT_EQ(holds, 32u);
+  // The draw of one is the seen Qh, then a bonus card from the 46 unseen: As royal flush, 9s
+  // straight flush, seven spades a flush, six aces or nines a straight, two queens three of a
+  // kind, nine tens, jacks or kings two pairs: (1000 + 50 + 35 + 24 + 6 + 18) / 46.
+  EXPECT_NE(run.out.find("\n  {\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 24.630435, "
+                         "\"exact\": \"1133/46\", \"bonus\": true},\n"),
+            std::string::npos)
+      << run.out;
+}
+
+TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
+  const AnalyzerRun run = Analyze({"returns", "--threads", "2"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 54u);
+  EXPECT_EQ(run.lines[0], "plain 1.218142");
+  EXPECT_TRUE(std::regex_match(run.lines[1], std::regex(R"(^random 1\.\d{6}$)"))) << run.lines[1];
+  for (int cut = 1; cut <= 52; ++cut) {
+    const std::string& text = run.lines[static_cast<std::size_t>(cut + 1)];
+    EXPECT_TRUE(
+        std::regex_match(text, std::regex("^cut " + std::to_string(cut) + R"( \d\.\d{6}$)")))
+        << text;
+  }
+  EXPECT_EQ(run.lines[2], "cut 1 1.218142");  // its draws end at 6 to 11: never a bonus
+
+  const AnalyzerRun json = Analyze({"returns", "--json"});
+  ASSERT_EQ(json.status, 0) << json.err;
+  EXPECT_TRUE(json.out.starts_with("{\"plain\": 1.218142, \"random\": "));
+  EXPECT_NE(json.out.find("{\"cut\": 52, \"return\": " + run.lines[53].substr(7) + "}]}"),
+            std::string::npos)
+      << json.out;
+}
+
+TEST(Analyzer, HelpGoesToStandardOutput) {
+  const AnalyzerRun run = Analyze({"--help"});
+  EXPECT_EQ(run.status, 0);
+  EXPECT_TRUE(run.out.starts_with("usage: tabrill-analyze returns"));
+}
+
+}  // namespace
+}  // namespace tabrill::analyze

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "card_code.h"
+#include "pay_table.h"
+#include "situation.h"
+#include "wide_int.h"
+
+namespace tabrill::strategy::testing {
+
+// An exact value as a reduced fraction of 128-bit integers.
+struct ExactValue {
+  Int128 numerator = 0;
+  Int128 denominator = 1;
+  friend bool operator==(const ExactValue&, const ExactValue&) = default;
+};
+ExactValue Reduce(Int128 numerator, Int128 denominator);
+
+// The outcome of five cards (in any order) as the game's own rules rank them, numbered as the
+// pay table's classes.
+int RulesOutcomeOfFive(const CardCode* five);
+
+// The value of one hold found by dealing out every draw and every bonus card one by one, each
+// final ranked by the game's rules: the check on the counting method.
+struct EnumeratedHold {
+  ExactValue value;
+  long finals = 0;  // how many final hands were ranked
+};
+EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
+                             std::span<const CardCode> seen, const Situation& situation,
+                             const PayTable& pay);
+
+// How many finals EnumerateHold ranks for a hold that draws `draws` cards.
+long FinalsToEnumerate(int draws, int seen, const Situation& situation);
+
+}  // namespace tabrill::strategy::testing

@@ -1,0 +1,86 @@
+#include "game_returns.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+#include "advice.h"
+#include "card_sets.h"
+#include "outcome_shares.h"
+#include "pay_table.h"
+
+namespace tabrill::strategy {
+namespace {
+
+// Jacks or Better as net wins: 9/6 pays 9 for 1 on a full house and 6 for 1 on a flush.
+PayTable JacksOrBetter(int full_house, int flush) {
+  return PayTable{{799, 49, 24, full_house - 1, flush - 1, 3, 2, 1, 0, -1, -1}};
+}
+
+TEST(PlainGameReturn, MatchesThePublishedJacksOrBetterFigures) {
+  EXPECT_NEAR(PlainGameReturn(JacksOrBetter(9, 6)), 0.995439, 5e-7);
+  EXPECT_NEAR(PlainGameReturn(JacksOrBetter(8, 5)), 0.972984, 5e-7);
+}
+
+TEST(PlainGameReturn, OfTheGamesOwnTable) {
+  EXPECT_NEAR(PlainGameReturn(GamePayTable()), 1.218142, 5e-7);
+}
+
+// The mean of the best hold's value over every deal, one deal at a time through Advise.
+double ReturnByAdvice(const Situation& situation) {
+  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+  long double total = 0;
+  for (const SuitClass& deal : SuitClassesOfSize(5)) {
+    DealtHand dealt{};
+    std::copy_n(deal.cards.begin(), 5, dealt.begin());
+    const Advice advice = Advise(dealt, {}, situation, tables);
+    total += deal.weight * static_cast<long double>(advice.Bets(advice.Best()));
+  }
+  return static_cast<double>(1 + total / Choose(52, 5));
+}
+
+TEST(GameReturns, EverySettingAgreesWithBestPlayOfEachDeal) {
+  const GameReturns returns = ComputeGameReturns(GamePayTable());
+  EXPECT_NEAR(returns.plain, 1.218142, 5e-7);
+  EXPECT_NEAR(returns.random, ReturnByAdvice(Situation::RandomCut()), 1e-12);
+  EXPECT_NEAR(returns.cut[44], ReturnByAdvice(Situation::FixedCut(45)), 1e-12);
+  for (int cut = 1; cut <= 52; ++cut) {
+    // A bonus card can always be discarded, so no cut returns less than plain play, and a cut
+    // whose draws never end at a bonus position returns exactly that.
+    const double cut_return = returns.cut[static_cast<std::size_t>(cut - 1)];
+    if (Situation::FixedCut(cut).MayBringBonus()) {
+      EXPECT_GT(cut_return, returns.plain) << "cut " << cut;
+    } else {
+      EXPECT_EQ(cut_return, returns.plain) << "cut " << cut;
+    }
+  }
+  EXPECT_GT(returns.random, returns.plain);
+}
+
+// The shares of the outcomes, paid by the table, give back the return.
+void ExpectSharesMakeTheReturn(const PayTable& pay, const Situation& situation, double expected) {
+  const auto shares = OutcomeShares(pay, situation);
+  EXPECT_NEAR(std::accumulate(shares.begin(), shares.end(), 0.0), 1.0, 1e-12);
+  double mean = 0;
+  for (int c = 0; c < kHandClassCount; ++c)
+    mean += shares[static_cast<std::size_t>(c)] * pay.net[static_cast<std::size_t>(c)];
+  EXPECT_NEAR(1 + mean, expected, 1e-12);
+}
+
+TEST(OutcomeShares, OfPlainPlayGiveBackTheReturnAndThePublishedRoyalShare) {
+  const PayTable nine_six = JacksOrBetter(9, 6);
+  ExpectSharesMakeTheReturn(nine_six, Situation::NoBonus(), PlainGameReturn(nine_six));
+  // Optimal 9/6 play makes a royal flush once in about 40,391 hands.
+  EXPECT_NEAR(OutcomeShares(nine_six, Situation::NoBonus())[0], 1.0 / 40391, 2e-8);
+}
+
+TEST(OutcomeShares, WithABonusCardOptimizedBuildOnly) {
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "eleven six-card tables: run in the optimized build";
+#endif
+  ExpectSharesMakeTheReturn(GamePayTable(), Situation::FixedCut(45),
+                            ComputeGameReturns(GamePayTable()).cut[44]);
+}
+
+}  // namespace
+}  // namespace tabrill::strategy

@@ -1,0 +1,90 @@
+#include "hand_class.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "bonus_use.h"
+#include "card_text.h"
+#include "enumeration_oracle.h"
+
+namespace tabrill::strategy {
+namespace {
+
+TEST(ClassOfFive, AgreesWithTheGamesRulesOnEveryHand) {
+  std::array<CardCode, 5> five{};
+  long disagreements = 0;
+  for (five[4] = 4; five[4] < 52; ++five[4])
+    for (five[3] = 3; five[3] < five[4]; ++five[3])
+      for (five[2] = 2; five[2] < five[3]; ++five[2])
+        for (five[1] = 1; five[1] < five[2]; ++five[1])
+          for (five[0] = 0; five[0] < five[1]; ++five[0]) {
+            disagreements += static_cast<int>(ClassOfFive(five.data())) !=
+                             testing::RulesOutcomeOfFive(five.data());
+          }
+  EXPECT_EQ(disagreements, 0);
+}
+
+std::vector<CardCode> Cards(const std::string& text) {
+  return ParseCardList(text).cards;
+}
+
+TEST(BestPayOfSix, TheBonusCardReplacesAnyCardOrIsDiscarded) {
+  struct Case {
+    std::string six;
+    int net;
+  };
+  const std::vector<Case> cases = {
+      {"Ts Js Qs Ks 3d As", 1000},  // completes the royal flush in place of the 3d
+      {"Ts Js Qs Ks As 3d", 1000},  // a made royal flush keeps it
+      {"2c 2d 7h 9s Jd 2h", 3},     // three twos
+      {"2c 2d 7h 9s Jd Qs", -1},    // nothing better than the lower pair
+      {"5h 6h 7h 8h Kc 4h", 50},    // a straight flush from the low end
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BestPayOfSix(Cards(c.six).data(), GamePayTable()), c.net) << c.six;
+  }
+}
+
+TEST(BestBonusUse, NamesTheSlotToReplaceOrDiscards) {
+  struct Case {
+    std::string drawn;
+    std::string bonus;
+    int slot;
+    HandClass result;
+  };
+  const std::vector<Case> cases = {
+      {"Ts Js Qs 3d Ks", "As", 3, HandClass::kRoyalFlush},
+      {"Ts Js Qs Ks As", "2c", -1, HandClass::kRoyalFlush},
+      {"2c 7h 2d 9s Jd", "2h", 1, HandClass::kThreeOfAKind},  // first kicker of equal choices
+      {"2c 7h 2d 9s Jd", "4s", -1, HandClass::kLowerPair},
+  };
+  for (const Case& c : cases) {
+    const std::vector<CardCode> drawn = Cards(c.drawn);
+    DealtHand hand{};
+    std::copy(drawn.begin(), drawn.end(), hand.begin());
+    const BonusUse use = BestBonusUse(hand, Cards(c.bonus)[0], GamePayTable());
+    EXPECT_EQ(use.replaced_slot, c.slot) << c.drawn << " + " << c.bonus;
+    EXPECT_EQ(use.result, c.result) << c.drawn << " + " << c.bonus;
+    EXPECT_EQ(use.net, GamePayTable().Of(c.result));
+  }
+}
+
+TEST(CardText, ReadsAndNamesCards) {
+  for (int card = 0; card < 52; ++card) {
+    const auto code = static_cast<CardCode>(card);
+    EXPECT_EQ(ParseCard(CardName(code)), code);
+  }
+  EXPECT_EQ(ParseCard("qH"), ParseCard("Qh"));
+  for (const char* bad : {"", "Q", "Qx", "1h", "10h", "Qhh"}) EXPECT_FALSE(ParseCard(bad)) << bad;
+
+  EXPECT_EQ(CardListName(ParseCardList("  2c 4c\t7d 9h  Js ").cards), "2c 4c 7d 9h Js");
+  EXPECT_NE(ParseCardList("2c 4c Xd").error.find("\"Xd\""), std::string::npos);
+  EXPECT_NE(ParseCardList("2c 4c 2c").error.find("2c is named twice"), std::string::npos);
+  EXPECT_TRUE(ParseCardList("2c 4c 2c").cards.empty());
+}
+
+}  // namespace
+}  // namespace tabrill::strategy

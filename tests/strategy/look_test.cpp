@@ -1,0 +1,103 @@
+#include "look.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "card_text.h"
+#include "enumeration_oracle.h"
+
+namespace tabrill::strategy {
+namespace {
+
+using strategy::testing::EnumerateHold;
+using strategy::testing::ExactValue;
+using strategy::testing::Reduce;
+
+DealtHand Dealt(const std::string& text) {
+  const std::vector<CardCode> cards = ParseCardList(text).cards;
+  DealtHand dealt{};
+  std::copy(cards.begin(), cards.end(), dealt.begin());
+  return dealt;
+}
+
+// Best play by enumeration, as a fraction over a denominator common to the calls below.
+Int128 BestEnumerated(const DealtHand& dealt, const std::vector<CardCode>& seen,
+                      const Situation& situation, Int128 denominator) {
+  Int128 best = 0;
+  for (int held = 0; held < 32; ++held) {
+    const ExactValue value =
+        EnumerateHold({dealt.begin(), dealt.end()}, held, seen, situation, GamePayTable()).value;
+    const Int128 scaled = value.numerator * (denominator / value.denominator);
+    best = held == 0 ? scaled : std::max(best, scaled);
+  }
+  return best;
+}
+
+TEST(ValueOfLook, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
+  struct Case {
+    std::string dealt;
+    std::string seen;
+    Situation situation;
+  };
+  const std::vector<Case> cases = {
+      {"Ts Js Qs Ks 3d", "2c 3c 4c", Situation::NoBonus()},
+      {"5h 5c 9h Kh 2h", "Ac Ad Kd 3s", Situation::FixedCut(16)},
+      {"2c 4c 7d 9h Js", "Ac Ad Kd 3s", Situation::RandomCut()},
+  };
+  // Every value here has a denominator dividing this one.
+  const Int128 common = Int128{52} * 2 * 3 * 5 * 7 * 11 * 13 * 17 * 19 * 23 * 29 * 31 * 37 * 41 *
+                        43 * 44 * 42 * 40 * 9 * 8;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dealt + " seen " + c.seen);
+    const DealtHand dealt = Dealt(c.dealt);
+    const std::vector<CardCode> seen = ParseCardList(c.seen).cards;
+    std::vector<Situation> shown = {c.situation};
+    if (c.situation.CutUnknown()) {
+      shown.clear();
+      for (int deck_pos = 1; deck_pos <= 52; ++deck_pos)
+        shown.push_back(Situation::AfterDeal(deck_pos));
+    }
+    Int128 sum = 0;
+    Int128 cases_shown = 0;
+    for (const Situation& situation : shown) {
+      for (int card = 0; card < 52; ++card) {
+        const auto code = static_cast<CardCode>(card);
+        if (std::find(dealt.begin(), dealt.end(), code) != dealt.end() ||
+            std::find(seen.begin(), seen.end(), code) != seen.end()) {
+          continue;
+        }
+        std::vector<CardCode> more = seen;
+        more.push_back(code);
+        sum += BestEnumerated(dealt, more, situation, common);
+        ++cases_shown;
+      }
+    }
+    const ExactValue expected = Reduce(
+        sum - cases_shown * BestEnumerated(dealt, seen, c.situation, common), cases_shown * common);
+    const Fraction look =
+        ValueOfLook(dealt, seen, c.situation, TablesFor(GamePayTable(), c.situation));
+    EXPECT_TRUE(Reduce(look.numerator, look.denominator) == expected) << look.ToDouble();
+    EXPECT_GE(look.numerator, 0);
+  }
+}
+
+TEST(ValueOfLook, IsNothingWhenEveryCardLeavesTheSameBestHold) {
+  const DealtHand royal = Dealt("Ts Js Qs Ks As");
+  EXPECT_EQ(
+      ValueOfLook(royal, {}, Situation::NoBonus(), TablesFor(GamePayTable(), Situation::NoBonus()))
+          .numerator,
+      0);
+}
+
+TEST(LookCost, APositionAlreadyPaidForIsFree) {
+  EXPECT_EQ(LookCostInBets(10, 0), 1);
+  EXPECT_EQ(LookCostInBets(10, 10), 0);
+  EXPECT_EQ(LookCostInBets(11, 10), 1);
+  EXPECT_EQ(LookCostInBets(3, 52), 0);
+}
+
+}  // namespace
+}  // namespace tabrill::strategy

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace tabrill::analyze {
+
+// The tabrill-analyze command line without the program name, e.g. {"hand", "2c 4c 7d 9h Js",
+// "--cut", "16"}. Writes the report to `out`, progress and errors to `err`; returns the exit
+// status: 0 done, 2 bad input.
+int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+
+}  // namespace tabrill::analyze

@@ -1,0 +1,23 @@
+#include "progress.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace tabrill::analyze {
+
+Progress::Progress(std::ostream& err, std::string label)
+    : err_(err), label_(std::move(label)), start_(std::chrono::steady_clock::now()) {}
+
+Progress::~Progress() {
+  if (shown_) err_ << '\n' << std::flush;
+}
+
+void Progress::Update(double done) {
+  const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start_;
+  if (elapsed.count() < 1.0) return;
+  shown_ = true;
+  err_ << '\r' << label_ << ": " << static_cast<int>(std::floor(done * 100)) << "% ("
+       << static_cast<int>(elapsed.count()) << " s)" << std::flush;
+}
+
+}  // namespace tabrill::analyze
