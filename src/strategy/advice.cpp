@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <stdexcept>
 
 #include "card_text.h"
 #include "hold_counts.h"
+#include "hold_mask.h"
 
 namespace tabrill::strategy {
 
@@ -47,13 +49,17 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
   if (!tables.five || (situation.MayBringBonus() && !tables.six)) {
     throw std::invalid_argument("the tables for this situation are missing");
   }
+  int bonus_draws = 0;
+  for (int draws = 0; draws <= kHandSize; ++draws) {
+    bonus_draws |= situation.BonusChanceIn52(draws) > 0 ? 1 << draws : 0;
+  }
   HoldCounts counts;
-  CountHolds(dealt, seen, *tables.five, situation.MayBringBonus() ? tables.six : nullptr, counts);
+  CountHolds(dealt, seen, *tables.five, tables.six, bonus_draws, counts);
 
   Advice advice;
   advice.denominator = 52 * counts.unit;
   for (int held = 0; held < kHoldCount; ++held) {
-    const int draws = kHandSize - std::popcount(static_cast<unsigned>(held));
+    const int draws = kHandSize - CardsKept(held);
     const std::int64_t chance = situation.BonusChanceIn52(draws);
     HoldValue& hold = advice.holds[static_cast<std::size_t>(held)];
     hold.held = static_cast<std::uint8_t>(held);
@@ -61,9 +67,16 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
                      chance * counts.bonus[static_cast<std::size_t>(held)];
     hold.brings_bonus = situation.BringsBonus(draws);
   }
-  std::sort(advice.holds.begin(), advice.holds.end(), [](const HoldValue& a, const HoldValue& b) {
-    return a.numerator != b.numerator ? a.numerator > b.numerator : a.held < b.held;
-  });
+  // Best first, equal values in ascending order of the hold: one integer key per hold, the
+  // value above the hold's place. Values stay well within 58 bits (kLargestNetWin).
+  std::array<std::uint64_t, kHoldCount> keys{};
+  constexpr std::int64_t kBias = std::int64_t{1} << 57;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    keys[i] = (static_cast<std::uint64_t>(advice.holds[i].numerator + kBias) << 5) | (31 - i);
+  }
+  std::sort(keys.begin(), keys.end(), std::greater<>());
+  const std::array<HoldValue, kHoldCount> by_hold = advice.holds;
+  for (std::size_t i = 0; i < keys.size(); ++i) advice.holds[i] = by_hold[31 - (keys[i] & 31)];
   return advice;
 }
 

@@ -8,6 +8,7 @@
 #include "card_sets.h"
 #include "count_tables.h"
 #include "hold_counts.h"
+#include "hold_mask.h"
 #include "parallel.h"
 #include "situation.h"
 #include "wide_int.h"
@@ -46,8 +47,7 @@ Totals SumBestPlay(const PayTable& pay, const std::vector<int>& patterns, bool w
   const std::vector<SuitClass> deals = SuitClassesOfSize(kHandSize);
   std::array<int, kHolds> draws_of{};
   for (int held = 0; held < kHolds; ++held) {
-    draws_of[static_cast<std::size_t>(held)] =
-        kHandSize - std::popcount(static_cast<unsigned>(held));
+    draws_of[static_cast<std::size_t>(held)] = kHandSize - CardsKept(held);
   }
   Totals totals;
   totals.fixed.assign(patterns.size(), 0);
@@ -61,7 +61,7 @@ Totals SumBestPlay(const PayTable& pay, const std::vector<int>& patterns, bool w
         for (std::size_t i = begin; i < end; ++i) {
           std::array<CardCode, kHandSize> dealt{};
           std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
-          CountHolds(dealt, {}, five, six, counts);
+          CountHolds(dealt, {}, five, six, kEveryDraw, counts);
           const Int128 weight = deals[i].weight;
           for (std::size_t p = 0; p < patterns.size(); ++p) {
             std::int64_t best = INT64_MIN;

@@ -1,6 +1,7 @@
 #include "hand_class.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 
@@ -15,21 +16,23 @@ constexpr std::uint64_t kCounterBit0 = 0x1111111111111ULL;
 constexpr std::uint64_t kCounterBit1 = 0x2222222222222ULL;
 constexpr std::uint64_t kCounterBit2 = 0x4444444444444ULL;
 constexpr int kJackRank = 9;
+constexpr int kLargestSix = 6;
+constexpr int kLargestPay = 1 << 30;
 
-}  // namespace
-
-HandClass ClassOfFive(const CardCode* five) {
-  std::uint32_t ranks = 0;
-  std::uint64_t counters = 0;  // four bits of count per rank
-  int suits_differ = 0;
-  for (int i = 0; i < kHandSize; ++i) {
-    ranks |= 1U << RankOf(five[i]);
-    counters += std::uint64_t{1} << (4 * RankOf(five[i]));
-    suits_differ |= SuitOf(five[i]) ^ SuitOf(five[0]);
+// The number of ranks in a mask of the 13 ranks.
+constexpr std::array<std::uint8_t, 1 << 13> kRankCount = [] {
+  std::array<std::uint8_t, 1 << 13> count{};
+  for (std::size_t mask = 1; mask < count.size(); ++mask) {
+    count[mask] = static_cast<std::uint8_t>(count[mask >> 1] + (mask & 1));
   }
-  switch (std::popcount(ranks)) {
+  return count;
+}();
+
+// The class of five cards from their mask of ranks, their four-bit count per rank and whether
+// they share one suit.
+HandClass Classify(std::uint32_t ranks, std::uint64_t counters, bool flush) {
+  switch (kRankCount[ranks]) {
     case 5: {
-      const bool flush = suits_differ == 0;
       const bool straight = (ranks >> std::countr_zero(ranks)) == 0x1F || ranks == kWheel;
       if (straight && flush) {
         return ranks == kBroadway ? HandClass::kRoyalFlush : HandClass::kStraightFlush;
@@ -48,13 +51,40 @@ HandClass ClassOfFive(const CardCode* five) {
   }
 }
 
+}  // namespace
+
+HandClass ClassOfFive(const CardCode* five) {
+  std::uint32_t ranks = 0;
+  std::uint64_t counters = 0;
+  int suits_differ = 0;
+  for (int i = 0; i < kHandSize; ++i) {
+    ranks |= 1U << RankOf(five[i]);
+    counters += std::uint64_t{1} << (4 * RankOf(five[i]));
+    suits_differ |= SuitOf(five[i]) ^ SuitOf(five[0]);
+  }
+  return Classify(ranks, counters, suits_differ == 0);
+}
+
 int BestPayOfSix(const CardCode* six, const PayTable& pay) {
-  int best = PayOfFive(six, pay);  // the sixth card discarded
-  CardCode five[kHandSize];
-  for (int replaced = 0; replaced < kHandSize; ++replaced) {
-    std::copy(six, six + kHandSize, five);
-    five[replaced] = six[kHandSize];
-    best = std::max(best, PayOfFive(five, pay));
+  // Counted once for the six cards; each five leaves one card out of the counts.
+  std::uint32_t ranks = 0;
+  std::uint64_t counters = 0;
+  std::array<int, 4> suits{};
+  for (int i = 0; i < kLargestSix; ++i) {
+    ranks |= 1U << RankOf(six[i]);
+    counters += std::uint64_t{1} << (4 * RankOf(six[i]));
+    ++suits[static_cast<std::size_t>(SuitOf(six[i]))];
+  }
+  int best = -kLargestPay;
+  for (int out = 0; out < kLargestSix; ++out) {
+    const int rank = RankOf(six[out]);
+    const std::uint64_t five_counters = counters - (std::uint64_t{1} << (4 * rank));
+    const std::uint32_t five_ranks =
+        (five_counters >> (4 * rank)) & 0xF ? ranks : ranks & ~(1U << rank);
+    const int suit_left = suits[static_cast<std::size_t>(SuitOf(six[out]))] - 1;
+    bool flush = suit_left == 5;
+    for (const int count : suits) flush = flush || (count == 5 && suit_left != 4);
+    best = std::max(best, pay.Of(Classify(five_ranks, five_counters, flush)));
   }
   return best;
 }

@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "card_sets.h"
+#include "hold_mask.h"
 
 namespace tabrill::strategy {
 
@@ -23,32 +24,55 @@ void ExactlyFromContaining(std::array<std::int64_t, kSubsets>& totals) {
   }
 }
 
+// For each number of unseen cards the common unit and, per number of cards drawn from them,
+// the unit over the number of such draws: no division while counting.
 struct UnitTable {
   std::array<std::int64_t, kDeckSize + 1> unit{};
+  std::array<std::array<std::int64_t, kLargestSet + 1>, kDeckSize + 1> per_final{};
   UnitTable() {
     for (int unseen = 0; unseen <= kDeckSize; ++unseen) {
+      const auto u = static_cast<std::size_t>(unseen);
       std::int64_t common = 1;
       for (int draws = 0; draws <= kLargestSet; ++draws) {
         const std::int64_t count = Choose(unseen, draws);
         if (count > 0) common = std::lcm(common, count);
       }
-      unit[static_cast<std::size_t>(unseen)] = common;
+      unit[u] = common;
+      for (int draws = 0; draws <= kLargestSet; ++draws) {
+        const std::int64_t count = Choose(unseen, draws);
+        per_final[u][static_cast<std::size_t>(draws)] = count > 0 ? common / count : 0;
+      }
     }
   }
 };
 
+const UnitTable& Units() {
+  static const UnitTable kUnits;
+  return kUnits;
+}
+
 }  // namespace
 
 std::int64_t CommonUnit(int unseen) {
-  static const UnitTable kUnits;
-  return kUnits.unit[static_cast<std::size_t>(unseen)];
+  return Units().unit[static_cast<std::size_t>(unseen)];
 }
 
 void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const CardCode> seen,
-                const CountTables& five, const CountTables* six, HoldCounts& out) {
+                const CountTables& five, const CountTables* six, int bonus_draws, HoldCounts& out) {
   const int seen_count = static_cast<int>(seen.size());
   const int unseen = kDeckSize - kHandSize - seen_count;
-  out.unit = CommonUnit(unseen);
+  const auto& per_final = Units().per_final[static_cast<std::size_t>(unseen)];
+  out.unit = Units().unit[static_cast<std::size_t>(unseen)];
+  if (!six) bonus_draws = 0;
+  // Bonus totals are needed for subsets at least as large as the smallest hold that counts
+  // them: a hold drawing k cards keeps 5 - k.
+  int smallest_bonus_hold = kHandSize + 1;
+  for (int draws = kHandSize; draws >= 0; --draws) {
+    if ((bonus_draws >> draws) & 1 && draws + 1 > seen_count) {
+      smallest_bonus_hold = kHandSize - draws;
+      break;
+    }
+  }
 
   // The dealt cards in ascending order; subsets below are masks over this order.
   std::array<CardCode, kHandSize> sorted = dealt;
@@ -76,22 +100,24 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
     std::array<std::uint32_t, kSubsets> index{};
     for (int mask = 1; mask < kSubsets; ++mask) {
       const int top = 31 - std::countl_zero(static_cast<unsigned>(mask));
-      const int size = std::popcount(static_cast<unsigned>(mask));
+      const int size = CardsKept(mask);
       index[static_cast<std::size_t>(mask)] =
           index[static_cast<std::size_t>(mask ^ (1 << top))] +
           static_cast<std::uint32_t>(Choose(sorted[static_cast<std::size_t>(top)], size));
     }
     for (int mask = 0; mask < kSubsets - 1; ++mask) {
-      const int size = std::popcount(static_cast<unsigned>(mask));
+      const int size = CardsKept(mask);
       plain[static_cast<std::size_t>(mask)] =
           five.Total(size, index[static_cast<std::size_t>(mask)]);
-      if (six) {
+      if (size >= smallest_bonus_hold) {
         bonus[static_cast<std::size_t>(mask)] =
             six->Total(size, index[static_cast<std::size_t>(mask)]);
       }
     }
     plain[kSubsets - 1] = five.ValueOfFinal(sorted.data());
-    if (six) bonus[kSubsets - 1] = six->Total(kHandSize, index[kSubsets - 1]);
+    if (smallest_bonus_hold <= kHandSize) {
+      bonus[kSubsets - 1] = six->Total(kHandSize, index[kSubsets - 1]);
+    }
   } else {
     std::array<CardCode, kHandSize> seen_sorted{};
     std::copy(seen.begin(), seen.end(), seen_sorted.begin());
@@ -104,7 +130,7 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
       }
     }
     for (int mask = 0; mask < kSubsets; ++mask) {
-      const int size = seen_count + std::popcount(static_cast<unsigned>(mask));
+      const int size = seen_count + CardsKept(mask);
       if (size > kLargestSet) continue;
       CardCode set[kLargestSet];
       int out_size = 0;
@@ -129,14 +155,14 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
     }
   }
   ExactlyFromContaining(plain);
-  if (six) ExactlyFromContaining(bonus);
+  if (smallest_bonus_hold <= kHandSize) ExactlyFromContaining(bonus);
 
   // Each hold's totals over the number of finals it can end with; a draw no longer than the
   // cards seen is certain.
   for (int mask = 0; mask < kSubsets; ++mask) {
     const auto at = static_cast<std::size_t>(mask);
     const auto slot_mask = slots[at];
-    const int draws = kHandSize - std::popcount(static_cast<unsigned>(mask));
+    const int draws = kHandSize - CardsKept(mask);
     CardCode final_hand[kLargestSet];
     int size = 0;
     for (int slot = 0; slot < kHandSize; ++slot) {
@@ -147,14 +173,15 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
     if (draws <= seen_count) {
       out.plain[slot_mask] = five.ValueOfFinal(final_hand) * out.unit;
     } else {
-      out.plain[slot_mask] = plain[at] * (out.unit / Choose(unseen, draws - seen_count));
+      out.plain[slot_mask] = plain[at] * per_final[static_cast<std::size_t>(draws - seen_count)];
     }
-    if (!six) {
+    if (!((bonus_draws >> draws) & 1)) {
       out.bonus[slot_mask] = 0;
     } else if (draws + 1 <= seen_count) {
       out.bonus[slot_mask] = six->ValueOfFinal(final_hand) * out.unit;
     } else {
-      out.bonus[slot_mask] = bonus[at] * (out.unit / Choose(unseen, draws + 1 - seen_count));
+      out.bonus[slot_mask] =
+          bonus[at] * per_final[static_cast<std::size_t>(draws + 1 - seen_count)];
     }
   }
 }

@@ -11,7 +11,8 @@ namespace tabrill::strategy {
 
 // The expected pay of every hold with and without a bonus card, as integers over one unit.
 // Hold masks: bit i keeps dealt[i]. `seen` are the coming cards in the order the draw deals
-// them. six may be null: bonus values are then left 0.
+// them. Bonus values are counted only for holds drawing k cards with bit k of `bonus_draws` set
+// (six must then be given); the others are left 0.
 struct HoldCounts {
   std::array<std::int64_t, 32> plain{};  // expected pay of the draw x unit
   std::array<std::int64_t, 32> bonus{};  // expected best five of six x unit
@@ -19,7 +20,9 @@ struct HoldCounts {
 };
 
 void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const CardCode> seen,
-                const CountTables& five, const CountTables* six, HoldCounts& out);
+                const CountTables& five, const CountTables* six, int bonus_draws, HoldCounts& out);
+
+inline constexpr int kEveryDraw = 0x3F;
 
 // A multiple of C(unseen, j) for j = 0..6: the unit of CountHolds for that many unseen cards.
 std::int64_t CommonUnit(int unseen);

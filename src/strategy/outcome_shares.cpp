@@ -8,6 +8,7 @@
 #include "card_sets.h"
 #include "count_tables.h"
 #include "hold_counts.h"
+#include "hold_mask.h"
 #include "parallel.h"
 #include "wide_int.h"
 
@@ -19,7 +20,7 @@ constexpr int kHolds = 32;
 
 // The value of every hold under the situation, over 52 x the unit of the counts.
 std::int64_t HoldValue(const HoldCounts& counts, const Situation& situation, int held) {
-  const int draws = kHandSize - std::popcount(static_cast<unsigned>(held));
+  const int draws = kHandSize - CardsKept(held);
   const std::int64_t chance = situation.BonusChanceIn52(draws);
   return (52 - chance) * counts.plain[static_cast<std::size_t>(held)] +
          chance * counts.bonus[static_cast<std::size_t>(held)];
@@ -45,7 +46,7 @@ std::array<double, kHandClassCount> OutcomeShares(const PayTable& pay, const Sit
       for (std::size_t i = begin; i < end; ++i) {
         std::array<CardCode, kHandSize> dealt{};
         std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
-        CountHolds(dealt, {}, five, six, counts);
+        CountHolds(dealt, {}, five, six, kEveryDraw, counts);
         int best = 0;
         for (int held = 1; held < kHolds; ++held) {
           if (HoldValue(counts, situation, held) > HoldValue(counts, situation, best)) best = held;
@@ -71,7 +72,7 @@ std::array<double, kHandClassCount> OutcomeShares(const PayTable& pay, const Sit
       for (std::size_t i = begin; i < end; ++i) {
         std::array<CardCode, kHandSize> dealt{};
         std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
-        CountHolds(dealt, {}, *five, six.get(), counts);
+        CountHolds(dealt, {}, *five, six.get(), kEveryDraw, counts);
         part += Int128{deals[i].weight} * HoldValue(counts, situation, best_hold[i]);
       }
       std::lock_guard lock(merge);

@@ -1,0 +1,95 @@
+// Advice for one hand (all 32 holds, with and without bonus cards and seen cards), the value of
+// a look, and building the counting tables.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+#include <random>
+#include <vector>
+
+#include "advice.h"
+#include "count_tables.h"
+#include "look.h"
+
+namespace tabrill::strategy {
+namespace {
+
+// A fixed set of shuffled decks: the first five cards are the deal, the next ones the coming cards.
+const std::vector<std::array<CardCode, 10>>& Deals() {
+  static const std::vector<std::array<CardCode, 10>> deals = [] {
+    std::mt19937 random(11);
+    std::vector<std::array<CardCode, 10>> made(4096);
+    std::array<CardCode, 52> deck{};
+    std::iota(deck.begin(), deck.end(), 0);
+    for (auto& deal : made) {
+      std::shuffle(deck.begin(), deck.end(), random);
+      std::copy_n(deck.begin(), 10, deal.begin());
+    }
+    return made;
+  }();
+  return deals;
+}
+
+void Advice(benchmark::State& state, const Situation& situation) {
+  const auto seen = static_cast<std::size_t>(state.range(0));
+  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+  const auto& deals = Deals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& deal = deals[next++ % deals.size()];
+    DealtHand dealt{};
+    std::copy_n(deal.begin(), 5, dealt.begin());
+    const auto advice =
+        Advise(dealt, std::span<const CardCode>(deal.data() + 5, seen), situation, tables);
+    benchmark::DoNotOptimize(advice.holds[0].numerator);
+  }
+}
+
+void BM_AdviceNoBonus(benchmark::State& state) {
+  Advice(state, Situation::NoBonus());
+}
+void BM_AdviceFixedCut45(benchmark::State& state) {
+  Advice(state, Situation::FixedCut(45));
+}
+void BM_AdviceRandomCut(benchmark::State& state) {
+  Advice(state, Situation::RandomCut());
+}
+BENCHMARK(BM_AdviceNoBonus)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AdviceFixedCut45)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);
+BENCHMARK(BM_AdviceRandomCut)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_ValueOfLook(benchmark::State& state) {
+  const Situation situation = Situation::FixedCut(45);
+  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+  const auto& deals = Deals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& deal = deals[next++ % deals.size()];
+    DealtHand dealt{};
+    std::copy_n(deal.begin(), 5, dealt.begin());
+    benchmark::DoNotOptimize(ValueOfLook(dealt, {}, situation, tables).numerator);
+  }
+}
+BENCHMARK(BM_ValueOfLook)->Unit(benchmark::kMicrosecond);
+
+// Building: range(0) the final size, range(1) the threads.
+void BM_BuildTables(benchmark::State& state) {
+  for (auto _ : state) {
+    const auto tables = CountTables::Build(GamePayTable(), static_cast<int>(state.range(0)),
+                                           static_cast<int>(state.range(1)));
+    benchmark::DoNotOptimize(tables->Total(0, 0));
+  }
+}
+BENCHMARK(BM_BuildTables)
+    ->Args({5, 1})
+    ->Args({5, 0})
+    ->Args({6, 1})
+    ->Args({6, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+}  // namespace
+}  // namespace tabrill::strategy
+
+BENCHMARK_MAIN();
