@@ -68,7 +68,8 @@ BalanceChart::BalanceChart(QWidget* parent)
   chart->addSeries(balance_);
   chart->addSeries(starts_);
   StyleAxis(*hands_axis_, "Hand");
-  StyleAxis(*money_axis_, "Money ($)");
+  StyleAxis(*money_axis_, "Money");
+  money_axis_->setLabelFormat("$%'.0f");
   chart->addAxis(hands_axis_, Qt::AlignBottom);
   chart->addAxis(money_axis_, Qt::AlignLeft);
   for (QAbstractSeries* series :

@@ -17,6 +17,7 @@ class PayTableWindow : public QWidget, public HandListener {
   Q_OBJECT
 
  public:
+  // Joins the listeners, which must outlive the window: it leaves them when destroyed.
   PayTableWindow(const GameState& state, HandListeners& listeners, QWidget* parent = nullptr);
   ~PayTableWindow() override;
 

@@ -85,12 +85,14 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
   outcomes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   outcomes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   outcomes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A style sheet on the header replaces its font, so the sheet names the table's serif face.
   outcomes_->setStyleSheet(
-      "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
-      " border: 1px solid #2e8b2e; }"
-      "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
-      " border: 0; border-right: 1px solid #2e8b2e; padding: 3px 8px; }");
-  outcomes_->horizontalHeader()->setFont(SerifFont(11, true));
+      QString("QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
+              " border: 1px solid #2e8b2e; }"
+              "QHeaderView::section { background: #004800; color: white; font-family: '%1';"
+              " font-size: 11pt; font-weight: bold; border: 0;"
+              " border-right: 1px solid #2e8b2e; padding: 3px 8px; }")
+          .arg(SerifFont(11, true).family()));
   for (int row = 0; row < kOutcomes; ++row) {
     const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
     outcomes_->setItem(row, 0, MakeItem(ToQString(HandName(outcome)), Qt::AlignLeft));

@@ -22,6 +22,7 @@ class StatisticsWindow : public QWidget, public HandListener {
   Q_OBJECT
 
  public:
+  // Joins the listeners, which must outlive the window: it leaves them when destroyed.
   StatisticsWindow(const GameState& state, HandListeners& listeners, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
 
