@@ -54,6 +54,7 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
   setObjectName("StatisticsWindow");
   setWindowTitle("Statistics");
   PaintOnFelt(*this);
+  CloseOnEscape(*this);
   setFont(SerifFont(11, false));
 
   auto* figureGrid = new QGridLayout(figures_);

@@ -1,6 +1,7 @@
 #include "view_look.h"
 
 #include <QPalette>
+#include <QShortcut>
 #include <QWidget>
 
 namespace tabrill {
@@ -28,6 +29,11 @@ void PaintOnFelt(QWidget& window) {
   palette.setColor(QPalette::Text, kChalkWhite);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
+}
+
+void CloseOnEscape(QWidget& window) {
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
+  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 }  // namespace tabrill

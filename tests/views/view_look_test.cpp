@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QTest>
+#include <functional>
 #include <limits>
+#include <memory>
+
+#include "how_to_play_window.h"
+#include "pay_table_window.h"
+#include "statistics_window.h"
+#include "told_game.h"
 
 #include "view_look.h"
 
@@ -27,6 +36,24 @@ TEST(DollarTextTest, GroupsThousandsAndSignsLosses) {
   for (const auto& c : cases) {
     EXPECT_EQ(DollarText(c.dollars).toStdString(), c.text) << c.dollars;
     EXPECT_EQ(ChangeText(c.dollars).toStdString(), c.change) << c.dollars;
+  }
+}
+
+TEST(WindowsBesideTheTableTest, EscapeClosesEachOfThem) {
+  testing::ToldGame game;
+  const std::function<std::unique_ptr<QWidget>()> makers[] = {
+      [&] { return std::make_unique<PayTableWindow>(game.state, game.listeners); },
+      [&] { return std::make_unique<StatisticsWindow>(game.state, game.listeners); },
+      [] { return std::make_unique<HowToPlayWindow>(); },
+  };
+  for (const auto& make : makers) {
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << window->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                    Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
   }
 }
 
