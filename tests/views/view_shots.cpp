@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QScrollBar>
 #include <QTimer>
+#include <cstdlib>
 
 #include "how_to_play_window.h"
 #include "pay_table_window.h"
@@ -33,7 +34,8 @@ int main(int argc, char* argv[]) {
     help.grab().save(dir + "/view-how-to-play-middle.png");
     scroll->setValue(scroll->maximum());
     help.grab().save(dir + "/view-how-to-play-end.png");
-    app.quit();
+    // A second argument keeps the windows up that many milliseconds more, for a screenshot.
+    QTimer::singleShot(argc > 2 ? std::atoi(argv[2]) : 0, &app, &QApplication::quit);
   });
   return app.exec();
 }
