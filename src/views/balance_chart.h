@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QChartView>
+#include <vector>
+
+#include "session_record.h"
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace tabrill {
+
+// The balance hand by hand as a line on the felt, with a white dot where each new game began.
+class BalanceChart : public QChartView {
+  Q_OBJECT
+
+ public:
+  explicit BalanceChart(QWidget* parent = nullptr);
+
+  // Brings the chart up to the record; a record that only grew is appended to, not redrawn.
+  void Show(const std::vector<BalancePoint>& balance, const std::vector<BalancePoint>& starts);
+
+  QLineSeries* BalanceLine() const { return balance_; }
+  QScatterSeries* GameStartDots() const { return starts_; }
+
+ private:
+  void FitAxes(const std::vector<BalancePoint>& balance);
+
+  QLineSeries* balance_;
+  QScatterSeries* starts_;
+  QValueAxis* hands_axis_;
+  QValueAxis* money_axis_;
+};
+
+}  // namespace tabrill

@@ -1,0 +1,118 @@
+#include "how_to_play_text.h"
+
+#include <QStringList>
+
+#include "hand_names.h"
+
+namespace tabrill {
+
+namespace {
+
+QString PayTableHtml() {
+  QString rows;
+  for (int line = 0; line < kPayLines; ++line) {
+    const std::string_view name = PayLineName(line);
+    const int multiple = PayRowOf(PayLineOutcome(line)).multiplier;
+    const QString pays = multiple > 0    ? QString("wins %1 \u00d7 your bet").arg(multiple)
+                         : multiple == 0 ? QString("nothing won, nothing lost")
+                                         : QString("loses your bet");
+    rows += QString("<tr><td>%1</td><td>%2</td></tr>")
+                .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), pays);
+  }
+  return "<table class='pay' cellspacing='0' cellpadding='3'>" + rows + "</table>";
+}
+
+QString KeysHtml() {
+  const QStringList keys = {
+      "Alt+N",      "New Deal",
+      "Alt+G",      "Go: draw to the cards not held",
+      "1 to 5",     "hold or unhold that card; with a bonus card taken, put it there",
+      "Return",     "play on: after the deal it draws, after the draw it deals again",
+      "H",          "a hint from the advisor",
+      "F1",         "this help",
+      "F2",         "New Games",
+      "Ctrl+O",     "the options: bet and cut",
+      "Alt+V",      "the View menu: pay table, statistics, advisor, this help",
+      "Ctrl+X",     "Exit",
+      "Tab, Space", "move between the cards and buttons, press the one in focus",
+  };
+  QString rows;
+  for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
+    rows += QString("<tr><td class='key'>%1</td><td>%2</td></tr>").arg(keys[i], keys[i + 1]);
+  }
+  return "<table cellspacing='0' cellpadding='3'>" + rows + "</table>";
+}
+
+}  // namespace
+
+QString HowToPlayHtml() {
+  return QString(R"(
+<h1>How to Play</h1>
+
+<h2>The aim</h2>
+<p>You start with $5000 and a bet of $100 a hand. Each hand you get five cards and one chance to
+change some of them; the poker hand you end with is paid by the pay table. Play as long as your
+money lasts, and try to end with more than you began with.</p>
+
+<h2>A hand, step by step</h2>
+<ol>
+<li>Press <b>New Deal</b>. Five cards are dealt. No money is taken yet.</li>
+<li>Choose the cards to keep: click a card, click the button under it, or press its number,
+1 to 5 from the left. The button reads <b>Hold</b> for a card you keep and <b>UnHold</b> for
+one that will be replaced. Click again to change your mind.</li>
+<li>Press <b>Go</b>. Every card not held is replaced, and the hand is paid at once: a win adds
+to your money, a lower pair or nothing takes your bet.</li>
+</ol>
+<p class='picture'><img src='%1'><br>After the deal: the 3 and the 10 of spades are held.</p>
+
+<h2>The pay table</h2>
+%2
+<p>Jacks or better is a pair of jacks, queens, kings or aces. A straight may run from ace to
+5 or from 10 to ace. <b>View &rarr; Pay Table</b> keeps the table beside the game, in dollars at
+your bet, with the hand you just made marked.</p>
+
+<h2>The bonus card</h2>
+<p>After the draw, when the next card of the deck lies at position 1, 26 or 52, it is offered
+to you as a bonus card. Choose <b>Take Bonus Card</b> and then click the card of your hand it
+should replace (or press that card's number); the hand is paid after that. Choose
+<b>Discard Bonus</b> to have the hand paid as drawn. A taken card must be placed before the
+next deal.</p>
+<p class='picture'><img src='%3'><br>A queen of diamonds offered after the draw.</p>
+
+<h2>Looking at coming cards</h2>
+<p>Between the deal and the draw, <b>Games &rarr; View Cards</b> shows the cards the draw
+would give you: the next card of the deck and up to four beyond it. Every card you look at
+that you have not paid for yet costs one bet, taken from your money at once; going back to
+one you have seen is free. A look needs more money than the bet, and when a look leaves you
+less than the bet, the bet comes down to what you have. A new deal shuffles a new deck, so
+what you paid for ends with the hand.</p>
+
+<h2>The cut</h2>
+<p><b>Games &rarr; Option</b> sets your bet, from $0 to $1000, between hands, and how the deck
+is cut before each deal: at random, or at a card number from 1 to 52 that you choose. The deal
+runs on from the cut and goes round from the 52nd card to the 1st, so the cut decides which
+draws end where a bonus card waits.</p>
+
+<h2>Money</h2>
+<p>A hand that leaves you with some money but less than the bet raises your money to the bet.
+At $0 or less the game is over and you are asked whether to play again.
+<b>Games &rarr; New Games</b> starts afresh with $5000 at any time; when you are ahead, it asks
+first.</p>
+
+<h2>Keys</h2>
+%4
+
+<h2>The advisor and the statistics</h2>
+<p><b>View &rarr; Advisor</b> looks at the hand on the table and tells you which cards best
+play holds, and what each way of holding is worth on average; <b>H</b> asks it for a hint.</p>
+<p><b>View &rarr; Statistics</b> keeps the record of this session: hands played, money bet,
+won and lost, the net and the return, how often each hand came next to how often best play
+would make it, the biggest win, bonus cards offered, taken and discarded, looks bought and
+their cost, the longest runs of wins and of losses, and a chart of your money hand by hand with
+each new game marked. Nothing is kept when you quit, and <b>Reset</b> starts the record
+again.</p>
+)")
+      .arg(kDealPicture, PayTableHtml(), kBonusPicture, KeysHtml());
+}
+
+}  // namespace tabrill

@@ -1,0 +1,153 @@
+#include "pay_table_window.h"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "design_style.h"
+#include "view_look.h"
+
+namespace tabrill {
+
+namespace {
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString BetsText(int multiplier) {
+  if (multiplier > 0) return QString("%1 \u00d7 bet").arg(multiplier);
+  return multiplier == 0 ? QStringLiteral("bet back") : QStringLiteral("loses the bet");
+}
+
+QLabel* MakeLabel(const QString& text, const QFont& font, Qt::Alignment alignment,
+                  QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setFont(font);
+  label->setAlignment(alignment | Qt::AlignVCenter);
+  return label;
+}
+
+}  // namespace
+
+PayTableWindow::PayTableWindow(const GameState& state, HandListeners& listeners, QWidget* parent)
+    : QWidget(parent, Qt::Window), listeners_(listeners) {
+  setObjectName("PayTableWindow");
+  setWindowTitle("Pay Table");
+  PaintOnFelt(*this);
+  CloseOnEscape(*this);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 14, 18, 14);
+  layout->setSpacing(8);
+
+  const QFont headFont = SerifFont(13, true);
+  const QFont rowFont = SerifFont(13, false);
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(0);
+  grid->setVerticalSpacing(2);
+  auto* handHeader = MakeLabel("Hand", headFont, Qt::AlignLeft, this);
+  auto* paysHeader = MakeLabel("Pays", headFont, Qt::AlignRight, this);
+  dollarsHeader_ = MakeLabel("", headFont, Qt::AlignRight, this);
+  dollarsHeader_->setObjectName("PayDollarsHeader");
+  // The same margins as the lines below, so each heading stands over its column.
+  handHeader->setContentsMargins(8, 3, 24, 6);
+  paysHeader->setContentsMargins(0, 3, 24, 6);
+  dollarsHeader_->setContentsMargins(0, 3, 8, 6);
+  grid->addWidget(handHeader, 0, 0);
+  grid->addWidget(paysHeader, 0, 1);
+  grid->addWidget(dollarsHeader_, 0, 2);
+
+  for (int i = 0; i < kPayLines; ++i) {
+    const int gridRow = i + 1;
+    // One strip behind the three cells, so the mark of a scored hand spans the whole line.
+    auto* row = new QWidget(this);
+    row->setObjectName(QString("PayRow%1").arg(i + 1));
+    grid->addWidget(row, gridRow, 0, 1, 3);
+    Line& line = lines_[static_cast<std::size_t>(i)];
+    line.row = row;
+    line.hand = MakeLabel(ToQString(PayLineName(i)), rowFont, Qt::AlignLeft, this);
+    line.bets =
+        MakeLabel(BetsText(PayRowOf(PayLineOutcome(i)).multiplier), rowFont, Qt::AlignRight, this);
+    line.dollars = MakeLabel("", rowFont, Qt::AlignRight, this);
+    line.hand->setObjectName(QString("PayHand%1").arg(i + 1));
+    line.bets->setObjectName(QString("PayBets%1").arg(i + 1));
+    line.dollars->setObjectName(QString("PayDollars%1").arg(i + 1));
+    line.hand->setContentsMargins(8, 3, 24, 3);
+    line.bets->setContentsMargins(0, 3, 24, 3);
+    line.dollars->setContentsMargins(0, 3, 8, 3);
+    grid->addWidget(line.hand, gridRow, 0);
+    grid->addWidget(line.bets, gridRow, 1);
+    grid->addWidget(line.dollars, gridRow, 2);
+  }
+  grid->setColumnStretch(0, 1);
+  layout->addLayout(grid);
+
+  auto* note = MakeLabel(
+      "No money is taken at the deal. A win adds its amount to your money; jacks or better "
+      "(a pair of jacks, queens, kings or aces) leaves it as it was; a lower pair or nothing "
+      "takes one bet.",
+      SerifFont(10, false), Qt::AlignLeft, this);
+  note->setObjectName("PayNote");
+  note->setWordWrap(true);
+  layout->addWidget(note);
+
+  ShowBet(state.Bet);
+  MarkLine(-1);
+  listeners_.Add(*this);
+}
+
+PayTableWindow::~PayTableWindow() {
+  listeners_.Remove(*this);
+}
+
+void PayTableWindow::NewGameStarted(const GameState& state) {
+  ShowBet(state.Bet);
+}
+
+void PayTableWindow::HandDealt(const GameState& state) {
+  ShowBet(state.Bet);
+  MarkLine(-1);
+}
+
+void PayTableWindow::CardLookedAt(const GameState& state, int /*position*/, LookCharge /*charge*/,
+                                  std::int32_t /*cost*/) {
+  // A paid look can leave less money than the bet, and the bet then comes down to the money.
+  ShowBet(state.Bet);
+}
+
+void PayTableWindow::SettingsChanged(const GameState& state) {
+  ShowBet(state.Bet);
+}
+
+void PayTableWindow::HandScored(const GameState& state, Outcome outcome, std::int32_t /*amount*/) {
+  ShowBet(state.Bet);
+  MarkLine(PayLineOf(outcome));
+}
+
+void PayTableWindow::ShowBet(std::int32_t bet) {
+  dollarsHeader_->setText(QString("At a %1 bet").arg(DollarText(bet)));
+  for (int i = 0; i < kPayLines; ++i) {
+    const std::int64_t change =
+        std::int64_t{PayRowOf(PayLineOutcome(i)).multiplier} * std::int64_t{bet};
+    lines_[static_cast<std::size_t>(i)].dollars->setText(ChangeText(change));
+  }
+}
+
+void PayTableWindow::MarkLine(int line) {
+  for (int i = 0; i < kPayLines; ++i) {
+    const Line& each = lines_[static_cast<std::size_t>(i)];
+    const bool marked = i == line;
+    each.row->setProperty("scored", marked);
+    each.row->setAutoFillBackground(marked);
+    if (marked) SetBackground(*each.row, kScoredGold);
+    for (QLabel* label : {each.hand, each.bets, each.dollars}) {
+      SetTextColour(*label, marked ? QColor(Qt::black) : kChalkWhite);
+      QFont font = label->font();
+      font.setBold(marked);
+      label->setFont(font);
+    }
+  }
+}
+
+}  // namespace tabrill

@@ -1,0 +1,243 @@
+#include "statistics_window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+
+#include "command_button.h"
+#include "design_style.h"
+#include "view_look.h"
+
+namespace tabrill {
+
+namespace {
+
+constexpr int kShareColumn = 2;
+constexpr int kExpectedColumn = 3;
+const QString kDash = QStringLiteral("\u2013");
+
+QString ToQString(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Rare hands keep their digits: a royal flush comes about once in 40,000 hands.
+QString PercentText(std::optional<double> share) {
+  if (!share) return kDash;
+  const double percent = *share * 100.0;
+  return QString::number(percent, 'f', percent > 0 && percent < 1 ? 3 : 1) + "%";
+}
+
+QString HandsText(int hands) {
+  return hands == 1 ? QStringLiteral("1 hand") : QString("%1 hands").arg(hands);
+}
+
+QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
+  auto* item = new QTableWidgetItem(text);
+  item->setTextAlignment(alignment | Qt::AlignVCenter);
+  item->setFlags(Qt::ItemIsEnabled);
+  return item;
+}
+
+}  // namespace
+
+StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listeners,
+                                   QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      state_(state),
+      listeners_(listeners),
+      record_(state.Money),
+      figures_(new QWidget(this)),
+      outcomes_(new QTableWidget(kOutcomes, 4, this)),
+      chart_(new BalanceChart(this)),
+      reset_(new CommandButton("&Reset", this)) {
+  setObjectName("StatisticsWindow");
+  setWindowTitle("Statistics");
+  PaintOnFelt(*this);
+  CloseOnEscape(*this);
+  setFont(SerifFont(11, false));
+
+  auto* figureGrid = new QGridLayout(figures_);
+  figureGrid->setContentsMargins(0, 0, 12, 0);
+  figureGrid->setHorizontalSpacing(14);
+  figureGrid->setVerticalSpacing(3);
+  shown_.hands = AddFigure("HandsPlayed", "Hands played");
+  shown_.bet = AddFigure("MoneyBet", "Money bet");
+  shown_.won = AddFigure("MoneyWon", "Money won");
+  shown_.lost = AddFigure("MoneyLost", "Money lost");
+  shown_.looks = AddFigure("LooksBought", "Looks at coming cards");
+  shown_.net = AddFigure("NetResult", "Net, looks included");
+  shown_.return_percent = AddFigure("ReturnPercent", "Return on the money bet");
+  shown_.biggest_win = AddFigure("BiggestWin", "Biggest win");
+  shown_.bonus_offered = AddFigure("BonusOffered", "Bonus cards offered");
+  shown_.bonus_taken = AddFigure("BonusTaken", "Bonus cards taken");
+  shown_.bonus_discarded = AddFigure("BonusDiscarded", "Bonus cards discarded");
+  shown_.win_run = AddFigure("LongestWinRun", "Longest run of wins");
+  shown_.loss_run = AddFigure("LongestLossRun", "Longest run of losses");
+  shown_.new_games = AddFigure("NewGames", "New games begun");
+  shown_.games_over = AddFigure("GamesOver", "Games over");
+  figureGrid->setRowStretch(figureGrid->rowCount(), 1);
+
+  outcomes_->setObjectName("OutcomeTable");
+  outcomes_->setHorizontalHeaderLabels({"Hand", "Count", "Share", "Expected under\nbest play"});
+  outcomes_->verticalHeader()->hide();
+  outcomes_->setSelectionMode(QAbstractItemView::NoSelection);
+  outcomes_->setFocusPolicy(Qt::NoFocus);
+  outcomes_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  outcomes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  outcomes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // A style sheet on the header replaces its font, so the sheet names the table's serif face.
+  outcomes_->setStyleSheet(
+      QString("QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
+              " border: 1px solid #2e8b2e; }"
+              "QHeaderView::section { background: #004800; color: white; font-family: '%1';"
+              " font-size: 11pt; font-weight: bold; border: 0;"
+              " border-right: 1px solid #2e8b2e; padding: 3px 8px; }")
+          .arg(SerifFont(11, true).family()));
+  for (int row = 0; row < kOutcomes; ++row) {
+    const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
+    outcomes_->setItem(row, 0, MakeItem(ToQString(HandName(outcome)), Qt::AlignLeft));
+    for (int column = 1; column <= kExpectedColumn; ++column) {
+      outcomes_->setItem(row, column, MakeItem(kDash, Qt::AlignRight));
+    }
+  }
+  outcomes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+  for (int column = 1; column <= kExpectedColumn; ++column) {
+    outcomes_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+  }
+  outcomes_->resizeRowsToContents();
+  int tableHeight = outcomes_->horizontalHeader()->sizeHint().height() + 2;
+  for (int row = 0; row < kOutcomes; ++row) tableHeight += outcomes_->rowHeight(row);
+  outcomes_->setFixedHeight(tableHeight);
+  outcomes_->setMinimumWidth(430);
+
+  auto* note = new QLabel(
+      "A win is a hand that added to your money, a loss one that took your bet. Jacks or "
+      "better is neither, and ends a run of either. The record covers this run of the game "
+      "only, from its start or the last Reset; the net and the return leave out the fresh "
+      "$5000 of a new game and the raise of a small balance to the bet.",
+      this);
+  note->setObjectName("StatisticsNote");
+  note->setWordWrap(true);
+  note->setFont(SerifFont(10, false));
+
+  reset_->setObjectName("StatisticsReset");
+  reset_->setFont(SansFont(8.25, true));
+  reset_->setMinimumSize(113, 33);
+  connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::ResetClick);
+
+  auto* top = new QHBoxLayout;
+  top->addWidget(figures_);
+  top->addWidget(outcomes_, 1, Qt::AlignTop);
+  auto* bottom = new QHBoxLayout;
+  bottom->addWidget(note, 1);
+  bottom->addSpacing(12);
+  bottom->addWidget(reset_, 0, Qt::AlignBottom);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 12);
+  layout->addLayout(top);
+  layout->addWidget(chart_, 1);
+  layout->addLayout(bottom);
+  resize(940, 720);
+
+  Refresh();
+  listeners_.Add(*this);
+}
+
+StatisticsWindow::~StatisticsWindow() {
+  listeners_.Remove(*this);
+}
+
+QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
+  auto* grid = static_cast<QGridLayout*>(figures_->layout());
+  const int row = grid->rowCount();
+  auto* label = new QLabel(caption, figures_);
+  auto* value = new QLabel(figures_);
+  value->setObjectName(name);
+  value->setFont(SerifFont(11, true));
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  label->setBuddy(value);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(value, row, 1);
+  return value;
+}
+
+void StatisticsWindow::SetExpectedShares(const std::array<double, kOutcomes>& shares) {
+  expected_ = shares;
+  Refresh();
+}
+
+void StatisticsWindow::NewGameStarted(const GameState& state) {
+  record_.NewGameStarted(state);
+  Refresh();
+}
+
+void StatisticsWindow::CardLookedAt(const GameState& state, int position, LookCharge charge,
+                                    std::int32_t cost) {
+  record_.CardLookedAt(state, position, charge, cost);
+  Refresh();
+}
+
+void StatisticsWindow::BonusOffered(const GameState& state) {
+  record_.BonusOffered(state);
+  Refresh();
+}
+
+void StatisticsWindow::BonusTaken(const GameState& state) {
+  record_.BonusTaken(state);
+  Refresh();
+}
+
+void StatisticsWindow::BonusDiscarded(const GameState& state) {
+  record_.BonusDiscarded(state);
+  Refresh();
+}
+
+void StatisticsWindow::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
+  record_.HandScored(state, outcome, amount);
+  Refresh();
+}
+
+void StatisticsWindow::GameOver(const GameState& state) {
+  record_.GameOver(state);
+  Refresh();
+}
+
+void StatisticsWindow::ResetClick() {
+  record_.Reset(state_.Money);
+  Refresh();
+}
+
+void StatisticsWindow::Refresh() {
+  const SessionRecord& r = record_;
+  shown_.hands->setText(QString::number(r.Hands()));
+  shown_.bet->setText(DollarText(r.MoneyBet()));
+  shown_.won->setText(DollarText(r.MoneyWon()));
+  shown_.lost->setText(DollarText(r.MoneyLost()));
+  shown_.looks->setText(QString("%1 for %2").arg(r.LooksBought()).arg(DollarText(r.LooksCost())));
+  shown_.net->setText(ChangeText(r.Net()));
+  const std::optional<double> back = r.ReturnPercent();
+  shown_.return_percent->setText(back ? QString::number(*back, 'f', 1) + "%" : kDash);
+  shown_.biggest_win->setText(r.BiggestWin() ? QString("%1, %2")
+                                                   .arg(DollarText(*r.BiggestWin()))
+                                                   .arg(ToQString(HandName(r.BiggestWinHand())))
+                                             : kDash);
+  shown_.bonus_offered->setText(QString::number(r.BonusesOffered()));
+  shown_.bonus_taken->setText(QString::number(r.BonusesTaken()));
+  shown_.bonus_discarded->setText(QString::number(r.BonusesDiscarded()));
+  shown_.win_run->setText(HandsText(r.LongestWinRun()));
+  shown_.loss_run->setText(HandsText(r.LongestLossRun()));
+  shown_.new_games->setText(QString::number(r.GamesStarted()));
+  shown_.games_over->setText(QString::number(r.GamesOver()));
+
+  for (int row = 0; row < kOutcomes; ++row) {
+    const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
+    outcomes_->item(row, 1)->setText(QString::number(r.Count(outcome)));
+    outcomes_->item(row, kShareColumn)->setText(PercentText(r.Share(outcome)));
+    outcomes_->item(row, kExpectedColumn)
+        ->setText(expected_ ? PercentText((*expected_)[static_cast<std::size_t>(row)]) : kDash);
+  }
+  chart_->Show(r.Balance(), r.GameStarts());
+}
+
+}  // namespace tabrill

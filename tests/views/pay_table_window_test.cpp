@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "pay_table_window.h"
+#include "told_game.h"
+
+namespace tabrill {
+namespace {
+
+class PayTableWindowTest : public ::testing::Test {
+ protected:
+  QString Cell(const char* column, int row) const {
+    auto* label = window.findChild<QLabel*>(QString("%1%2").arg(column).arg(row));
+    return label ? label->text() : QString("(no %1%2)").arg(column).arg(row);
+  }
+  // The rows 1..10 that carry the mark of a scored hand.
+  std::vector<int> MarkedRows() const {
+    std::vector<int> marked;
+    for (int row = 1; row <= kPayLines; ++row) {
+      auto* strip = window.findChild<QWidget*>(QString("PayRow%1").arg(row));
+      if (strip && strip->property("scored").toBool()) marked.push_back(row);
+    }
+    return marked;
+  }
+
+  testing::ToldGame game;
+  PayTableWindow window{game.state, game.listeners};
+};
+
+TEST_F(PayTableWindowTest, ShowsTheTenLinesInPlainWords) {
+  EXPECT_EQ(window.windowTitle(), "Pay Table");
+  EXPECT_EQ(window.objectName(), "PayTableWindow");
+  EXPECT_TRUE(window.isWindow());
+  const struct {
+    const char* hand;
+    const char* bets;
+  } lines[kPayLines] = {
+      {"Royal flush", "1000 \u00d7 bet"},  {"Straight flush", "50 \u00d7 bet"},
+      {"Four of a kind", "25 \u00d7 bet"}, {"Full house", "8 \u00d7 bet"},
+      {"Flush", "5 \u00d7 bet"},           {"Straight", "4 \u00d7 bet"},
+      {"Three of a kind", "3 \u00d7 bet"}, {"Two pairs", "2 \u00d7 bet"},
+      {"Jacks or better", "bet back"},     {"Lower pair, or nothing", "loses the bet"},
+  };
+  for (int row = 1; row <= kPayLines; ++row) {
+    EXPECT_EQ(Cell("PayHand", row), QString::fromUtf8(lines[row - 1].hand)) << row;
+    EXPECT_EQ(Cell("PayBets", row), QString::fromUtf8(lines[row - 1].bets)) << row;
+  }
+}
+
+TEST_F(PayTableWindowTest, DollarsFollowTheBetFromOptionsLooksAndNewGames) {
+  const char* const at100[kPayLines] = {"+$100,000", "+$5,000", "+$2,500", "+$800", "+$500",
+                                        "+$400",     "+$300",   "+$200",   "$0",    "-$100"};
+  for (int row = 1; row <= kPayLines; ++row) EXPECT_EQ(Cell("PayDollars", row), at100[row - 1]);
+  auto* header = window.findChild<QLabel*>("PayDollarsHeader");
+  ASSERT_NE(header, nullptr);
+  EXPECT_EQ(header->text(), "At a $100 bet");
+
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    const char* header;
+    const char* royal;
+    const char* straight;
+    const char* last;
+  } steps[] = {
+      {"options: 1000", [&] { game.SetBet(1000); }, "At a $1,000 bet", "+$1,000,000", "+$4,000",
+       "-$1,000"},
+      {"options: 0", [&] { game.SetBet(0); }, "At a $0 bet", "$0", "$0", "$0"},
+      {"options: 7", [&] { game.SetBet(7); }, "At a $7 bet", "+$7,000", "+$28", "-$7"},
+      // $150 at a $100 bet: the look leaves $50, and the bet comes down to it.
+      {"a look lowers the bet",
+       [&] {
+         game.state.Money = 150;
+         game.SetBet(100);
+         game.Deal();
+         game.Look(6);
+       },
+       "At a $50 bet", "+$50,000", "+$200", "-$50"},
+      {"new game", [&] { game.NewGame(); }, "At a $100 bet", "+$100,000", "+$400", "-$100"},
+  };
+  for (const auto& s : steps) {
+    s.act();
+    EXPECT_EQ(header->text(), s.header) << s.step;
+    EXPECT_EQ(Cell("PayDollars", 1), s.royal) << s.step;
+    EXPECT_EQ(Cell("PayDollars", 6), s.straight) << s.step;
+    EXPECT_EQ(Cell("PayDollars", 10), s.last) << s.step;
+  }
+}
+
+TEST_F(PayTableWindowTest, MarksTheHandJustScoredUntilTheNextDeal) {
+  EXPECT_TRUE(MarkedRows().empty());
+  const struct {
+    Outcome outcome;
+    int row;
+  } cases[] = {
+      {Outcome::RoyalFlush, 1}, {Outcome::FullHouse, 4}, {Outcome::Flush, 5},
+      {Outcome::Straight, 6},   {Outcome::TwoPairs, 8},  {Outcome::UpperPair, 9},
+      {Outcome::LowerPair, 10}, {Outcome::Nothing, 10},
+  };
+  for (const auto& c : cases) {
+    game.Deal();
+    EXPECT_TRUE(MarkedRows().empty()) << c.row;
+    game.Score(c.outcome);
+    EXPECT_EQ(MarkedRows(), std::vector<int>{c.row}) << c.row;
+    // Changing the bet after the hand leaves the mark where it is.
+    game.SetBet(200);
+    EXPECT_EQ(MarkedRows(), std::vector<int>{c.row}) << c.row;
+    game.SetBet(100);
+  }
+  game.Deal();
+  EXPECT_TRUE(MarkedRows().empty());
+}
+
+TEST(PayTableWindowLifeTest, LeavesTheListenersWhenClosedForGood) {
+  testing::ToldGame game;
+  auto window = std::make_unique<PayTableWindow>(game.state, game.listeners);
+  int told = 0;
+  game.listeners.TellAll([&](HandListener&) { ++told; });
+  EXPECT_EQ(told, 1);
+  window.reset();
+  told = 0;
+  game.listeners.TellAll([&](HandListener&) { ++told; });
+  EXPECT_EQ(told, 0);
+}
+
+}  // namespace
+}  // namespace tabrill

@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include "session_record.h"
+#include "told_game.h"
+
+namespace tabrill {
+namespace {
+
+class SessionRecordTest : public ::testing::Test {
+ protected:
+  SessionRecordTest() { game.listeners.Add(record); }
+
+  testing::ToldGame game;
+  SessionRecord record{game.state.Money};
+};
+
+TEST_F(SessionRecordTest, AddsUpAScriptedSession) {
+  testing::PlaySession(game);
+
+  EXPECT_EQ(record.Hands(), 16);
+  // Bets: 100 + 100, then five hands at 1000, then nine at 100.
+  EXPECT_EQ(record.MoneyBet(), 6100);
+  // 200 + 300 + 400 + 500 + 800 + 2500 + 5000 + 100000.
+  EXPECT_EQ(record.MoneyWon(), 109700);
+  // 100 + 100 + 1000 + 1000 + 1000 + 1000.
+  EXPECT_EQ(record.MoneyLost(), 4200);
+  EXPECT_EQ(record.LooksBought(), 1);
+  EXPECT_EQ(record.LooksCost(), 1000);
+  EXPECT_EQ(record.Net(), 109700 - 4200 - 1000);
+  ASSERT_TRUE(record.ReturnPercent());
+  EXPECT_DOUBLE_EQ(*record.ReturnPercent(), 100.0 * (6100 + 104500) / 6100);
+  ASSERT_TRUE(record.BiggestWin());
+  EXPECT_EQ(*record.BiggestWin(), 100000);
+  EXPECT_EQ(record.BiggestWinHand(), Outcome::RoyalFlush);
+  EXPECT_EQ(record.BonusesOffered(), 2);
+  EXPECT_EQ(record.BonusesTaken(), 1);
+  EXPECT_EQ(record.BonusesDiscarded(), 1);
+  // Five losses open the session; the ninth hand, jacks or better, is neither.
+  EXPECT_EQ(record.LongestLossRun(), 5);
+  EXPECT_EQ(record.LongestWinRun(), 8);
+  EXPECT_EQ(record.GamesOver(), 1);
+  EXPECT_EQ(record.GamesStarted(), 1);
+
+  for (Outcome outcome : kAllOutcomes) {
+    const int expected = outcome == Outcome::Nothing                                      ? 4
+                         : outcome == Outcome::LowerPair || outcome == Outcome::UpperPair ? 2
+                                                                                          : 1;
+    EXPECT_EQ(record.Count(outcome), expected) << HandName(outcome);
+    ASSERT_TRUE(record.Share(outcome));
+    EXPECT_DOUBLE_EQ(*record.Share(outcome), expected / 16.0) << HandName(outcome);
+  }
+
+  // Money after each hand, the lower pair at $800 raised to the bet, and the new game's $5000
+  // at the hand that ended the old one.
+  const std::vector<BalancePoint> balance = {
+      {0, 5000},  {1, 4900},  {2, 4800},  {3, 3800},   {4, 2800},    {5, 1000},
+      {6, 1000},  {7, 0},     {7, 5000},  {8, 5200},   {9, 5500},    {10, 5900},
+      {11, 6400}, {12, 7200}, {13, 9700}, {14, 14700}, {15, 114700}, {16, 114700}};
+  EXPECT_EQ(record.Balance(), balance);
+  EXPECT_EQ(record.GameStarts(), (std::vector<BalancePoint>{{7, 5000}}));
+}
+
+TEST_F(SessionRecordTest, CountsOnlyLooksThatWerePaidFor) {
+  game.Deal();
+  const struct {
+    LookCharge charge;
+    std::int32_t cost;
+  } looks[] = {{LookCharge::Charged, 100},
+               {LookCharge::Free, 0},
+               {LookCharge::Refused, 0},
+               {LookCharge::Charged, 50}};
+  for (const auto& look : looks) {
+    game.listeners.TellAll(
+        [&](HandListener& l) { l.CardLookedAt(game.state, 7, look.charge, look.cost); });
+  }
+  EXPECT_EQ(record.LooksBought(), 2);
+  EXPECT_EQ(record.LooksCost(), 150);
+  EXPECT_EQ(record.Net(), -150);
+  // No hand was played, so there is no return to speak of yet.
+  EXPECT_FALSE(record.ReturnPercent());
+}
+
+TEST_F(SessionRecordTest, BeforeAnyHandHasNeitherSharesNorBiggestWin) {
+  EXPECT_EQ(record.Balance(), (std::vector<BalancePoint>{{0, 5000}}));
+  EXPECT_FALSE(record.Share(Outcome::Nothing));
+  EXPECT_FALSE(record.BiggestWin());
+  // A game begun before the first hand is marked where the line starts, not added to it.
+  game.NewGame();
+  game.NewGame();
+  EXPECT_EQ(record.Balance(), (std::vector<BalancePoint>{{0, 5000}}));
+  EXPECT_EQ(record.GameStarts(), (std::vector<BalancePoint>{{0, 5000}}));
+}
+
+TEST_F(SessionRecordTest, JacksOrBetterAndZeroBetsEndRunsWithoutWinningOrLosing) {
+  const struct {
+    Outcome outcome;
+    std::int32_t bet;
+  } hands[] = {
+      {Outcome::TwoPairs, 100}, {Outcome::Flush, 100},   {Outcome::UpperPair, 100},
+      {Outcome::Straight, 100}, {Outcome::Nothing, 100}, {Outcome::Nothing, 100},
+      {Outcome::Nothing, 0},    {Outcome::Nothing, 100}, {Outcome::RoyalFlush, 0},
+  };
+  for (const auto& hand : hands) {
+    game.SetBet(hand.bet);
+    game.Deal();
+    game.Score(hand.outcome);
+  }
+  EXPECT_EQ(record.LongestWinRun(), 2);
+  EXPECT_EQ(record.LongestLossRun(), 2);
+  // The royal flush at a bet of 0 won nothing.
+  ASSERT_TRUE(record.BiggestWin());
+  EXPECT_EQ(*record.BiggestWin(), 500);
+  EXPECT_EQ(record.MoneyBet(), 700);
+}
+
+TEST_F(SessionRecordTest, ResetStartsAgainFromTheBalanceGiven) {
+  testing::PlaySession(game);
+  record.Reset(game.state.Money);
+  EXPECT_EQ(record.Hands(), 0);
+  EXPECT_EQ(record.MoneyBet(), 0);
+  EXPECT_EQ(record.Net(), 0);
+  EXPECT_EQ(record.LongestWinRun(), 0);
+  EXPECT_EQ(record.BonusesOffered(), 0);
+  EXPECT_EQ(record.Count(Outcome::Nothing), 0);
+  EXPECT_EQ(record.Balance(), (std::vector<BalancePoint>{{0, 114700}}));
+  EXPECT_TRUE(record.GameStarts().empty());
+  // Runs begin afresh too: a loss after a reset is a run of one.
+  game.Deal();
+  game.Score(Outcome::Nothing);
+  EXPECT_EQ(record.LongestLossRun(), 1);
+}
+
+}  // namespace
+}  // namespace tabrill

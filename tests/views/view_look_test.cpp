@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+#include <functional>
+#include <limits>
+#include <memory>
+
+#include "how_to_play_window.h"
+#include "pay_table_window.h"
+#include "statistics_window.h"
+#include "told_game.h"
+
+#include "view_look.h"
+
+namespace tabrill {
+namespace {
+
+TEST(DollarTextTest, GroupsThousandsAndSignsLosses) {
+  const struct {
+    std::int64_t dollars;
+    const char* text;
+    const char* change;
+  } cases[] = {
+      {0, "$0", "$0"},
+      {7, "$7", "+$7"},
+      {999, "$999", "+$999"},
+      {1000, "$1,000", "+$1,000"},
+      {100000, "$100,000", "+$100,000"},
+      {1000000, "$1,000,000", "+$1,000,000"},
+      {-300, "-$300", "-$300"},
+      {-1234567, "-$1,234,567", "-$1,234,567"},
+      {std::numeric_limits<std::int64_t>::min(), "-$9,223,372,036,854,775,808",
+       "-$9,223,372,036,854,775,808"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(DollarText(c.dollars).toStdString(), c.text) << c.dollars;
+    EXPECT_EQ(ChangeText(c.dollars).toStdString(), c.change) << c.dollars;
+  }
+}
+
+TEST(WindowsBesideTheTableTest, EscapeClosesEachOfThem) {
+  testing::ToldGame game;
+  const std::function<std::unique_ptr<QWidget>()> makers[] = {
+      [&] { return std::make_unique<PayTableWindow>(game.state, game.listeners); },
+      [&] { return std::make_unique<StatisticsWindow>(game.state, game.listeners); },
+      [] { return std::make_unique<HowToPlayWindow>(); },
+  };
+  for (const auto& make : makers) {
+    const std::unique_ptr<QWidget> window = make();
+    window->show();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << window->objectName().toStdString();
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
+                    Qt::Key_Escape);
+    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
+  }
+}
+
+}  // namespace
+}  // namespace tabrill
