@@ -1,12 +1,15 @@
 #include <QApplication>
 
 #include "clock_random.h"
+#include "command_line.h"
 #include "game_state.h"
 #include "qt_message_boxes.h"
 #include "table_window.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto status = tabrill::ReadCommandLine(argc, argv)) return *status;
   QApplication app(argc, argv);
+  tabrill::DescribeApplication();
   tabrill::GameState state;
   tabrill::QtMessageBoxes boxes;
   tabrill::ClockRandom random;

@@ -1,5 +1,6 @@
-// Builds the card faces and the icon from the source art: card00.bmp .. card51.bmp and
-// icon.bmp in the output folder. Usage: tabrill_card_forge OUTDIR ARTFILE...
+// Builds the card faces and the icon from the source art: card00.bmp .. card51.bmp, icon.bmp
+// and the small icons icon16.bmp .. icon32.bmp in the output folder.
+// Usage: tabrill_card_forge OUTDIR ARTFILE...
 #include <cstdio>
 #include <exception>
 #include <fstream>
@@ -9,6 +10,7 @@
 #include "bmp4.h"
 #include "compose.h"
 #include "face_files.h"
+#include "icon_sizes.h"
 
 namespace {
 
@@ -34,6 +36,9 @@ int main(int argc, char** argv) {
       WriteFile(out_dir + "/" + FaceFileName(i), EncodeBmp4(ComposeFace(art, i)));
     }
     WriteFile(out_dir + "/" + IconFileName(), EncodeBmp4(ComposeIcon(art)));
+    for (int size : SmallIconSizes()) {
+      WriteFile(out_dir + "/" + IconFileName(size), EncodeBmp4(ComposeIcon(art, size)));
+    }
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tabrill_card_forge: %s\n", e.what());
     return 1;

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "icon_sizes.h"
+
 namespace tabrill::cardart {
 
 int RankOf(int index) {
@@ -156,11 +158,17 @@ Canvas ComposeFace(const ArtBook& art, int index) {
 }
 
 Canvas ComposeIcon(const ArtBook& art) {
-  const PixelMap& icon = Piece(art, "icon");
-  if (icon.width != kIconSize || icon.height != kIconSize) {
-    throw std::runtime_error("the icon must be 64 x 64");
+  return ComposeIcon(art, kIconSize);
+}
+
+Canvas ComposeIcon(const ArtBook& art, int art_size) {
+  const std::string name = IconPieceName(art_size);
+  const PixelMap& icon = Piece(art, name);
+  if (icon.width != art_size || icon.height != art_size) {
+    const std::string side = std::to_string(art_size);
+    throw std::runtime_error("the " + name + " must be " + side + " x " + side);
   }
-  Canvas canvas(kIconSize, kIconSize, kWhite);
+  Canvas canvas(art_size, art_size, kWhite);
   Draw(canvas, icon, 0, 0, kBlack, false);
   return canvas;
 }

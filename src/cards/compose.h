@@ -54,8 +54,10 @@ bool PipTurned(int cell_top);
 // The figure of a court rank (11 jack .. 13 king): the suit's own where the art has one.
 const PixelMap& CourtFigure(const ArtBook& art, int rank, int suit);
 
-// The face with picture index 0..51, and the program icon.
+// The face with picture index 0..51, and the program icon: the 64 × 64 one, or one of the
+// small sizes that have art of their own (SmallIconSizes).
 Canvas ComposeFace(const ArtBook& art, int index);
 Canvas ComposeIcon(const ArtBook& art);
+Canvas ComposeIcon(const ArtBook& art, int art_size);
 
 }  // namespace tabrill::cardart

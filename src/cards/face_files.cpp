@@ -10,4 +10,8 @@ std::string IconFileName() {
   return "icon.bmp";
 }
 
+std::string IconFileName(int art_size) {
+  return art_size == 64 ? IconFileName() : "icon" + std::to_string(art_size) + ".bmp";
+}
+
 }  // namespace tabrill::cardart

@@ -1,0 +1,90 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QImage>
+#include <algorithm>
+
+#include "compose.h"
+#include "face_fixture.h"
+#include "icon_sizes.h"
+
+namespace tabrill::cardart {
+namespace {
+
+std::vector<int> ArtSizes() {
+  std::vector<int> sizes = SmallIconSizes();
+  sizes.push_back(kIconSize);
+  return sizes;
+}
+
+TEST(ThemeIcons, EverySizeOfTheThemeComesFromArtByWholeSteps) {
+  std::vector<int> pixels;
+  const std::vector<int> art = ArtSizes();
+  for (const ThemeIcon& icon : ThemeIcons()) {
+    pixels.push_back(icon.pixels);
+    EXPECT_EQ(icon.art_size * icon.step, icon.pixels) << icon.pixels;
+    EXPECT_NE(std::find(art.begin(), art.end(), icon.art_size), art.end()) << icon.pixels;
+  }
+  EXPECT_EQ(pixels, (std::vector<int>{16, 22, 24, 32, 48, 64, 128, 256}));
+  // Sizes up to 32 are drawn for their size, never a larger picture scaled down.
+  for (const ThemeIcon& icon : ThemeIcons()) {
+    if (icon.pixels <= 32) {
+      EXPECT_EQ(icon.step, 1) << icon.pixels;
+    }
+  }
+}
+
+// Each size shows the same picture: the black spade in the middle of a red square, white
+// corners, the grey shadow only below and right of the square, and no colour the 64 × 64
+// icon does not use.
+TEST(ThemeIcons, EachArtSizeShowsTheSpadeOnTheRedSquare) {
+  for (int size : ArtSizes()) {
+    SCOPED_TRACE("icon " + std::to_string(size));
+    const Canvas icon = ComposeIcon(testing::Art(), size);
+    ASSERT_EQ(icon.width, size);
+    ASSERT_EQ(icon.height, size);
+    int red = 0;
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        const int colour = icon.At(x, y);
+        EXPECT_TRUE(colour == kBlack || colour == kRed || colour == kDarkGrey || colour == kWhite)
+            << "(" << x << ", " << y << ") is colour " << colour;
+        if (colour == kDarkGrey) {
+          EXPECT_GE(x + y, size) << "grey at (" << x << ", " << y << ")";
+        }
+        red += colour == kRed;
+      }
+    }
+    EXPECT_GT(red, size * size / 8);
+    EXPECT_EQ(icon.At(size / 2, size * 7 / 16), kBlack) << "the spade's body";
+    for (int x : {0, size - 1}) {
+      for (int y : {0, size - 1}) EXPECT_EQ(icon.At(x, y), kWhite) << x << ", " << y;
+    }
+  }
+  EXPECT_THROW(ComposeIcon(testing::Art(), 20), std::runtime_error);  // no such art
+}
+
+// The PNGs the build writes for the icon theme are their art grown pixel for pixel.
+TEST(ThemeIcons, ThePngsAreTheirArtGrownPixelForPixel) {
+  for (const ThemeIcon& theme : ThemeIcons()) {
+    SCOPED_TRACE(std::to_string(theme.pixels) + " px");
+    const QImage png(QStringLiteral(TABRILL_THEME_ICON_DIR "/%1.png").arg(theme.pixels), "PNG");
+    ASSERT_FALSE(png.isNull());
+    ASSERT_EQ(png.width(), theme.pixels);
+    ASSERT_EQ(png.height(), theme.pixels);
+    const Canvas art = ComposeIcon(testing::Art(), theme.art_size);
+    int wrong = 0;
+    for (int y = 0; y < theme.pixels; ++y) {
+      for (int x = 0; x < theme.pixels; ++x) {
+        wrong += testing::PaletteAt(png, x, y) != art.At(x / theme.step, y / theme.step);
+      }
+    }
+    EXPECT_EQ(wrong, 0);
+  }
+  EXPECT_EQ(QDir(QStringLiteral(TABRILL_THEME_ICON_DIR)).entryList({"*.png"}).size(),
+            static_cast<qsizetype>(ThemeIcons().size()));
+}
+
+}  // namespace
+}  // namespace tabrill::cardart
