@@ -49,14 +49,22 @@ QPixmap CardPictures::Face(int index) const {
 }
 
 QPixmap CardPictures::Face(int index, qreal device_pixel_ratio) const {
+  return Face(index, device_pixel_ratio, 1);
+}
+
+QPixmap CardPictures::Face(int index, qreal device_pixel_ratio, int scale) const {
   if (index < 0 || index >= static_cast<int>(boxes_.size())) return QPixmap();
   const auto i = static_cast<std::size_t>(index);
   const int step = ScaleStep(device_pixel_ratio);
-  if (step == 1) return boxes_[i]->pixmap();
-  QPixmap& scaled = scaled_[step][i];
+  scale = std::max(1, scale);
+  if (step == 1 && scale == 1) return boxes_[i]->pixmap();
+  QPixmap& scaled = scaled_[{step, scale}][i];
   if (scaled.isNull()) {
+    // Each art pixel becomes a square of step × scale screen pixels; the screen's step is
+    // the pixmap's device pixel ratio, so the card stands `scale` times its size on screen.
     const QPixmap face = boxes_[i]->pixmap();
-    scaled = face.scaled(face.size() * step, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled =
+        face.scaled(face.size() * (step * scale), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     scaled.setDevicePixelRatio(step);
   }
   return scaled;

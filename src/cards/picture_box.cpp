@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include <QMouseEvent>
+#include <algorithm>
 
 #include "card_pictures.h"
 
@@ -13,7 +14,21 @@ PictureBox::PictureBox(QWidget* parent) : QLabel(parent) {
 }
 
 void PictureBox::SetPicture(int index) {
-  Show(index, CardPictures::Instance().Face(index, devicePixelRatioF()));
+  Show(index, CardPictures::Instance().Face(index, devicePixelRatioF(), scale_));
+}
+
+void PictureBox::SetScale(int scale) {
+  scale = std::max(1, scale);
+  if (scale == scale_) return;
+  scale_ = scale;
+  if (index_ >= 0) {
+    // The same card at its new size keeps the name its window gave it.
+    const QString name = accessibleName();
+    SetPicture(index_);
+    setAccessibleName(name);
+  } else {
+    resize(kCardFaceSize * scale_);
+  }
 }
 
 void PictureBox::Show(int index, const QPixmap& face) {

@@ -17,6 +17,11 @@ class PictureBox : public QLabel {
   void SetPicture(int index);
   // The picture index shown, or -1 while the box is empty.
   int PictureIndex() const { return index_; }
+  // Shows faces `scale` times their size from now on (1 normal, 2 large), the face shown
+  // included. An empty box takes the size of a face at that scale, so that nothing moves when
+  // the first card comes.
+  void SetScale(int scale);
+  int Scale() const { return scale_; }
 
  signals:
   void clicked();
@@ -32,6 +37,7 @@ class PictureBox : public QLabel {
   void Show(int index, const QPixmap& face);
 
   int index_ = -1;
+  int scale_ = 1;
   bool pressed_ = false;  // the left button went down on the box and is not yet let go
 };
 

@@ -15,6 +15,7 @@
 #include "design_style.h"
 #include "frame_watch.h"
 #include "hand_flow.h"
+#include "large_cards_fit.h"
 #include "layout_table.h"
 #include "new_game.h"
 #include "options_dialog.h"
@@ -29,9 +30,8 @@ namespace tabrill {
 namespace {
 
 const QColor kTableGreen(0, 128, 0);
-// The card faces' size in pixels.
-constexpr int kFaceWidth = 85;
-constexpr int kFaceHeight = 110;
+// Large cards show every pixel of a face as a square of two.
+constexpr int kLargeCardScale = 2;
 
 QString ToQString(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -96,12 +96,22 @@ void TableWindow::BuildMenu() {
   item = games->addAction("E&xit", this, &TableWindow::MenuGamesExitClick);
   item->setObjectName("MenuGamesExit");
   item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("MenuView");
+  AddLargeCardsItem(*view);
   item = menuBar()->addAction("&About", this, &TableWindow::MenuAboutClick);
   item->setObjectName("MenuAbout");
   // The menus speak in the system's menu font, not in the table's bold button font.
   QFont menu_font = QApplication::font(menuBar());
   menu_font.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menu_font);
+}
+
+void TableWindow::AddLargeCardsItem(QMenu& view) {
+  menu_view_large_cards_ = view.addAction("&Large Cards");
+  menu_view_large_cards_->setObjectName("MenuViewLargeCards");
+  menu_view_large_cards_->setCheckable(true);
+  connect(menu_view_large_cards_, &QAction::toggled, this, [this] { ApplyLayout(); });
 }
 
 void TableWindow::BuildControls() {
@@ -120,7 +130,7 @@ void TableWindow::BuildControls() {
     PlaceTwips(*card, kCardLeft[static_cast<std::size_t>(i)], 960, 1335, 1695);
     // An empty picture already has the size of a face, so that each hold button is as wide as
     // the card above it and the first deal does not shift the row at the next layout.
-    card->resize(kFaceWidth, kFaceHeight);
+    card->resize(kCardFaceSize);
     card->setAccessibleName(QString("Card %1, no card yet").arg(i));
     // A card can take the focus with Tab, so that a bonus card can be placed from the keyboard.
     card->setFocusPolicy(Qt::TabFocus);
@@ -175,7 +185,32 @@ void TableWindow::ApplyLayout() {
       *this, {card_[1], card_[2], card_[3], card_[4], card_[5], hold_[1], hold_[2], hold_[3],
               hold_[4], hold_[5], deal_, go_, label1_, money_lcd_, label2_, bet_lcd_});
   laid_out_for_ = OuterSize(*this);
+  FitCardsToWindow();
   LayoutTable(geometry);
+}
+
+void TableWindow::FitCardsToWindow() {
+  const QSize large = kCardFaceSize * kLargeCardScale;
+  const LargeCardsFit fit =
+      FitLargeCards(PixelsToTwips(laid_out_for_.width()), PixelsToTwips(laid_out_for_.height()),
+                    PixelsToTwips(large.width()), PixelsToTwips(large.height()),
+                    PixelsToTwips(label1_->height()));
+  const bool wanted = menu_view_large_cards_->isChecked();
+  QString caption = "&Large Cards";
+  if (wanted && fit == LargeCardsFit::kTooNarrow) caption += " (the window is too narrow)";
+  if (wanted && fit == LargeCardsFit::kTooLow) caption += " (the window is not tall enough)";
+  menu_view_large_cards_->setText(caption);
+  const int scale = wanted && fit == LargeCardsFit::kFits ? kLargeCardScale : 1;
+  if (card_[1]->Scale() == scale) return;
+  for (int i = 1; i <= 5; ++i) card_[static_cast<std::size_t>(i)]->SetScale(scale);
+  FitHoldsToCards();
+}
+
+void TableWindow::FitHoldsToCards() {
+  for (int i = 1; i <= 5; ++i) {
+    QPushButton& hold = *hold_[static_cast<std::size_t>(i)];
+    hold.resize(card_[static_cast<std::size_t>(i)]->width(), hold.height());
+  }
 }
 
 void TableWindow::Load() {
@@ -187,10 +222,7 @@ void TableWindow::Load() {
   go_->setEnabled(false);
   SetHoldsEnabled(false);
   menu_games_view_cards_->setEnabled(false);
-  for (int i = 1; i <= 5; ++i) {
-    QPushButton& hold = *hold_[static_cast<std::size_t>(i)];
-    hold.resize(card_[static_cast<std::size_t>(i)]->width(), hold.height());
-  }
+  FitHoldsToCards();
   deal_->setFocus();
 }
 

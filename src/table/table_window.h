@@ -4,6 +4,7 @@
 #include <QFocusFrame>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QString>
@@ -53,10 +54,17 @@ class TableWindow : public QMainWindow, public TableControls {
  private:
   void BuildControls();
   void BuildMenu();
+  // Adds the "Large Cards" check item to the View menu.
+  void AddLargeCardsItem(QMenu& view);
   void Load();
   void Activate();
   // Lays the controls out for the window's present size.
   void ApplyLayout();
+  // Shows the cards large while the Large Cards item is checked and the window has room for
+  // them, normal otherwise, and says on the item why large cards are not shown.
+  void FitCardsToWindow();
+  // Makes each hold button as wide as the card above it.
+  void FitHoldsToCards();
   void FrameMarginsChanged();
 
   void DealClick();
@@ -85,6 +93,7 @@ class TableWindow : public QMainWindow, public TableControls {
   QLabel* label2_ = nullptr;
   QLabel* bet_lcd_ = nullptr;
   QAction* menu_games_view_cards_ = nullptr;
+  QAction* menu_view_large_cards_ = nullptr;
   QFocusFrame* card_focus_ = nullptr;  // shows which card picture has the keyboard focus
   QSize laid_out_for_;                 // the outer size the table was last laid out from
 

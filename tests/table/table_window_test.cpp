@@ -73,7 +73,8 @@ TEST_F(TableStart, MenuHasItsCaptionsAndShortcuts) {
                            Item{"MenuGamesOption", "&Option", QKeySequence(Qt::CTRL | Qt::Key_O)},
                            Item{"MenuGamesViewCards", "&View Cards", QKeySequence()},
                            Item{"MenuGamesExit", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_X)},
-                           Item{"MenuAbout", "&About", QKeySequence()}}) {
+                           Item{"MenuAbout", "&About", QKeySequence()},
+                           Item{"MenuViewLargeCards", "&Large Cards", QKeySequence()}}) {
     SCOPED_TRACE(item.name);
     QAction* action = Action(item.name);
     ASSERT_NE(action, nullptr);
@@ -83,11 +84,19 @@ TEST_F(TableStart, MenuHasItsCaptionsAndShortcuts) {
   auto* games = table->findChild<QMenu*>("MenuGames");
   ASSERT_NE(games, nullptr);
   EXPECT_EQ(games->title(), "Ga&mes");
-  // AboutDialog is a command on the menu bar itself; the Games menu holds the four items in order.
+  auto* view = table->findChild<QMenu*>("MenuView");
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->title(), "&View");
+  // AboutDialog is a command on the menu bar itself, after the View menu; the Games menu holds
+  // the four items in order.
   const QList<QAction*> bar = table->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->menu(), games);
-  EXPECT_EQ(bar[1], Action("MenuAbout"));
+  EXPECT_EQ(bar[1]->menu(), view);
+  EXPECT_EQ(bar[2], Action("MenuAbout"));
+  EXPECT_EQ(view->actions().back(), Action("MenuViewLargeCards"));
+  EXPECT_TRUE(Action("MenuViewLargeCards")->isCheckable());
+  EXPECT_FALSE(Action("MenuViewLargeCards")->isChecked()) << "normal cards until asked";
   ASSERT_EQ(games->actions().size(), 4);
   EXPECT_EQ(games->actions()[3], Action("MenuGamesExit"));
 }
