@@ -85,6 +85,44 @@ TEST(CardPictures, ScalesByWholeStepsPixelForPixel) {
             CardPictures::Instance().Face(40, 1.0).cacheKey());
 }
 
+// Large cards stand twice their size on any screen: each art pixel a square of twice the
+// screen's step, and a box of twice the face's size, empty or not.
+TEST(CardPictures, LargeFacesAreTwiceTheSizePixelForPixel) {
+  const QImage one = CardPictures::Instance().Face(7, 1.0).toImage();
+  for (qreal ratio : {1.0, 2.0}) {
+    const QPixmap large = CardPictures::Instance().Face(7, ratio, 2);
+    EXPECT_EQ(large.devicePixelRatio(), ratio);
+    EXPECT_EQ(large.deviceIndependentSize().toSize(), QSize(170, 220)) << ratio;
+    const QImage image = large.toImage();
+    const int square = 2 * static_cast<int>(ratio);
+    ASSERT_EQ(image.size(), QSize(85, 110) * square);
+    int wrong = 0;
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x)
+        wrong += image.pixel(x, y) != one.pixel(x / square, y / square);
+    }
+    EXPECT_EQ(wrong, 0) << ratio;
+    EXPECT_EQ(CardPictures::Instance().Face(7, ratio, 2).cacheKey(), large.cacheKey());
+  }
+  EXPECT_NE(CardPictures::Instance().Face(7, 2.0, 1).cacheKey(),
+            CardPictures::Instance().Face(7, 1.0, 2).cacheKey())
+      << "the same pixels stand at different sizes";
+
+  PictureBox box;
+  box.resize(10, 10);
+  box.SetScale(2);
+  EXPECT_EQ(box.size(), QSize(170, 220)) << "an empty box takes the large size";
+  box.SetPicture(7);
+  EXPECT_EQ(box.size(), QSize(170, 220));
+  box.setAccessibleName("Card 1, Two of Spades");
+  box.SetScale(1);
+  EXPECT_EQ(box.size(), QSize(85, 110));
+  EXPECT_EQ(box.PictureIndex(), 7);
+  EXPECT_EQ(box.pixmap().cacheKey(),
+            CardPictures::Instance().Face(7, box.devicePixelRatioF()).cacheKey());
+  EXPECT_EQ(box.accessibleName(), "Card 1, Two of Spades") << "the window's name for it stays";
+}
+
 TEST(PictureBox, TakesTheSizeOfTheFaceAndNamesTheCard) {
   struct Named {
     int index;
