@@ -19,11 +19,16 @@
 #include <sstream>
 
 #include "amount_text.h"
+#include "card_pictures.h"
 #include "deck.h"
 #include "double_click.h"
 #include "hand_oracle.h"
+#include "large_cards_fit.h"
+#include "outer_size.h"
+#include "picture_box.h"
 #include "scoring.h"
 #include "table_states.h"
+#include "twips.h"
 
 namespace tabrill::testing {
 
@@ -196,8 +201,8 @@ void RandomPlay::ActOnTable() {
   } else if (choice < 66) {
     static const char* const kCommands[] = {
         "MenuGamesNew", "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
-        "MenuAbout",    "MenuGamesOption", "MenuGamesExit"};
-    const char* command = kCommands[Pick(7)];
+        "MenuAbout",    "MenuGamesOption", "MenuGamesExit",      "MenuViewLargeCards"};
+    const char* command = kCommands[Pick(static_cast<int>(std::size(kCommands)))];
     Note(std::string("menu ") + command);
     if (auto* action = main.findChild<QAction*>(command)) action->trigger();
   } else if (choice < 74) {
@@ -495,6 +500,44 @@ void RandomPlay::Reconcile() {
   if (replay_due_) Fail("the balance ran out and no replay question came");
 }
 
+void RandomPlay::CheckCardSizes(TableWindow& main) {
+  // Large cards while the item is checked and the window has room for them, normal cards
+  // otherwise, the item saying why; every hold button as wide as its card, every face its size.
+  auto* item = main.findChild<QAction*>("MenuViewLargeCards");
+  if (item == nullptr) {
+    Fail("the table has no Large Cards item");
+    return;
+  }
+  const QSize outer = OuterSize(main);
+  // A resize the window system has made but not yet reported is checked once it arrives.
+  if (outer != main.frameGeometry().size()) return;
+  const QSize large = kCardFaceSize * 2;
+  const LargeCardsFit fit = FitLargeCards(
+      PixelsToTwips(outer.width()), PixelsToTwips(outer.height()), PixelsToTwips(large.width()),
+      PixelsToTwips(large.height()), PixelsToTwips(Child<QWidget>(main, "Label1")->height()));
+  const bool shown_large = item->isChecked() && fit == LargeCardsFit::kFits;
+  if (shown_large) ++events_with_large_cards;
+  const QSize card_size = shown_large ? large : kCardFaceSize;
+  QString text = "&Large Cards";
+  if (item->isChecked() && fit == LargeCardsFit::kTooNarrow) text += " (the window is too narrow)";
+  if (item->isChecked() && fit == LargeCardsFit::kTooLow)
+    text += " (the window is not tall enough)";
+  if (item->text() != text) Fail("the Large Cards item reads " + item->text().toStdString());
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    auto* card = Child<PictureBox>(main, ("Card" + std::to_string(slot)).c_str());
+    auto* hold = Child<QWidget>(main, ("Hold" + std::to_string(slot)).c_str());
+    const bool face_fits =
+        card->PictureIndex() < 0 || card->pixmap().deviceIndependentSize().toSize() == card_size;
+    if (card->size() != card_size || hold->width() != card->width() || !face_fits) {
+      Fail("Card" + std::to_string(slot) + " is " + std::to_string(card->width()) + " x " +
+           std::to_string(card->height()) + " with its hold " + std::to_string(hold->width()) +
+           " wide, for a window of " + std::to_string(outer.width()) + " x " +
+           std::to_string(outer.height()) + (item->isChecked() ? " with" : " without") +
+           " large cards");
+    }
+  }
+}
+
 void RandomPlay::Check(bool nested) {
   if (main_.isNull() || !main_->isVisible() || !state_) return;
   const GameState& s = *state_;
@@ -559,6 +602,8 @@ void RandomPlay::Check(bool nested) {
                       : "mixed") +
          ", View Cards " + std::to_string(view) + ", bonus " + std::to_string(pending));
   }
+
+  CheckCardSizes(main);
 
   if (Child<QLabel>(main, "MoneyLCD")->text().toStdString() != FormatAmount(s.Money) ||
       Child<QLabel>(main, "BetLCD")->text().toStdString() != FormatAmount(s.Bet)) {

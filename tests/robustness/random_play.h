@@ -25,8 +25,9 @@ class CallbackBoxes : public MessageBoxes {
   }
 };
 
-// Plays the real windows with random input from a seed: clicks, keys, menu commands, scroll
-// bars, typing, dialogs opened and closed every way, resizes and every answer to every box.
+// Plays the real windows with random input from a seed: clicks, keys, menu commands (Large
+// Cards among them), scroll bars, typing, dialogs opened and closed every way, resizes and every
+// answer to every box.
 // After each event it checks the game's invariants and a money ledger kept on its own.
 class RandomPlay : public QObject {
   Q_OBJECT
@@ -44,7 +45,8 @@ class RandomPlay : public QObject {
   int games_started = 0;
   int bonus_answers = 0;  // Take or Discard pressed on an offered bonus card
   int views_charged = 0;
-  std::string Trace() const;  // the last events before a failure
+  int events_with_large_cards = 0;  // events after which the table showed large cards
+  std::string Trace() const;        // the last events before a failure
 
  private:
   void StartGame();
@@ -56,6 +58,7 @@ class RandomPlay : public QObject {
   void ActOnViewForm(QWidget& view);
   void ActOnScrollBar(QScrollBar& bar);
   void Check(bool nested);
+  void CheckCardSizes(TableWindow& main);
   void Reconcile();
   void OnOptionOk();
   void Fail(const std::string& why);

@@ -23,9 +23,9 @@ void Play(unsigned seed, int events) {
   EXPECT_GE(play.played, events);
   std::printf(
       "seed %u: %d events, %d hands scored, %d bonus offers answered, %d views paid, "
-      "%d games\n",
+      "%d games, %d events with large cards\n",
       seed, play.played, play.hands_scored, play.bonus_answers, play.views_charged,
-      play.games_started);
+      play.games_started, play.events_with_large_cards);
 }
 
 TEST_P(RandomPlayTest, NoSequenceOfInputBreaksTheGameOrItsMoney) {
