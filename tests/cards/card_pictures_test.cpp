@@ -60,6 +60,16 @@ TEST(CardPictures, OutsideTheSetThereIsNoFace) {
   EXPECT_TRUE(box.pixmap().isNull());
 }
 
+// How many pixels of a scaled face differ from the art pixel whose square they lie in.
+int PixelsOffTheirSquare(const QImage& scaled, const QImage& one, int square) {
+  int wrong = 0;
+  for (int y = 0; y < scaled.height(); ++y) {
+    for (int x = 0; x < scaled.width(); ++x)
+      wrong += scaled.pixel(x, y) != one.pixel(x / square, y / square);
+  }
+  return wrong;
+}
+
 // On a high-dpi screen every art pixel becomes a whole square of screen pixels.
 TEST(CardPictures, ScalesByWholeStepsPixelForPixel) {
   const QImage one = CardPictures::Instance().Face(40, 1.0).toImage();
@@ -70,12 +80,7 @@ TEST(CardPictures, ScalesByWholeStepsPixelForPixel) {
     EXPECT_EQ(big.deviceIndependentSize().toSize(), QSize(85, 110)) << ratio;
     const QImage image = big.toImage();
     ASSERT_EQ(image.size(), QSize(85, 110) * step);
-    int wrong = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x)
-        wrong += image.pixel(x, y) != one.pixel(x / step, y / step);
-    }
-    EXPECT_EQ(wrong, 0) << ratio;
+    EXPECT_EQ(PixelsOffTheirSquare(image, one, step), 0) << ratio;
   }
   EXPECT_EQ(CardPictures::Instance().Face(40, 1.0).devicePixelRatio(), 1.0);
   // A scaled face is made once and then shared, like the decoded ones.
@@ -96,12 +101,7 @@ TEST(CardPictures, LargeFacesAreTwiceTheSizePixelForPixel) {
     const QImage image = large.toImage();
     const int square = 2 * static_cast<int>(ratio);
     ASSERT_EQ(image.size(), QSize(85, 110) * square);
-    int wrong = 0;
-    for (int y = 0; y < image.height(); ++y) {
-      for (int x = 0; x < image.width(); ++x)
-        wrong += image.pixel(x, y) != one.pixel(x / square, y / square);
-    }
-    EXPECT_EQ(wrong, 0) << ratio;
+    EXPECT_EQ(PixelsOffTheirSquare(image, one, square), 0) << ratio;
     EXPECT_EQ(CardPictures::Instance().Face(7, ratio, 2).cacheKey(), large.cacheKey());
   }
   EXPECT_NE(CardPictures::Instance().Face(7, 2.0, 1).cacheKey(),
