@@ -83,11 +83,13 @@ TEST_F(TableStart, MenuHasItsCaptionsAndShortcuts) {
   auto* games = table->findChild<QMenu*>("MenuGames");
   ASSERT_NE(games, nullptr);
   EXPECT_EQ(games->title(), "Ga&mes");
-  // AboutDialog is a command on the menu bar itself; the Games menu holds the four items in order.
+  // AboutDialog is a command on the menu bar itself, after the View menu; the Games menu holds
+  // the four items in order.
   const QList<QAction*> bar = table->menuBar()->actions();
-  ASSERT_EQ(bar.size(), 2);
+  ASSERT_EQ(bar.size(), 3);
   EXPECT_EQ(bar[0]->menu(), games);
-  EXPECT_EQ(bar[1], Action("MenuAbout"));
+  EXPECT_EQ(bar[1]->menu(), table->findChild<QMenu*>("MenuView"));
+  EXPECT_EQ(bar[2], Action("MenuAbout"));
   ASSERT_EQ(games->actions().size(), 4);
   EXPECT_EQ(games->actions()[3], Action("MenuGamesExit"));
 }

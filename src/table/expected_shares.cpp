@@ -1,0 +1,89 @@
+#include "expected_shares.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include "outcome_shares.h"
+#include "situation.h"
+
+namespace tabrill {
+
+namespace {
+
+Outcome OutcomeOf(strategy::HandClass hand_class) {
+  switch (hand_class) {
+    case strategy::HandClass::kRoyalFlush:
+      return Outcome::RoyalFlush;
+    case strategy::HandClass::kStraightFlush:
+      return Outcome::StraightFlush;
+    case strategy::HandClass::kFourOfAKind:
+      return Outcome::FourOfAKind;
+    case strategy::HandClass::kFullHouse:
+      return Outcome::FullHouse;
+    case strategy::HandClass::kFlush:
+      return Outcome::Flush;
+    case strategy::HandClass::kStraight:
+      return Outcome::Straight;
+    case strategy::HandClass::kThreeOfAKind:
+      return Outcome::ThreeOfAKind;
+    case strategy::HandClass::kTwoPairs:
+      return Outcome::TwoPairs;
+    case strategy::HandClass::kUpperPair:
+      return Outcome::UpperPair;
+    case strategy::HandClass::kLowerPair:
+      return Outcome::LowerPair;
+    case strategy::HandClass::kNothing:
+      return Outcome::Nothing;
+  }
+  return Outcome::Nothing;
+}
+
+}  // namespace
+
+ExpectedShares::ExpectedShares(const GameState& state, std::function<void(const Shares&)> give,
+                               QObject* parent)
+    : QObject(parent), state_(state), give_(std::move(give)) {
+  connect(&counting_, &QFutureWatcherBase::finished, this, &ExpectedShares::Counted);
+}
+
+int ExpectedShares::SettingInForce() const {
+  return state_.CutAtNumber == 0 ? 0 : state_.CutCard;
+}
+
+void ExpectedShares::Want() {
+  wanted_ = true;
+  GiveOrCount();
+}
+
+void ExpectedShares::SettingsChanged(const GameState& /*state*/) {
+  if (wanted_) GiveOrCount();
+}
+
+void ExpectedShares::GiveOrCount() {
+  const int setting = SettingInForce();
+  if (given_for_ == setting) return;
+  if (const auto found = counted_.find(setting); found != counted_.end()) {
+    given_for_ = setting;
+    give_(found->second);
+    return;
+  }
+  // One count at a time; when it ends, the setting then in force is looked at again.
+  if (counting_.isRunning()) return;
+  counting_for_ = setting;
+  const strategy::Situation situation =
+      setting == 0 ? strategy::Situation::RandomCut() : strategy::Situation::FixedCut(setting);
+  counting_.setFuture(QtConcurrent::run(
+      [situation] { return strategy::OutcomeShares(strategy::GamePayTable(), situation); }));
+}
+
+void ExpectedShares::Counted() {
+  const auto by_class = counting_.result();
+  Shares shares{};
+  for (int i = 0; i < strategy::kHandClassCount; ++i) {
+    const Outcome outcome = OutcomeOf(static_cast<strategy::HandClass>(i));
+    shares[static_cast<std::size_t>(outcome)] = by_class[static_cast<std::size_t>(i)];
+  }
+  counted_[counting_for_] = shares;
+  GiveOrCount();
+}
+
+}  // namespace tabrill

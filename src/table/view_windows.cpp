@@ -1,0 +1,68 @@
+#include "view_windows.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace tabrill {
+
+namespace {
+
+void Present(QWidget& window) {
+  window.show();
+  window.raise();
+  window.activateWindow();
+}
+
+}  // namespace
+
+ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
+    : state_(state),
+      listeners_(listeners),
+      statistics_(std::make_unique<StatisticsWindow>(state, listeners)) {
+  expected_ = std::make_unique<ExpectedShares>(state, [this](const ExpectedShares::Shares& shares) {
+    statistics_->SetExpectedShares(shares);
+  });
+  listeners_.Add(*expected_);
+  // The shares under best play are counted only once the window is first shown.
+  statistics_->installEventFilter(this);
+}
+
+ViewWindows::~ViewWindows() {
+  listeners_.Remove(*expected_);
+}
+
+void ViewWindows::OpenAdvisor(bool hand_in_play) {
+  if (!advisor_) {
+    advisor_ = std::make_unique<advisor::AdvisorWindow>(state_, listeners_);
+    if (hand_in_play) advisor_->FollowDealtHand();
+  }
+  Present(*advisor_);
+}
+
+void ViewWindows::OpenPayTable() {
+  if (!pay_table_) pay_table_ = std::make_unique<PayTableWindow>(state_, listeners_);
+  Present(*pay_table_);
+}
+
+void ViewWindows::OpenStatistics() {
+  Present(*statistics_);
+}
+
+void ViewWindows::OpenHowToPlay() {
+  if (!how_to_play_) how_to_play_ = std::make_unique<HowToPlayWindow>();
+  Present(*how_to_play_);
+}
+
+void ViewWindows::CloseAll() {
+  for (QWidget* window : std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(),
+                                                         advisor_.get(), how_to_play_.get()}) {
+    if (window != nullptr) window->close();
+  }
+}
+
+bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == statistics_.get() && event->type() == QEvent::Show) expected_->Want();
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace tabrill

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <memory>
+
+#include "advisor_window.h"
+#include "expected_shares.h"
+#include "game_state.h"
+#include "hand_listener.h"
+#include "how_to_play_window.h"
+#include "pay_table_window.h"
+#include "statistics_window.h"
+
+namespace tabrill {
+
+// The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
+// the run and the help. Each opens (or comes to the front) on its command and is kept until
+// the program ends. The statistics window is made at once, hidden, so that it counts every
+// hand from the first. They follow the game through `listeners`, which must outlive them.
+class ViewWindows : public QObject {
+  Q_OBJECT
+
+ public:
+  ViewWindows(const GameState& state, HandListeners& listeners);
+  ~ViewWindows() override;
+
+  // `hand_in_play`: between the deal and the draw, so that a new advisor takes up the hand.
+  void OpenAdvisor(bool hand_in_play);
+  void OpenPayTable();
+  void OpenStatistics();
+  void OpenHowToPlay();
+  // Closes every window that is open; they stay made for their next opening.
+  void CloseAll();
+
+  // Each window once made, else null.
+  advisor::AdvisorWindow* Advisor() const { return advisor_.get(); }
+  PayTableWindow* PayTable() const { return pay_table_.get(); }
+  StatisticsWindow* Statistics() const { return statistics_.get(); }
+  HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  const GameState& state_;
+  HandListeners& listeners_;
+  std::unique_ptr<StatisticsWindow> statistics_;
+  std::unique_ptr<ExpectedShares> expected_;
+  std::unique_ptr<PayTableWindow> pay_table_;
+  std::unique_ptr<advisor::AdvisorWindow> advisor_;
+  std::unique_ptr<HowToPlayWindow> how_to_play_;
+};
+
+}  // namespace tabrill
