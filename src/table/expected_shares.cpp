@@ -9,6 +9,9 @@ namespace tabrill {
 
 namespace {
 
+// Thrown between the stages of a count to stop it.
+struct Stopped {};
+
 Outcome OutcomeOf(strategy::HandClass hand_class) {
   switch (hand_class) {
     case strategy::HandClass::kRoyalFlush:
@@ -45,6 +48,10 @@ ExpectedShares::ExpectedShares(const GameState& state, std::function<void(const 
   connect(&counting_, &QFutureWatcherBase::finished, this, &ExpectedShares::Counted);
 }
 
+ExpectedShares::~ExpectedShares() {
+  *stop_ = true;
+}
+
 int ExpectedShares::SettingInForce() const {
   return state_.CutAtNumber == 0 ? 0 : state_.CutCard;
 }
@@ -72,11 +79,23 @@ void ExpectedShares::GiveOrCount() {
   const strategy::Situation situation =
       setting == 0 ? strategy::Situation::RandomCut() : strategy::Situation::FixedCut(setting);
   counting_.setFuture(QtConcurrent::run(
-      [situation] { return strategy::OutcomeShares(strategy::GamePayTable(), situation); }));
+      [situation, stop = stop_]() -> std::optional<std::array<double, strategy::kHandClassCount>> {
+        strategy::ReturnsOptions options;
+        options.progress = [&stop](double /*done*/) {
+          if (*stop) throw Stopped{};
+        };
+        try {
+          return strategy::OutcomeShares(strategy::GamePayTable(), situation, options);
+        } catch (const Stopped&) {
+          return std::nullopt;
+        }
+      }));
 }
 
 void ExpectedShares::Counted() {
-  const auto by_class = counting_.result();
+  const auto counted = counting_.result();
+  if (!counted) return;
+  const auto& by_class = *counted;
   Shares shares{};
   for (int i = 0; i < strategy::kHandClassCount; ++i) {
     const Outcome outcome = OutcomeOf(static_cast<strategy::HandClass>(i));

@@ -3,8 +3,10 @@
 #include <QFutureWatcher>
 #include <QObject>
 #include <array>
+#include <atomic>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 
 #include "game_state.h"
@@ -25,6 +27,8 @@ class ExpectedShares : public QObject, public HandListener {
   // `give` receives the shares of the cut in force whenever they are ready.
   ExpectedShares(const GameState& state, std::function<void(const Shares&)> give,
                  QObject* parent = nullptr);
+  // A count still running stops at its next stage, so that the program ends without waiting.
+  ~ExpectedShares() override;
 
   // From now on the shares follow the cut in force.
   void Want();
@@ -44,7 +48,8 @@ class ExpectedShares : public QObject, public HandListener {
   int counting_for_ = -1;
   std::optional<int> given_for_;
   std::map<int, Shares> counted_;
-  QFutureWatcher<std::array<double, strategy::kHandClassCount>> counting_;
+  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
+  QFutureWatcher<std::optional<std::array<double, strategy::kHandClassCount>>> counting_;
 };
 
 }  // namespace tabrill
