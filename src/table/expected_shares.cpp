@@ -56,9 +56,9 @@ int ExpectedShares::SettingInForce() const {
   return state_.CutAtNumber == 0 ? 0 : state_.CutCard;
 }
 
-void ExpectedShares::Want() {
-  wanted_ = true;
-  GiveOrCount();
+void ExpectedShares::SetWanted(bool wanted) {
+  wanted_ = wanted;
+  if (wanted_) GiveOrCount();
 }
 
 void ExpectedShares::SettingsChanged(const GameState& /*state*/) {
@@ -102,7 +102,7 @@ void ExpectedShares::Counted() {
     shares[static_cast<std::size_t>(outcome)] = by_class[static_cast<std::size_t>(i)];
   }
   counted_[counting_for_] = shares;
-  GiveOrCount();
+  if (wanted_) GiveOrCount();
 }
 
 }  // namespace tabrill

@@ -17,8 +17,9 @@
 namespace tabrill {
 
 // How often each outcome comes under best play at the cut in force, for the statistics. The
-// count takes about half a second on every core, so it runs on a worker thread, only once it is
-// first wanted, and once for each cut setting; a change of the cut brings that cut's shares.
+// count takes about half a second on every core, so it runs on a worker thread, only while the
+// shares are wanted (the window is shown), and once for each cut setting; a change of the cut
+// brings that cut's shares.
 class ExpectedShares : public QObject, public HandListener {
   Q_OBJECT
 
@@ -30,8 +31,8 @@ class ExpectedShares : public QObject, public HandListener {
   // A count still running stops at its next stage, so that the program ends without waiting.
   ~ExpectedShares() override;
 
-  // From now on the shares follow the cut in force.
-  void Want();
+  // While wanted, the shares follow the cut in force.
+  void SetWanted(bool wanted);
   bool Counting() const { return counting_.isRunning(); }
 
   void SettingsChanged(const GameState& state) override;

@@ -257,10 +257,16 @@ void TableWindow::GoClick() {
   SetHoldsEnabled(false);
   // The keyboard goes on to the next hand rather than to the first card picture.
   deal_->setFocus();
-  if (OfferBonusOrScore(state_, services_)) {
-    AnswerBonus(state_, services_, BonusDialog::Run(*this, state_));
+  if (!OfferBonusOrScore(state_, services_)) {
+    menu_games_view_cards_->setEnabled(false);
+    return;
   }
-  menu_games_view_cards_->setEnabled(false);
+  // The answer and the end of the draw happen as the offer closes, before any other input
+  // that arrives while the dialog's loop winds down can reach the table.
+  BonusDialog::Run(*this, state_, [this](BonusChoice choice) {
+    AnswerBonus(state_, services_, choice);
+    menu_games_view_cards_->setEnabled(false);
+  });
 }
 
 void TableWindow::MenuGamesNewClick() {

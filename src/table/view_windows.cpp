@@ -23,7 +23,7 @@ ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
     statistics_->SetExpectedShares(shares);
   });
   listeners_.Add(*expected_);
-  // The shares under best play are counted only once the window is first shown.
+  // The shares under best play are counted only while the window is shown.
   statistics_->installEventFilter(this);
 }
 
@@ -61,7 +61,10 @@ void ViewWindows::CloseAll() {
 }
 
 bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == statistics_.get() && event->type() == QEvent::Show) expected_->Want();
+  if (watched == statistics_.get()) {
+    if (event->type() == QEvent::Show) expected_->SetWanted(true);
+    if (event->type() == QEvent::Hide) expected_->SetWanted(false);
+  }
   return QObject::eventFilter(watched, event);
 }
 
