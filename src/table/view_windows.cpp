@@ -18,17 +18,17 @@ void Present(QWidget& window) {
 ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
     : state_(state),
       listeners_(listeners),
-      statistics_(std::make_unique<StatisticsWindow>(state, listeners)) {
+      early_record_(std::make_unique<SessionRecord>(state.Money)) {
+  listeners_.Add(*early_record_);
   expected_ = std::make_unique<ExpectedShares>(state, [this](const ExpectedShares::Shares& shares) {
-    statistics_->SetExpectedShares(shares);
+    if (statistics_) statistics_->SetExpectedShares(shares);
   });
   listeners_.Add(*expected_);
-  // The shares under best play are counted only while the window is shown.
-  statistics_->installEventFilter(this);
 }
 
 ViewWindows::~ViewWindows() {
   listeners_.Remove(*expected_);
+  if (early_record_) listeners_.Remove(*early_record_);
 }
 
 void ViewWindows::OpenAdvisor(bool hand_in_play) {
@@ -45,6 +45,14 @@ void ViewWindows::OpenPayTable() {
 }
 
 void ViewWindows::OpenStatistics() {
+  if (!statistics_) {
+    statistics_ = std::make_unique<StatisticsWindow>(state_, listeners_);
+    statistics_->TakeUpRecord(*early_record_);
+    listeners_.Remove(*early_record_);
+    early_record_.reset();
+    // The shares under best play are counted only while the window is shown.
+    statistics_->installEventFilter(this);
+  }
   Present(*statistics_);
 }
 

@@ -632,8 +632,8 @@ void RandomPlay::Check(bool nested) {
       Fail("the advisor offers a best hold with the holds closed");
     }
   }
-  if (main.Views().Statistics()->Record().Hands() != hands_scored - hands_at_start_) {
-    Fail("the statistics count " + std::to_string(main.Views().Statistics()->Record().Hands()) +
+  if (main.Views().Record().Hands() != hands_scored - hands_at_start_) {
+    Fail("the statistics count " + std::to_string(main.Views().Record().Hands()) +
          " hands, the play scored " + std::to_string(hands_scored - hands_at_start_));
   }
 

@@ -216,22 +216,23 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   EXPECT_FALSE(advisor->BestHold());
 }
 
-TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayOnceShown) {
+TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenShown) {
   // Hands played before the window is first opened are counted.
   ScriptDeckFrom(1, kNothingThenLowerPair);
   Deal();
   Go();
+  EXPECT_EQ(table->Views().Statistics(), nullptr) << "made when first opened";
+  EXPECT_EQ(table->Views().Record().Hands(), 1);
+  Action("MenuViewStatistics")->trigger();
   StatisticsWindow* statistics = table->Views().Statistics();
   ASSERT_NE(statistics, nullptr);
-  EXPECT_FALSE(statistics->isVisible());
   EXPECT_EQ(statistics->Record().Hands(), 1);
+  EXPECT_EQ(statistics->Record().GamesStarted(), 1) << "the game the program began with";
   auto* outcomes = statistics->findChild<QTableWidget*>("OutcomeTable");
   ASSERT_NE(outcomes, nullptr);
+  EXPECT_EQ(outcomes->item(10, 1)->text(), "0");
+  EXPECT_EQ(outcomes->item(9, 1)->text(), "1") << "the lower pair, played before it opened";
   const auto expected_shown = [&] { return !outcomes->item(0, 3)->text().endsWith("\u2013"); };
-  QTest::qWait(200);
-  EXPECT_FALSE(expected_shown()) << "nothing is counted before the window is shown";
-
-  Action("MenuViewStatistics")->trigger();
   QTRY_VERIFY_WITH_TIMEOUT(expected_shown(), 120000);
   const auto shares =
       strategy::OutcomeShares(strategy::GamePayTable(), strategy::Situation::RandomCut());
