@@ -27,6 +27,8 @@ ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
 }
 
 ViewWindows::~ViewWindows() {
+  // The statistics window hides as it goes: it must no longer be watched by then.
+  if (statistics_) statistics_->removeEventFilter(this);
   listeners_.Remove(*expected_);
   if (early_record_) listeners_.Remove(*early_record_);
 }

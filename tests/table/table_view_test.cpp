@@ -233,6 +233,9 @@ TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenSho
   EXPECT_EQ(outcomes->item(10, 1)->text(), "0");
   EXPECT_EQ(outcomes->item(9, 1)->text(), "1") << "the lower pair, played before it opened";
   const auto expected_shown = [&] { return !outcomes->item(0, 3)->text().endsWith("\u2013"); };
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "the shares under best play take minutes here: checked in the optimized build";
+#endif
   QTRY_VERIFY_WITH_TIMEOUT(expected_shown(), 120000);
   const auto shares =
       strategy::OutcomeShares(strategy::GamePayTable(), strategy::Situation::RandomCut());
