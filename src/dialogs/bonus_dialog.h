@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <functional>
 
 #include "bonus.h"
 #include "fixed_dialog.h"
@@ -20,8 +21,10 @@ class BonusDialog : public FixedDialog {
   static constexpr int kHeight = 2880;
 
   // Offers BonusCard modally over the table window and returns the player's answer once the
-  // offer has gone from the screen.
-  static BonusChoice Run(QWidget& table, const GameState& state);
+  // offer has gone from the screen. `answer`, when given, acts on it as the offer closes, before
+  // the table can take any other input.
+  static BonusChoice Run(QWidget& table, const GameState& state,
+                         const std::function<void(BonusChoice)>& answer = {});
 
   BonusDialog(QWidget& table, const GameState& state);
 

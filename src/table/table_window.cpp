@@ -16,12 +16,14 @@
 #include "frame_watch.h"
 #include "hand_flow.h"
 #include "large_cards_fit.h"
+#include "hint_frame.h"
 #include "layout_table.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
 #include "pointers.h"
 #include "qt_table_geometry.h"
+#include "table_hint.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
 
@@ -63,13 +65,17 @@ void ApplyPointer(QWidget& widget, Pointer shape) {
 }  // namespace
 
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
-    : state_(state), services_{boxes, random, *this} {
+    : state_(state),
+      services_{boxes, random, *this},
+      views_(std::make_unique<ViewWindows>(state, services_.listeners)) {
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
+  hint_ = new TableHint([this](const advisor::HoldFlags& flags) { ShowHint(flags); }, this);
+  services_.listeners.Add(*hint_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
   move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
@@ -79,6 +85,8 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
 
 TableWindow::~TableWindow() {
   if (view_cards_) view_cards_->close();
+  services_.listeners.Remove(*hint_);
+  views_.reset();
 }
 
 void TableWindow::BuildMenu() {
@@ -96,15 +104,36 @@ void TableWindow::BuildMenu() {
   item = games->addAction("E&xit", this, &TableWindow::MenuGamesExitClick);
   item->setObjectName("MenuGamesExit");
   item->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_X));
-  QMenu* view = menuBar()->addMenu("&View");
-  view->setObjectName("MenuView");
-  AddLargeCardsItem(*view);
+  BuildViewMenu();
   item = menuBar()->addAction("&About", this, &TableWindow::MenuAboutClick);
   item->setObjectName("MenuAbout");
   // The menus speak in the system's menu font, not in the table's bold button font.
   QFont menu_font = QApplication::font(menuBar());
   menu_font.setResolveMask(QFont::AllPropertiesResolved);
   menuBar()->setFont(menu_font);
+}
+
+void TableWindow::BuildViewMenu() {
+  QMenu* view = menuBar()->addMenu("&View");
+  view->setObjectName("MenuView");
+  QAction* item = view->addAction("&Advisor", this, [this] {
+    views_->OpenAdvisor(go_->isEnabledTo(this) && hold_[1]->isEnabledTo(this));
+  });
+  item->setObjectName("MenuViewAdvisor");
+  menu_view_hint_ = view->addAction("&Hint", this, &TableWindow::MenuViewHintClick);
+  menu_view_hint_->setObjectName("MenuViewHint");
+  menu_view_hint_->setShortcut(QKeySequence(Qt::Key_H));
+  view->addSeparator();
+  item = view->addAction("&Pay Table", this, [this] { views_->OpenPayTable(); });
+  item->setObjectName("MenuViewPayTable");
+  item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
+  item->setObjectName("MenuViewStatistics");
+  item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
+  item->setObjectName("MenuViewHowToPlay");
+  item->setShortcut(QKeySequence(Qt::Key_F1));
+  // Last, how the table itself is shown.
+  view->addSeparator();
+  AddLargeCardsItem(*view);
 }
 
 void TableWindow::AddLargeCardsItem(QMenu& view) {
@@ -137,6 +166,9 @@ void TableWindow::BuildControls() {
     card->installEventFilter(this);
     connect(card, &PictureBox::clicked, this, [this, i] { ClickOnCards(i); });
     card_[static_cast<std::size_t>(i)] = card;
+    auto* frame = new HintFrame(*card);
+    frame->setObjectName(QString("Hint%1").arg(i));
+    hint_frame_[static_cast<std::size_t>(i)] = frame;
   }
   for (int i = 1; i <= 5; ++i) {
     auto* hold = new CommandButton(QString(), table);
@@ -233,6 +265,8 @@ void TableWindow::DealClick() {
   SetHoldsEnabled(true);
   deal_->setEnabled(false);
   menu_games_view_cards_->setEnabled(true);
+  // The keyboard goes on to the draw: Return plays the hand once the holds are chosen.
+  go_->setFocus();
 }
 
 void TableWindow::HoldClick(int index) {
@@ -254,10 +288,16 @@ void TableWindow::GoClick() {
   SetHoldsEnabled(false);
   // The keyboard goes on to the next hand rather than to the first card picture.
   deal_->setFocus();
-  if (OfferBonusOrScore(state_, services_)) {
-    AnswerBonus(state_, services_, BonusDialog::Run(*this, state_));
+  if (!OfferBonusOrScore(state_, services_)) {
+    menu_games_view_cards_->setEnabled(false);
+    return;
   }
-  menu_games_view_cards_->setEnabled(false);
+  // The answer and the end of the draw happen as the offer closes, before any other input
+  // that arrives while the dialog's loop winds down can reach the table.
+  BonusDialog::Run(*this, state_, [this](BonusChoice choice) {
+    AnswerBonus(state_, services_, choice);
+    menu_games_view_cards_->setEnabled(false);
+  });
 }
 
 void TableWindow::MenuGamesNewClick() {
@@ -286,6 +326,19 @@ void TableWindow::MenuAboutClick() {
   AboutDialog::Run(*this, state_, services_.random);
 }
 
+void TableWindow::MenuViewHintClick() {
+  if (hold_[1]->isEnabledTo(this)) hint_->Request();
+}
+
+void TableWindow::ShowHint(const advisor::HoldFlags& flags) {
+  for (int i = 1; i <= 5; ++i) {
+    const bool marked = flags[static_cast<std::size_t>(i - 1)];
+    hint_frame_[static_cast<std::size_t>(i)]->setVisible(marked);
+    card_[static_cast<std::size_t>(i)]->setAccessibleDescription(
+        marked ? QStringLiteral("The hint holds this card") : QString());
+  }
+}
+
 void TableWindow::ShowHoldCaption(int index) {
   QPushButton& hold = *hold_[static_cast<std::size_t>(index)];
   hold.setText(hold_caption_[static_cast<std::size_t>(state_.Held[index] == 1 ? 1 : 0)]);
@@ -293,6 +346,8 @@ void TableWindow::ShowHoldCaption(int index) {
 
 void TableWindow::SetHoldsEnabled(bool enabled) {
   for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setEnabled(enabled);
+  // A hint is about the holds, so it is there while they are open.
+  menu_view_hint_->setEnabled(enabled);
 }
 
 void TableWindow::FrameMarginsChanged() {
@@ -323,6 +378,7 @@ void TableWindow::resizeEvent(QResizeEvent* event) {
 void TableWindow::closeEvent(QCloseEvent* event) {
   // Closing the table ends the game: no other window may keep it running.
   if (view_cards_) view_cards_->close();
+  views_->CloseAll();
   event->accept();
   QCoreApplication::quit();
 }
@@ -342,6 +398,19 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
     }
   }
   return QMainWindow::eventFilter(watched, event);
+}
+
+void TableWindow::keyPressEvent(QKeyEvent* event) {
+  // 1 to 5 do what a click on that card picture does: toggle its hold, or place a taken bonus
+  // card there. Keys typed in a box or dialog go to it, never here.
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const int key = event->key();
+  if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_5) {
+    ClickOnCards(key - Qt::Key_1 + 1);
+    event->accept();
+    return;
+  }
+  QMainWindow::keyPressEvent(event);
 }
 
 void TableWindow::SetMoneyCaption(std::string_view text) {

@@ -10,15 +10,19 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <memory>
 
 #include "game_state.h"
 #include "hand_listener.h"
 #include "paid_look.h"
 #include "picture_box.h"
 #include "run_time_services.h"
+#include "view_windows.h"
 
 namespace tabrill {
 
+class HintFrame;
+class TableHint;
 class ViewCardsDialog;
 
 // The table: five cards with their hold buttons, New Deal and Go, the money and bet displays
@@ -37,6 +41,9 @@ class TableWindow : public QMainWindow, public TableControls {
   // scores the hand, or toggles that slot's hold while the holds are open.
   void ClickOnCards(int card_number);
 
+  // The windows of the View menu, made on first use and kept for the run.
+  ViewWindows& Views() { return *views_; }
+
   void SetMoneyCaption(std::string_view text) override;
   void SetBetCaption(std::string_view text) override;
   void SetDealEnabled(bool enabled) override;
@@ -50,10 +57,13 @@ class TableWindow : public QMainWindow, public TableControls {
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void BuildControls();
   void BuildMenu();
+  // The View menu: the advisor and its hint, then the windows beside the table.
+  void BuildViewMenu();
   // Adds the "Large Cards" check item to the View menu.
   void AddLargeCardsItem(QMenu& view);
   void Load();
@@ -75,6 +85,9 @@ class TableWindow : public QMainWindow, public TableControls {
   void MenuGamesViewCardsClick();
   void MenuGamesExitClick();
   void MenuAboutClick();
+  void MenuViewHintClick();
+  // Frames the cards of `flags` in gold; all false takes the frames away.
+  void ShowHint(const advisor::HoldFlags& flags);
 
   void ShowHoldCaption(int index);
   void SetHoldsEnabled(bool enabled);
@@ -83,6 +96,9 @@ class TableWindow : public QMainWindow, public TableControls {
   RunTimeServices services_;
   PaidLooks looks_;
   QPointer<ViewCardsDialog> view_cards_;
+  // Declared after the services, whose listeners the windows join: they go first.
+  std::unique_ptr<ViewWindows> views_;
+  TableHint* hint_ = nullptr;
 
   std::array<PictureBox*, 6> card_{};  // slots 1..5
   std::array<QPushButton*, 6> hold_{};
@@ -92,8 +108,10 @@ class TableWindow : public QMainWindow, public TableControls {
   QLabel* money_lcd_ = nullptr;
   QLabel* label2_ = nullptr;
   QLabel* bet_lcd_ = nullptr;
+  std::array<HintFrame*, 6> hint_frame_{};  // slots 1..5
   QAction* menu_games_view_cards_ = nullptr;
   QAction* menu_view_large_cards_ = nullptr;
+  QAction* menu_view_hint_ = nullptr;
   QFocusFrame* card_focus_ = nullptr;  // shows which card picture has the keyboard focus
   QSize laid_out_for_;                 // the outer size the table was last laid out from
 

@@ -203,6 +203,11 @@ void StatisticsWindow::GameOver(const GameState& state) {
   Refresh();
 }
 
+void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
+  record_ = record;
+  Refresh();
+}
+
 void StatisticsWindow::ResetClick() {
   record_.Reset(state_.Money);
   Refresh();

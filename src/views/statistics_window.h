@@ -31,6 +31,8 @@ class StatisticsWindow : public QWidget, public HandListener {
   void SetExpectedShares(const std::array<double, kOutcomes>& shares);
 
   const SessionRecord& Record() const { return record_; }
+  // Goes on from a record kept before the window was made, so that it shows every hand since.
+  void TakeUpRecord(const SessionRecord& record);
 
   void NewGameStarted(const GameState& state) override;
   void CardLookedAt(const GameState& state, int position, LookCharge charge,

@@ -111,6 +111,22 @@ void RandomPlay::StartGame() {
   connect(menuView, &QAction::triggered, this, [this] { view_triggered_ = true; });
   connect(main_->findChild<QPushButton*>("Deal"), &QPushButton::clicked, this,
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
+  // Every window of the View menu follows the game from the start, so that the play checks the
+  // game with all of them listening.
+  for (const char* command :
+       {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics", "MenuViewHowToPlay"}) {
+    auto* action = main_->findChild<QAction*>(command);
+    if (action == nullptr) {
+      Fail(std::string("the table has no ") + command + " command");
+      return;
+    }
+    action->trigger();
+  }
+  hands_at_start_ = hands_scored;
+  // However the Reset button is pressed (a click, or a key on its window), the count restarts.
+  connect(Child<QPushButton>(*main_->Views().Statistics(), "StatisticsReset"),
+          &QPushButton::clicked, this, [this] { hands_at_start_ = hands_scored; });
+  main_->activateWindow();
 }
 
 void RandomPlay::EndGame() {
@@ -173,6 +189,10 @@ void RandomPlay::ActOnTable() {
   for (QWidget* top : QApplication::topLevelWidgets()) {
     if (top->isVisible() && top->objectName() == "ViewForm") view = top;
   }
+  if (Pick(25) == 0) {
+    ActOnViewWindows(main);
+    return;
+  }
   const int choice = Pick(view != nullptr ? 100 : 85);
   if (choice >= 85) {
     ActOnViewForm(*view);
@@ -200,11 +220,25 @@ void RandomPlay::ActOnTable() {
     testing::DoubleClick(*Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()));
   } else if (choice < 66) {
     static const char* const kCommands[] = {
-        "MenuGamesNew", "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
-        "MenuAbout",    "MenuGamesOption", "MenuGamesExit",      "MenuViewLargeCards"};
+        "MenuGamesNew",     "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
+        "MenuAbout",        "MenuGamesOption", "MenuGamesExit",      "MenuViewAdvisor",
+        "MenuViewHint",     "MenuViewHint",    "MenuViewPayTable",   "MenuViewStatistics",
+        "MenuViewHowToPlay", "MenuViewLargeCards"};
     const char* command = kCommands[Pick(static_cast<int>(std::size(kCommands)))];
     Note(std::string("menu ") + command);
     if (auto* action = main.findChild<QAction*>(command)) action->trigger();
+  } else if (choice < 74 && Pick(2) == 0) {
+    // The keys of play: 1 to 5 (on the keypad too), the hint and the help, sent to whatever
+    // has the focus, as the other keys are.
+    static const std::pair<const char*, Qt::Key> kPlayKeys[] = {
+        {"1", Qt::Key_1}, {"2", Qt::Key_2}, {"3", Qt::Key_3},   {"4", Qt::Key_4},
+        {"5", Qt::Key_5}, {"H", Qt::Key_H}, {"F1", Qt::Key_F1}, {"6", Qt::Key_6}};
+    const auto& [name, key] = kPlayKeys[Pick(static_cast<int>(std::size(kPlayKeys)))];
+    const bool keypad = Pick(4) == 0;
+    main.activateWindow();
+    Note(std::string("key ") + (keypad ? "keypad " : "") + name);
+    QWidget* target = QApplication::focusWidget() != nullptr ? QApplication::focusWidget() : &main;
+    QTest::keyClick(target, key, keypad ? Qt::KeypadModifier : Qt::NoModifier);
   } else if (choice < 74) {
     struct Key {
       const char* name;
@@ -250,6 +284,28 @@ void RandomPlay::ActOnTable() {
   } else if (Pick(20) == 0) {
     Note("close the table's frame");
     main.close();
+  }
+}
+
+void RandomPlay::ActOnViewWindows(TableWindow& main) {
+  ViewWindows& views = main.Views();
+  QWidget* const windows[] = {views.Advisor(), views.PayTable(), views.Statistics(),
+                              views.HowToPlay()};
+  QWidget* window = windows[Pick(4)];
+  if (window == nullptr) return;
+  const std::string name = window->objectName().toStdString();
+  const int choice = Pick(4);
+  if (choice == 0) {
+    Note(name + ": close box");
+    window->close();
+  } else if (choice == 1 && window == views.Statistics()) {
+    Note(name + ": Reset");
+    QTest::mouseClick(Child<QPushButton>(*window, "StatisticsReset"), Qt::LeftButton);
+  } else {
+    Note(name + ": brought to the front");
+    window->show();
+    window->raise();
+    window->activateWindow();
   }
 }
 
@@ -498,6 +554,10 @@ void RandomPlay::Reconcile() {
          ", but the ledger says " + std::to_string(money_) + " and " + std::to_string(bet_));
   }
   if (replay_due_) Fail("the balance ran out and no replay question came");
+  // What the last event did is settled now: the Check of a step that a dialog suspended, run
+  // once that dialog's loop has ended, must not apply it again.
+  new_game_triggered_ = view_triggered_ = view_refused_ = false;
+  new_game_asked_ = new_game_yes_ = card_number_refused_ = option_ok_ = false;
 }
 
 void RandomPlay::CheckCardSizes(TableWindow& main) {
@@ -604,6 +664,22 @@ void RandomPlay::Check(bool nested) {
   }
 
   CheckCardSizes(main);
+  // The hint frames cards only while the holds are open, and the advisor has nothing to
+  // advise once they are closed; the statistics count every hand scored.
+  if (holds_off) {
+    for (int slot = 1; slot <= kHandSize; ++slot) {
+      if (Child<QWidget>(main, ("Hint" + std::to_string(slot)).c_str())->isVisibleTo(&main)) {
+        Fail("a hint frame shows on card " + std::to_string(slot) + " after the draw");
+      }
+    }
+    if (main.Views().Advisor() != nullptr && main.Views().Advisor()->BestHold()) {
+      Fail("the advisor offers a best hold with the holds closed");
+    }
+  }
+  if (main.Views().Record().Hands() != hands_scored - hands_at_start_) {
+    Fail("the statistics count " + std::to_string(main.Views().Record().Hands()) +
+         " hands, the play scored " + std::to_string(hands_scored - hands_at_start_));
+  }
 
   if (Child<QLabel>(main, "MoneyLCD")->text().toStdString() != FormatAmount(s.Money) ||
       Child<QLabel>(main, "BetLCD")->text().toStdString() != FormatAmount(s.Bet)) {

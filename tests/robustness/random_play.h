@@ -56,6 +56,8 @@ class RandomPlay : public QObject {
   void ActOnTable();
   void ActOnModal(QWidget& modal);
   void ActOnViewForm(QWidget& view);
+  // Closes a window of the View menu, brings one to the front or resets the statistics.
+  void ActOnViewWindows(TableWindow& main);
   void ActOnScrollBar(QScrollBar& bar);
   void Check(bool nested);
   void CheckCardSizes(TableWindow& main);
@@ -75,6 +77,7 @@ class RandomPlay : public QObject {
   ScriptedRandom random_;
   QPointer<TableWindow> main_;
   bool step_pending_ = false;
+  int hands_at_start_ = 0;  // hands_scored when the statistics began counting
 
   // The ledger: what Money and Bet must be, from the outcomes, views and new games seen.
   std::int32_t money_ = 0;

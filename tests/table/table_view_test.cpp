@@ -1,0 +1,255 @@
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableWidget>
+#include <QTest>
+#include <QWindow>
+
+#include "advice.h"
+#include "advisor_text.h"
+#include "card_names.h"
+#include "card_text.h"
+#include "count_tables.h"
+#include "hand_codes.h"
+#include "modal_watch.h"
+#include "outcome_shares.h"
+#include "table_fixture.h"
+
+namespace tabrill::testing {
+namespace {
+
+// The View menu of the real table and the windows it opens beside it.
+class TableView : public TableTest {
+ protected:
+  void Type(Qt::Key key) { QTest::keyClick(table->windowHandle(), key); }
+
+  QWidget* HintFrame(int slot) const {
+    return table->findChild<QWidget*>(QString("Hint%1").arg(slot));
+  }
+  // The slots whose card pictures show the hint's frame.
+  std::vector<int> HintedSlots() const {
+    std::vector<int> marked;
+    for (int i = 1; i <= 5; ++i) {
+      if (HintFrame(i)->isVisibleTo(CardBox(i))) marked.push_back(i);
+    }
+    return marked;
+  }
+  static bool TablesReady() { return strategy::TablesReady(strategy::GamePayTable(), true); }
+  static QString Text(QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name;
+    return label != nullptr ? label->text() : QString();
+  }
+};
+
+TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
+  const QList<QAction*> bar = table->menuBar()->actions();
+  ASSERT_EQ(bar.size(), 3);
+  QMenu* view = bar[1]->menu();
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(view->title(), "&View");
+  EXPECT_EQ(bar[0]->menu(), table->findChild<QMenu*>("MenuGames"));
+  EXPECT_EQ(bar[2], Action("MenuAbout"));
+  struct Item {
+    const char* name;  // nullptr for a separator
+    const char* caption;
+    QKeySequence shortcut;
+  };
+  const Item items[] = {{"MenuViewAdvisor", "&Advisor", QKeySequence()},
+                        {"MenuViewHint", "&Hint", QKeySequence(Qt::Key_H)},
+                        {nullptr, "", QKeySequence()},
+                        {"MenuViewPayTable", "&Pay Table", QKeySequence()},
+                        {"MenuViewStatistics", "&Statistics", QKeySequence()},
+                        {"MenuViewHowToPlay", "Ho&w to Play", QKeySequence(Qt::Key_F1)},
+                        {nullptr, "", QKeySequence()},
+                        {"MenuViewLargeCards", "&Large Cards", QKeySequence()}};
+  const QList<QAction*> actions = view->actions();
+  ASSERT_EQ(actions.size(), static_cast<qsizetype>(std::size(items)));
+  for (std::size_t i = 0; i < std::size(items); ++i) {
+    SCOPED_TRACE(i);
+    if (items[i].name == nullptr) {
+      EXPECT_TRUE(actions[static_cast<qsizetype>(i)]->isSeparator());
+      continue;
+    }
+    EXPECT_EQ(actions[static_cast<qsizetype>(i)], Action(items[i].name));
+    EXPECT_EQ(actions[static_cast<qsizetype>(i)]->text(), items[i].caption);
+    EXPECT_EQ(actions[static_cast<qsizetype>(i)]->shortcut(), items[i].shortcut);
+  }
+  // Alt+V opens the menu.
+  Type(Qt::Key_V);  // a plain V does nothing on the table
+  EXPECT_FALSE(view->isVisible());
+  QTest::keyClick(table->windowHandle(), Qt::Key_V, Qt::AltModifier);
+  QTRY_VERIFY(view->isVisible());
+  QTest::keyClick(view, Qt::Key_Escape);
+}
+
+TEST_F(TableView, EachItemOpensItsWindowWithItsCaptionAndOnlyOneOfIt) {
+  struct Item {
+    const char* action;
+    const char* window;
+    const char* caption;
+  };
+  for (const Item& item : {Item{"MenuViewAdvisor", "AdvisorWindow", "Advisor"},
+                           Item{"MenuViewPayTable", "PayTableWindow", "Pay Table"},
+                           Item{"MenuViewStatistics", "StatisticsWindow", "Statistics"},
+                           Item{"MenuViewHowToPlay", "HowToPlayWindow", "How to Play"}}) {
+    SCOPED_TRACE(item.action);
+    Action(item.action)->trigger();
+    std::vector<QWidget*> found;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == item.window) found.push_back(window);
+    }
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_TRUE(found[0]->isVisible());
+    EXPECT_EQ(found[0]->windowTitle(), item.caption);
+    // Closed and asked for again: the same window comes back.
+    found[0]->close();
+    Action(item.action)->trigger();
+    EXPECT_TRUE(found[0]->isVisible());
+  }
+  // Exit closes them all with the table.
+  boxes.Answer(BoxAnswer::Yes);
+  Action("MenuGamesExit")->trigger();
+  EXPECT_FALSE(table->isVisible());
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
+  }
+}
+
+TEST_F(TableView, F1OpensHowToPlayAndTheCloseBoxClosesItWithTheTable) {
+  EXPECT_EQ(table->Views().HowToPlay(), nullptr) << "made on first use";
+  Type(Qt::Key_F1);
+  HowToPlayWindow* help = table->Views().HowToPlay();
+  ASSERT_NE(help, nullptr);
+  EXPECT_TRUE(help->isVisible());
+  EXPECT_EQ(help->windowTitle(), "How to Play");
+  table->close();
+  EXPECT_FALSE(help->isVisible());
+}
+
+TEST_F(TableView, HintFramesTheBestHoldWithoutHoldingAndGoesAtTheNextToggle) {
+  QAction* hint = Action("MenuViewHint");
+  EXPECT_FALSE(hint->isEnabled()) << "no hand yet";
+  ScriptDeckFrom(1, {"TH", "JH", "QH", "KH", "2C"});
+  Deal();
+  EXPECT_TRUE(hint->isEnabled());
+  Type(Qt::Key_H);
+  QTRY_VERIFY_WITH_TIMEOUT(!HintedSlots().empty(), 60000);
+  EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(CardBox(2)->accessibleDescription(), "The hint holds this card");
+  EXPECT_TRUE(CardBox(5)->accessibleDescription().isEmpty());
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_EQ(state.Held[i], 0) << i;
+    EXPECT_EQ(Hold(i)->text(), "UnHold") << i;
+  }
+  EXPECT_EQ(table->Views().Advisor(), nullptr) << "the hint needs no Advisor window";
+  // The frames let a click through to the card: it toggles the hold, and the marks go.
+  ClickCard(1);
+  EXPECT_EQ(state.Held[1], 1);
+  EXPECT_TRUE(HintedSlots().empty());
+  EXPECT_TRUE(CardBox(2)->accessibleDescription().isEmpty());
+  // Asked again with the tables ready, the hint marks at once; the draw takes it away.
+  hint->trigger();
+  EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(state.Held[1], 1) << "the hint leaves the player's holds as they are";
+  Go();
+  EXPECT_TRUE(HintedSlots().empty());
+  EXPECT_FALSE(hint->isEnabled());
+  Type(Qt::Key_H);
+  EXPECT_TRUE(HintedSlots().empty());
+}
+
+TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus) {
+  // Cut at card 20: four spades to the king, then the 9 of diamonds at 25 and the ace of spades
+  // at 26, offered as the bonus card after a draw of one card.
+  state.CutAtNumber = 1;
+  state.CutCard = 20;
+  ScriptDeckFrom(20, {"KS", "QS", "JS", "TS", "3H", "9D", "AS"});
+  Deal();
+  // Opened between the deal and the draw, it takes up the hand on the table.
+  Action("MenuViewAdvisor")->trigger();
+  advisor::AdvisorWindow* advisor = table->Views().Advisor();
+  ASSERT_NE(advisor, nullptr);
+  QTRY_VERIFY_WITH_TIMEOUT(TablesReady() && Text(*advisor, "AdvisorStatus").isEmpty(), 60000);
+  const strategy::DealtHand dealt = advisor::HandCodes(state);
+  const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
+  const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
+  auto* holds = advisor->findChild<QTableWidget*>("AdvisorHolds");
+  ASSERT_NE(holds, nullptr);
+  EXPECT_EQ(holds->item(0, 0)->text(), advisor::HoldText(dealt, blind.Best().held));
+  EXPECT_EQ(advisor->BestHold(), (advisor::HoldFlags{true, true, true, true, false}));
+
+  // The keys hold the four spades; the advisor sees the player's hold is the best.
+  table->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+  for (Qt::Key key : {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_4}) Type(key);
+  EXPECT_TRUE(Text(*advisor, "AdvisorChoice").contains("is the best"));
+  Type(Qt::Key_4);
+  EXPECT_TRUE(Text(*advisor, "AdvisorChoice")
+                  .contains(QString::number(blind.CostOf(0b00111).ToDouble(), 'f', 4)));
+  Type(Qt::Key_4);
+
+  // A look at the next card: the advice now knows the 9 of diamonds is coming.
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  EXPECT_EQ(state.Money, 4900);
+  const strategy::Advice knowing = strategy::Advise(dealt, std::vector{*strategy::ParseCard("9d")},
+                                                    cut_20, strategy::GamePayTable());
+  EXPECT_EQ(holds->item(0, 1)->text(), advisor::BetsText(knowing.Bets(knowing.Best())));
+  EXPECT_TRUE(Text(*advisor, "AdvisorLook").contains("card after those seen"));
+
+  // The draw ends at 26: while the offer is open the advisor names the card to replace.
+  QString bonus_advice;
+  ASSERT_TRUE(Go("BonusTake", [&] { bonus_advice = Text(*advisor, "AdvisorBonus"); }));
+  EXPECT_TRUE(Text(*advisor, "AdvisorChoice").contains("the best hold"));
+  EXPECT_TRUE(bonus_advice.contains(QStringLiteral("in place of the 9\u2666")))
+      << bonus_advice.toStdString();
+  // The key of the fifth card puts the ace there: a royal flush.
+  table->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+  Type(Qt::Key_5);
+  EXPECT_EQ(state.BonusPending, 0);
+  ASSERT_EQ(boxes.shown.size(), 2u);
+  EXPECT_EQ(state.Money, 4900 + 1000 * 100);
+  EXPECT_FALSE(advisor->BestHold());
+}
+
+TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenShown) {
+  // Hands played before the window is first opened are counted.
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  Go();
+  EXPECT_EQ(table->Views().Statistics(), nullptr) << "made when first opened";
+  EXPECT_EQ(table->Views().Record().Hands(), 1);
+  Action("MenuViewStatistics")->trigger();
+  StatisticsWindow* statistics = table->Views().Statistics();
+  ASSERT_NE(statistics, nullptr);
+  EXPECT_EQ(statistics->Record().Hands(), 1);
+  EXPECT_EQ(statistics->Record().GamesStarted(), 1) << "the game the program began with";
+  auto* outcomes = statistics->findChild<QTableWidget*>("OutcomeTable");
+  ASSERT_NE(outcomes, nullptr);
+  EXPECT_EQ(outcomes->item(10, 1)->text(), "0");
+  EXPECT_EQ(outcomes->item(9, 1)->text(), "1") << "the lower pair, played before it opened";
+  const auto expected_shown = [&] { return !outcomes->item(0, 3)->text().endsWith("\u2013"); };
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "the shares under best play take minutes here: checked in the optimized build";
+#endif
+  QTRY_VERIFY_WITH_TIMEOUT(expected_shown(), 120000);
+  const auto shares =
+      strategy::OutcomeShares(strategy::GamePayTable(), strategy::Situation::RandomCut());
+  for (int row = 0; row < kOutcomes; ++row) {
+    SCOPED_TRACE(row);
+    QString text = outcomes->item(row, 3)->text();
+    ASSERT_TRUE(text.endsWith('%'));
+    text.chop(1);
+    // The rows follow the outcomes, best first, as the hand classes do.
+    EXPECT_NEAR(text.toDouble(), shares[static_cast<std::size_t>(row)] * 100.0, 0.05);
+  }
+}
+
+}  // namespace
+}  // namespace tabrill::testing
