@@ -67,6 +67,17 @@ int CompareWithEnumeration(const HandCase& hand, long most_finals) {
   const DealtHand dealt = Dealt(hand.dealt);
   const std::vector<CardCode> seen = ParseCardList(hand.seen).cards;
   const Advice advice = Advise(dealt, seen, hand.situation, GamePayTable());
+  std::uint32_t holds_listed = 0;
+  for (std::size_t i = 0; i < advice.holds.size(); ++i) {
+    holds_listed |= 1U << advice.holds[i].held;
+    if (i == 0) continue;
+    const HoldValue& before = advice.holds[i - 1];
+    const HoldValue& after = advice.holds[i];
+    EXPECT_TRUE(before.numerator > after.numerator ||
+                (before.numerator == after.numerator && before.held < after.held))
+        << "place " << i;
+  }
+  EXPECT_EQ(holds_listed, 0xFFFFFFFFU) << "every hold once, best first";
   int compared = 0;
   for (const HoldValue& hold : advice.holds) {
     const int draws = 5 - std::popcount(static_cast<unsigned>(hold.held));
