@@ -66,15 +66,29 @@ constexpr std::array<std::array<std::uint32_t, kLargestSix + 1>, 13 + kLargestSi
 constexpr std::size_t kRankMultisetsOfSix = 18564;  // C(18, 6)
 
 // The number of the multiset of six ranks r0 <= ... <= r5: that of the set r0 < r1 + 1 < ...
-// in the combinatorial number system, from the ranks' mask and four-bit counts.
-std::uint32_t RankMultisetIndex(std::uint32_t ranks, std::uint64_t counters) {
+// in the combinatorial number system. kRunOfRank[r][p][c] is what c cards of rank r add when
+// they stand from place p on, so the number is one fixed pass over the thirteen ranks.
+constexpr auto kRunOfRank = [] {
+  std::array<std::array<std::array<std::uint32_t, 5>, kLargestSix + 1>, 13> run{};
+  for (std::size_t rank = 0; rank < 13; ++rank) {
+    for (std::size_t place = 0; place <= kLargestSix; ++place) {
+      for (std::size_t count = 1; count < 5 && place + count <= kLargestSix; ++count) {
+        const std::size_t last = place + count - 1;
+        run[rank][place][count] =
+            run[rank][place][count - 1] + kMultisetChoose[rank + last][last + 1];
+      }
+    }
+  }
+  return run;
+}();
+
+std::uint32_t RankMultisetIndex(std::uint64_t counters) {
   std::uint32_t index = 0;
   std::size_t place = 0;
-  for (std::uint32_t left = ranks; left != 0; left &= left - 1) {
-    const auto rank = static_cast<std::size_t>(std::countr_zero(left));
-    for (auto count = (counters >> (4 * rank)) & 0xF; count > 0; --count, ++place) {
-      index += kMultisetChoose[rank + place][place + 1];
-    }
+  for (std::size_t rank = 0; rank < 13; ++rank) {
+    const auto count = static_cast<std::size_t>((counters >> (4 * rank)) & 0xF);
+    index += kRunOfRank[rank][place][count];
+    place += count;
   }
   return index;
 }
@@ -101,7 +115,7 @@ const std::array<std::uint16_t, kRankMultisetsOfSix>& ClassesOfSixRanks() {
         bits |= static_cast<std::uint16_t>(
             1U << static_cast<int>(Classify(five_ranks, five_counters, false)));
       }
-      classes[RankMultisetIndex(ranks, counters)] = bits;
+      classes[RankMultisetIndex(counters)] = bits;
     };
     // Every non-decreasing run of six ranks in which no rank appears more than four times.
     const auto fill = [&](const auto& self, int place, int lowest) -> void {
@@ -161,18 +175,16 @@ HandClass ClassOfFive(const CardCode* five) {
 }
 
 int BestPayOfSix(const CardCode* six, const PayTable& pay) {
-  std::uint32_t ranks = 0;
   std::uint64_t counters = 0;
   std::uint32_t suit_counts = 0;  // one byte per suit
   for (int i = 0; i < kLargestSix; ++i) {
-    ranks |= 1U << RankOf(six[i]);
     counters += std::uint64_t{1} << (4 * RankOf(six[i]));
     suit_counts += 1U << (8 * SuitOf(six[i]));
   }
   // A byte of five or six: some five may be a flush.
   if ((suit_counts + 0x03030303U) & 0x08080808U) return BestPayOfSixWithFlush(six, pay);
   int best = -kLargestPay;
-  for (std::uint32_t bits = ClassesOfSixRanks()[RankMultisetIndex(ranks, counters)]; bits != 0;
+  for (std::uint32_t bits = ClassesOfSixRanks()[RankMultisetIndex(counters)]; bits != 0;
        bits &= bits - 1) {
     best = std::max(best, pay.Of(static_cast<HandClass>(std::countr_zero(bits))));
   }
