@@ -83,12 +83,14 @@ constexpr auto kRunOfRank = [] {
 }();
 
 std::uint32_t RankMultisetIndex(std::uint64_t counters) {
+  // Four-bit counter r of `through`: the cards of rank r or lower (at most six, so no carry),
+  // which gives every rank its place at once rather than one rank after another.
+  const std::uint64_t through = counters * kCounterBit0;
   std::uint32_t index = 0;
-  std::size_t place = 0;
   for (std::size_t rank = 0; rank < 13; ++rank) {
     const auto count = static_cast<std::size_t>((counters >> (4 * rank)) & 0xF);
+    const auto place = static_cast<std::size_t>((through >> (4 * rank)) & 0xF) - count;
     index += kRunOfRank[rank][place][count];
-    place += count;
   }
   return index;
 }
