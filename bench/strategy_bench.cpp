@@ -68,7 +68,7 @@ void BM_ValueOfLook(benchmark::State& state) {
     const auto& deal = deals[next++ % deals.size()];
     DealtHand dealt{};
     std::copy_n(deal.begin(), 5, dealt.begin());
-    benchmark::DoNotOptimize(ValueOfLook(dealt, {}, situation, tables).numerator);
+    benchmark::DoNotOptimize(ValueOfLook(dealt, {}, situation, tables)->numerator);
   }
 }
 BENCHMARK(BM_ValueOfLook)->Unit(benchmark::kMicrosecond);

@@ -9,7 +9,7 @@
 #include "bonus_use.h"
 #include "design_style.h"
 #include "hand_codes.h"
-#include "look_value.h"
+#include "look.h"
 
 namespace tabrill::advisor {
 
@@ -298,20 +298,23 @@ void AdvisorWindow::ShowLook() {
     return;
   }
   const auto seen = knowledge_.SeenRun();
-  const auto worth = LookValue(knowledge_.Dealt(), seen, knowledge_.Situation(), *tables);
-  if (!worth) {
+  const auto look =
+      strategy::ValueOfLook(knowledge_.Dealt(), seen, knowledge_.Situation(), *tables);
+  if (!look) {
     look_label_->setText(tr("You have seen all five cards a draw can deal."));
     return;
   }
+  const double worth = look->ToDouble();
   const QString next = seen.empty() ? tr("the next card") : tr("the card after those seen");
   const QString value =
       tr("Seeing %1 is worth %2 bets (%3)")
-          .arg(next, QString::number(*worth, 'f', 4), DollarsText(*worth, state_.Bet));
+          .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, state_.Bet));
+  const int cost = knowledge_.NextLookCostInBets();
   if (static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0) {
     look_label_->setText(tr("%1, but the balance allows no look.").arg(value));
-  } else if (knowledge_.NextLookPaid()) {
+  } else if (cost == 0) {
     look_label_->setText(tr("%1, and it is already paid for: look.").arg(value));
-  } else if (*worth > 1.0) {
+  } else if (worth > cost) {
     look_label_->setText(tr("%1; a look costs one bet: it pays.").arg(value));
   } else {
     look_label_->setText(tr("%1; a look costs one bet: it does not pay.").arg(value));

@@ -7,6 +7,7 @@
 #include "advice.h"
 #include "card_code.h"
 #include "game_state.h"
+#include "paid_look.h"
 #include "situation.h"
 
 namespace tabrill::advisor {
@@ -33,8 +34,8 @@ class HandKnowledge {
   std::vector<strategy::CardCode> SeenRun() const;
   // How many coming cards are seen in that run (0..5).
   int SeenRunLength() const;
-  // The next look at the first card past the seen run is already paid for.
-  bool NextLookPaid() const { return SeenRunLength() <= paid_through_; }
+  // What the next look, at the first card past the seen run, costs in bets (0 when paid for).
+  int NextLookCostInBets() const { return LookCostInBets(SeenRunLength(), paid_through_); }
 
  private:
   bool has_hand_ = false;

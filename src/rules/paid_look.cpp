@@ -21,7 +21,7 @@ LookCharge PayForLook(GameState& state, PaidLooks& looks, RunTimeServices& servi
     tell(LookCharge::Refused, 0);
     return LookCharge::Refused;
   }
-  if (looks.PaidUpTo >= slider_value) {
+  if (LookCostInBets(slider_value, looks.PaidUpTo) == 0) {
     tell(LookCharge::Free, 0);
     return LookCharge::Free;
   }

@@ -19,6 +19,12 @@ struct PaidLooks {
 // goes on at 1.
 int LookedAtPosition(int slider_value);
 
+// What a look at `position` costs, in bets: nothing when it is at or below the highest position
+// already paid for, one bet otherwise. One change of the slider costs at most one bet.
+inline int LookCostInBets(int position, int paid_up_to) {
+  return position > paid_up_to ? 1 : 0;
+}
+
 // A look at `slider_value`: refused with a box while Money - Bet <= 0, whatever the position;
 // otherwise a position beyond PaidUpTo costs one bet, lowering the bet to what is left when
 // less than it remains, and the money (and a lowered bet) are shown.

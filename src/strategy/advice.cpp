@@ -16,6 +16,44 @@ const HoldValue& Advice::ForHold(std::uint8_t held) const {
                        [held](const HoldValue& hold) { return hold.held == held; });
 }
 
+namespace {
+
+// The compare-exchanges of Batcher's odd-even merge sort of 32 keys: the same fixed steps
+// whatever the keys, so sorting the holds waits on no mispredicted branch.
+struct SortingNetwork {
+  std::array<std::array<std::uint8_t, 2>, 191> steps{};
+  std::size_t count = 0;
+  constexpr SortingNetwork() {
+    for (int p = 1; p < kHoldCount; p <<= 1) {
+      for (int k = p; k >= 1; k >>= 1) {
+        for (int j = k % p; j + k < kHoldCount; j += 2 * k) {
+          for (int i = 0; i < std::min(k, kHoldCount - j - k); ++i) {
+            if ((i + j) / (2 * p) == (i + j + k) / (2 * p)) {
+              steps[count++] = {static_cast<std::uint8_t>(i + j),
+                                static_cast<std::uint8_t>(i + j + k)};
+            }
+          }
+        }
+      }
+    }
+  }
+};
+constexpr SortingNetwork kSortingNetwork;
+static_assert(kSortingNetwork.count == kSortingNetwork.steps.size());
+
+void SortDescending(std::array<std::uint64_t, kHoldCount>& keys) {
+  for (const auto& [first, second] : kSortingNetwork.steps) {
+    // Swapped by arithmetic: a compiler's max and min may become a branch that mispredicts.
+    const std::uint64_t a = keys[first];
+    const std::uint64_t b = keys[second];
+    const std::uint64_t swap = (a ^ b) & (std::uint64_t{0} - static_cast<std::uint64_t>(a < b));
+    keys[first] = a ^ swap;
+    keys[second] = b ^ swap;
+  }
+}
+
+}  // namespace
+
 AdviceTables TablesFor(const PayTable& pay, const Situation& situation, int threads) {
   AdviceTables tables;
   tables.five = &FiveCardTables(pay, threads);
@@ -56,27 +94,25 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
   HoldCounts counts;
   CountHolds(dealt, seen, *tables.five, tables.six, bonus_draws, counts);
 
-  Advice advice;
-  advice.denominator = 52 * counts.unit;
-  for (int held = 0; held < kHoldCount; ++held) {
-    const int draws = kHandSize - CardsKept(held);
-    const std::int64_t chance = situation.BonusChanceIn52(draws);
-    HoldValue& hold = advice.holds[static_cast<std::size_t>(held)];
-    hold.held = static_cast<std::uint8_t>(held);
-    hold.numerator = (52 - chance) * counts.plain[static_cast<std::size_t>(held)] +
-                     chance * counts.bonus[static_cast<std::size_t>(held)];
-    hold.brings_bonus = situation.BringsBonus(draws);
-  }
   // Best first, equal values in ascending order of the hold: one integer key per hold, the
   // value above the hold's place. Values stay well within 58 bits (kLargestNetWin).
-  std::array<std::uint64_t, kHoldCount> keys{};
   constexpr std::int64_t kBias = std::int64_t{1} << 57;
-  for (std::size_t i = 0; i < keys.size(); ++i) {
-    keys[i] = (static_cast<std::uint64_t>(advice.holds[i].numerator + kBias) << 5) | (31 - i);
+  std::array<std::uint64_t, kHoldCount> keys{};
+  for (int held = 0; held < kHoldCount; ++held) {
+    const auto at = static_cast<std::size_t>(held);
+    const std::int64_t chance = situation.BonusChanceIn52(kHandSize - CardsKept(held));
+    const std::int64_t numerator = (52 - chance) * counts.plain[at] + chance * counts.bonus[at];
+    keys[at] = (static_cast<std::uint64_t>(numerator + kBias) << 5) | (31 - at);
   }
-  std::sort(keys.begin(), keys.end(), std::greater<>());
-  const std::array<HoldValue, kHoldCount> by_hold = advice.holds;
-  for (std::size_t i = 0; i < keys.size(); ++i) advice.holds[i] = by_hold[31 - (keys[i] & 31)];
+  SortDescending(keys);
+  Advice advice;
+  advice.denominator = 52 * counts.unit;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    HoldValue& hold = advice.holds[i];
+    hold.held = static_cast<std::uint8_t>(31 - (keys[i] & 31));
+    hold.numerator = static_cast<std::int64_t>(keys[i] >> 5) - kBias;
+    hold.brings_bonus = situation.BringsBonus(kHandSize - CardsKept(hold.held));
+  }
   return advice;
 }
 

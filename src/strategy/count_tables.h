@@ -40,6 +40,15 @@ class CountTables {
                                 : narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index];
   }
 
+  // Starts fetching the total Total(count, index) will read, so that several scattered
+  // look-ups wait on memory together.
+  void Prefetch(int count, std::uint32_t index) const {
+    __builtin_prefetch(
+        count < kFirstNarrow
+            ? static_cast<const void*>(&wide_[static_cast<std::size_t>(count)][index])
+            : &narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index]);
+  }
+
   std::size_t Bytes() const;
 
  private:

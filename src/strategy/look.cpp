@@ -1,10 +1,7 @@
 #include "look.h"
 
-#include <numeric>
-#include <stdexcept>
 #include <vector>
 
-#include "hold_counts.h"
 #include "wide_int.h"
 
 namespace tabrill::strategy {
@@ -23,9 +20,9 @@ Int128 Gcd(Int128 a, Int128 b) {
 
 }  // namespace
 
-Fraction ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
-                     const Situation& situation, const AdviceTables& tables) {
-  if (seen.size() >= kMostSeen) throw std::invalid_argument("no further card can be seen");
+std::optional<Fraction> ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
+                                    const Situation& situation, const AdviceTables& tables) {
+  if (seen.size() >= static_cast<std::size_t>(kMostSeen)) return std::nullopt;
   const Advice now = Advise(dealt, seen, situation, tables);
 
   std::vector<CardCode> more(seen.begin(), seen.end());
@@ -34,26 +31,18 @@ Fraction ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
   for (const CardCode card : dealt) known |= CardBit(card);
   for (const CardCode card : seen) known |= CardBit(card);
 
-  // Every (deck position, next card) the look can show, equally likely.
-  std::vector<Situation> after;
-  if (situation.CutUnknown()) {
-    for (int deck_pos = 1; deck_pos <= 52; ++deck_pos)
-      after.push_back(Situation::AfterDeal(deck_pos));
-  } else {
-    after.push_back(situation);
-  }
-  Int128 sum_of_best = 0;  // over 52 x the unit with one more card seen
+  // Every card the look can show, equally likely; each leaves as many unseen, so the
+  // denominators of their advice agree.
+  Int128 sum_of_best = 0;
   std::int64_t shown = 0;
   std::int64_t after_denominator = 1;
-  for (const Situation& known_situation : after) {
-    for (int card = 0; card < kDeckSize; ++card) {
-      if (known & CardBit(static_cast<CardCode>(card))) continue;
-      more.back() = static_cast<CardCode>(card);
-      const Advice next = Advise(dealt, more, known_situation, tables);
-      sum_of_best += next.Best().numerator;
-      after_denominator = next.denominator;
-      ++shown;
-    }
+  for (int card = 0; card < kDeckSize; ++card) {
+    if (known & CardBit(static_cast<CardCode>(card))) continue;
+    more.back() = static_cast<CardCode>(card);
+    const Advice next = Advise(dealt, more, situation, tables);
+    sum_of_best += next.Best().numerator;
+    after_denominator = next.denominator;
+    ++shown;
   }
   // sum_of_best / (shown x after) - best now / now.denominator, over one denominator.
   const Int128 numerator =
@@ -69,8 +58,8 @@ Fraction ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
     reduced_numerator /= 2;
     reduced_denominator /= 2;
   }
-  return {static_cast<std::int64_t>(reduced_numerator),
-          static_cast<std::int64_t>(reduced_denominator)};
+  return Fraction{static_cast<std::int64_t>(reduced_numerator),
+                  static_cast<std::int64_t>(reduced_denominator)};
 }
 
 }  // namespace tabrill::strategy

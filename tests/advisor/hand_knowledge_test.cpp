@@ -78,20 +78,20 @@ TEST_F(SeenRun, SliderPositionsPastTheLastCardWrapToTheFirst) {
 }
 
 TEST_F(SeenRun, ALookUpToTheFurthestPaidPositionIsFree) {
-  EXPECT_FALSE(knowledge.NextLookPaid());
+  EXPECT_EQ(knowledge.NextLookCostInBets(), 1);
   knowledge.Look(state, 3);  // paying for 3 pays for 1 and 2 as well
-  EXPECT_TRUE(knowledge.NextLookPaid());
+  EXPECT_EQ(knowledge.NextLookCostInBets(), 0);
   knowledge.Look(state, 1);
   knowledge.Look(state, 2);
   knowledge.Look(state, 3);
-  EXPECT_FALSE(knowledge.NextLookPaid());  // the fourth card is not paid for
+  EXPECT_EQ(knowledge.NextLookCostInBets(), 1);  // the fourth card is not paid for
 }
 
 TEST_F(SeenRun, ANewDealForgetsWhatWasSeenAndPaid) {
   knowledge.Look(state, 1);
   knowledge.Deal(state);
   EXPECT_TRUE(knowledge.SeenRun().empty());
-  EXPECT_FALSE(knowledge.NextLookPaid());
+  EXPECT_EQ(knowledge.NextLookCostInBets(), 1);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <optional>
 #include <vector>
 
 #include "best_hold.h"
@@ -10,7 +11,6 @@
 #include "deck_fixture.h"
 #include "hand_class.h"
 #include "look.h"
-#include "look_value.h"
 
 namespace tabrill::advisor {
 namespace {
@@ -131,6 +131,14 @@ double BruteLookValue(const strategy::DealtHand& dealt, const std::vector<CardCo
   return total / count - BruteBest(dealt, seen);
 }
 
+// The value of a look as the window shows it, in bets.
+std::optional<double> LookValue(const strategy::DealtHand& dealt,
+                                const std::vector<CardCode>& seen) {
+  const auto look = strategy::ValueOfLook(dealt, seen, kNoBonusCut, FiveTables());
+  if (!look) return std::nullopt;
+  return look->ToDouble();
+}
+
 TEST(LookValue, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
   struct Case {
     const char* dealt;
@@ -141,28 +149,16 @@ TEST(LookValue, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
                         Case{"Ah Kh Qh Jh 3c", "4d 9s Th"}}) {
     const auto dealt = Hand(c.dealt);
     const auto seen = Cards(c.seen);
-    const auto worth = LookValue(dealt, seen, kNoBonusCut, FiveTables());
+    const auto worth = LookValue(dealt, seen);
     ASSERT_TRUE(worth) << c.dealt;
     EXPECT_NEAR(*worth, BruteLookValue(dealt, seen), 1e-9) << c.dealt << " / " << c.seen;
   }
 }
 
-TEST(LookValue, AgreesWithTheLibrarysLookValueWhenTheCutIsKnown) {
-  // The deck cut at card 20: a draw of one card brings the bonus card.
-  const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
-  const strategy::PayTable pay = strategy::GamePayTable();
-  const auto dealt = Hand("Ks Qs Js Ts 3h");
-  const auto seen = Cards("9d");
-  const auto tables = strategy::TablesFor(pay, cut_20);
-  EXPECT_DOUBLE_EQ(*LookValue(dealt, seen, cut_20, tables),
-                   strategy::ValueOfLook(dealt, seen, cut_20, tables).ToDouble());
-}
-
 TEST(LookValue, IsNothingForAPatRoyalAndNotOfferedWithFiveSeen) {
   const auto royal = Hand("Ts Js Qs Ks As");
-  EXPECT_EQ(LookValue(royal, {}, kNoBonusCut, FiveTables()), 0.0);
-  EXPECT_FALSE(
-      LookValue(Hand("2c 7d 9h 3s 4h"), Cards("5c 6c 8c Tc Jc"), kNoBonusCut, FiveTables()));
+  EXPECT_EQ(LookValue(royal, {}), 0.0);
+  EXPECT_FALSE(LookValue(Hand("2c 7d 9h 3s 4h"), Cards("5c 6c 8c Tc Jc")));
 }
 
 }  // namespace

@@ -87,5 +87,12 @@ TEST_F(PaidLook, APositionNoCardHoldsKeepsTheFaceFoundBefore) {
   EXPECT_EQ(looks.ViewedPicture, 33);
 }
 
+TEST(LookCost, APositionAlreadyPaidForIsFree) {
+  EXPECT_EQ(LookCostInBets(10, 0), 1);
+  EXPECT_EQ(LookCostInBets(10, 10), 0);
+  EXPECT_EQ(LookCostInBets(11, 10), 1);
+  EXPECT_EQ(LookCostInBets(3, 52), 0);
+}
+
 }  // namespace
 }  // namespace tabrill

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -46,6 +47,47 @@ TEST(BestPayOfSix, TheBonusCardReplacesAnyCardOrIsDiscarded) {
   for (const Case& c : cases) {
     EXPECT_EQ(BestPayOfSix(Cards(c.six).data(), GamePayTable()), c.net) << c.six;
   }
+}
+
+// Every multiset of six ranks, dealt round the suits so that no five share one: the best pay
+// is the best of the six fives, under the game's pay table and under one that pays the
+// classes in reverse, so that the lowest class a six holds is the best.
+TEST(BestPayOfSix, IsTheBestOfItsSixFivesForEveryRunOfRanks) {
+  PayTable reversed;
+  for (int c = 0; c < kHandClassCount; ++c) reversed.net[static_cast<std::size_t>(c)] = c;
+  long checked = 0;
+  long disagreements = 0;
+  std::array<int, 6> rank{};
+  const auto check = [&] {
+    std::array<CardCode, 6> six{};
+    for (std::size_t i = 0; i < six.size(); ++i) {
+      six[i] = MakeCard(rank[i], static_cast<int>(i % 4));
+    }
+    for (const PayTable& pay : {GamePayTable(), reversed}) {
+      int best = -1000000;
+      for (std::size_t out = 0; out < six.size(); ++out) {
+        std::array<CardCode, 5> five{};
+        for (std::size_t i = 0, k = 0; i < six.size(); ++i) {
+          if (i != out) five[k++] = six[i];
+        }
+        best = std::max(best, PayOfFive(five.data(), pay));
+      }
+      disagreements += BestPayOfSix(six.data(), pay) != best;
+      ++checked;
+    }
+  };
+  const auto fill = [&](const auto& self, std::size_t place, int lowest) -> void {
+    if (place == rank.size()) return check();
+    for (int r = lowest; r < 13; ++r) {
+      if (place >= 4 && rank[place - 4] == r) continue;  // a fifth card of one rank
+      rank[place] = r;
+      self(self, place + 1, r);
+    }
+  };
+  fill(fill, 0, 0);
+  EXPECT_EQ(disagreements, 0);
+  // C(18, 6) multisets, less five of a rank with another rank (13 x 12) and six of one (13).
+  EXPECT_EQ(checked, 2 * (18564 - 13 * 12 - 13));
 }
 
 TEST(BestBonusUse, NamesTheSlotToReplaceOrDiscards) {

@@ -40,6 +40,16 @@ const std::vector<HandCase>& Cases() {
       {"nothing, three seen", "2c 4c 7d 9h Js", "Ac Ad 9c", Situation::FixedCut(16)},
       {"made straight flush, four seen", "5d 6d 7d 8d 9d", "Td 2c 2h 3s", Situation::FixedCut(44)},
       {"nothing, a seen royal flush", "2c 4c 7d 9h Js", "Ah Kh Qh Jh Th", Situation::FixedCut(16)},
+      // Seen cards that make some bonus cards certain and leave others to count.
+      {"royal draw, two seen, bonus after one or two", "Ts Js Qs Ks 3d", "As 4h",
+       Situation::FixedCut(46)},
+      {"low pair or four-flush, three seen, bonus after two or three", "5h 5c 9h Kh 2h", "Jh 5s 2c",
+       Situation::FixedCut(45)},
+      {"low pair or four-flush, three seen, random cut", "5h 5c 9h Kh 2h", "Qh 5s 2c",
+       Situation::RandomCut()},
+      {"nothing, four seen, random cut", "2c 4c 7d 9h Js", "Jd 3c 5c 6c", Situation::RandomCut()},
+      {"made straight flush, five seen, random cut", "5d 6d 7d 8d 9d", "4d Td 9s 9c 2d",
+       Situation::RandomCut()},
   };
   return cases;
 }
@@ -57,6 +67,17 @@ int CompareWithEnumeration(const HandCase& hand, long most_finals) {
   const DealtHand dealt = Dealt(hand.dealt);
   const std::vector<CardCode> seen = ParseCardList(hand.seen).cards;
   const Advice advice = Advise(dealt, seen, hand.situation, GamePayTable());
+  std::uint32_t holds_listed = 0;
+  for (std::size_t i = 0; i < advice.holds.size(); ++i) {
+    holds_listed |= 1U << advice.holds[i].held;
+    if (i == 0) continue;
+    const HoldValue& before = advice.holds[i - 1];
+    const HoldValue& after = advice.holds[i];
+    EXPECT_TRUE(before.numerator > after.numerator ||
+                (before.numerator == after.numerator && before.held < after.held))
+        << "place " << i;
+  }
+  EXPECT_EQ(holds_listed, 0xFFFFFFFFU) << "every hold once, best first";
   int compared = 0;
   for (const HoldValue& hold : advice.holds) {
     const int draws = 5 - std::popcount(static_cast<unsigned>(hold.held));
@@ -88,7 +109,7 @@ TEST_P(EveryHold, EqualsEnumerationOptimizedBuildOnly) {
   EXPECT_EQ(CompareWithEnumeration(Cases()[GetParam()], 1L << 40), 32);
 }
 
-INSTANTIATE_TEST_SUITE_P(Hands, EveryHold, ::testing::Range<std::size_t>(0, 12));
+INSTANTIATE_TEST_SUITE_P(Hands, EveryHold, ::testing::Range<std::size_t>(0, Cases().size()));
 
 TEST(HoldValues, BestFirstWithEqualHoldsInAscendingOrder) {
   // A made straight flush: keeping it is best by far, and many weaker holds tie.

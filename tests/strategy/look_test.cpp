@@ -45,6 +45,9 @@ TEST(ValueOfLook, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
   const std::vector<Case> cases = {
       {"Ts Js Qs Ks 3d", "2c 3c 4c", Situation::NoBonus()},
       {"5h 5c 9h Kh 2h", "Ac Ad Kd 3s", Situation::FixedCut(16)},
+      // The deck cut at card 20: a draw of one card brings the bonus card.
+      {"Ks Qs Js Ts 3h", "9d", Situation::FixedCut(20)},
+      // A look shows a card, not DeckPos: the cut stays unknown, every draw's bonus 3 in 52.
       {"2c 4c 7d 9h Js", "Ac Ad Kd 3s", Situation::RandomCut()},
   };
   // Every value here has a denominator dividing this one.
@@ -54,49 +57,40 @@ TEST(ValueOfLook, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
     SCOPED_TRACE(c.dealt + " seen " + c.seen);
     const DealtHand dealt = Dealt(c.dealt);
     const std::vector<CardCode> seen = ParseCardList(c.seen).cards;
-    std::vector<Situation> shown = {c.situation};
-    if (c.situation.CutUnknown()) {
-      shown.clear();
-      for (int deck_pos = 1; deck_pos <= 52; ++deck_pos)
-        shown.push_back(Situation::AfterDeal(deck_pos));
-    }
     Int128 sum = 0;
     Int128 cases_shown = 0;
-    for (const Situation& situation : shown) {
-      for (int card = 0; card < 52; ++card) {
-        const auto code = static_cast<CardCode>(card);
-        if (std::find(dealt.begin(), dealt.end(), code) != dealt.end() ||
-            std::find(seen.begin(), seen.end(), code) != seen.end()) {
-          continue;
-        }
-        std::vector<CardCode> more = seen;
-        more.push_back(code);
-        sum += BestEnumerated(dealt, more, situation, common);
-        ++cases_shown;
+    for (int card = 0; card < 52; ++card) {
+      const auto code = static_cast<CardCode>(card);
+      if (std::find(dealt.begin(), dealt.end(), code) != dealt.end() ||
+          std::find(seen.begin(), seen.end(), code) != seen.end()) {
+        continue;
       }
+      std::vector<CardCode> more = seen;
+      more.push_back(code);
+      sum += BestEnumerated(dealt, more, c.situation, common);
+      ++cases_shown;
     }
     const ExactValue expected = Reduce(
         sum - cases_shown * BestEnumerated(dealt, seen, c.situation, common), cases_shown * common);
-    const Fraction look =
-        ValueOfLook(dealt, seen, c.situation, TablesFor(GamePayTable(), c.situation));
-    EXPECT_TRUE(Reduce(look.numerator, look.denominator) == expected) << look.ToDouble();
-    EXPECT_GE(look.numerator, 0);
+    const auto look = ValueOfLook(dealt, seen, c.situation, TablesFor(GamePayTable(), c.situation));
+    ASSERT_TRUE(look);
+    EXPECT_TRUE(Reduce(look->numerator, look->denominator) == expected) << look->ToDouble();
+    EXPECT_GE(look->numerator, 0);
   }
 }
 
 TEST(ValueOfLook, IsNothingWhenEveryCardLeavesTheSameBestHold) {
   const DealtHand royal = Dealt("Ts Js Qs Ks As");
-  EXPECT_EQ(
-      ValueOfLook(royal, {}, Situation::NoBonus(), TablesFor(GamePayTable(), Situation::NoBonus()))
-          .numerator,
-      0);
+  const auto look =
+      ValueOfLook(royal, {}, Situation::NoBonus(), TablesFor(GamePayTable(), Situation::NoBonus()));
+  ASSERT_TRUE(look);
+  EXPECT_EQ(look->numerator, 0);
 }
 
-TEST(LookCost, APositionAlreadyPaidForIsFree) {
-  EXPECT_EQ(LookCostInBets(10, 0), 1);
-  EXPECT_EQ(LookCostInBets(10, 10), 0);
-  EXPECT_EQ(LookCostInBets(11, 10), 1);
-  EXPECT_EQ(LookCostInBets(3, 52), 0);
+TEST(ValueOfLook, IsNotOfferedWithTheFiveCardsOfADrawSeen) {
+  const Situation situation = Situation::RandomCut();
+  EXPECT_FALSE(ValueOfLook(Dealt("2c 7d 9h 3s 4h"), ParseCardList("5c 6c 8c Tc Jc").cards,
+                           situation, TablesFor(GamePayTable(), situation)));
 }
 
 }  // namespace
