@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays complete hands through the rules, deal to settlement, and reports hands per second.
 #include <benchmark/benchmark.h>
 

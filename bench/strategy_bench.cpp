@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Advice for one hand (all 32 holds, with and without bonus cards and seen cards), the value of
 // a look, and building the counting tables.
 #include <benchmark/benchmark.h>

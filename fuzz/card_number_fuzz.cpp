@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds arbitrary text to the card-number reader: it must never crash, and whatever it accepts
 // must be a number that reads the same way through the C library and rounds into 1..52.
 #include <cmath>

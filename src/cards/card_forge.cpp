@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the card faces and the icon from the source art: card00.bmp .. card51.bmp, icon.bmp
 // and the small icons icon16.bmp .. icon32.bmp in the output folder.
 // Usage: tabrill_card_forge OUTDIR ARTFILE...

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paid_look.h"
 
 #include "amount_text.h"

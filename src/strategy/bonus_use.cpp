@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bonus_use.h"
 
 #include "hand_class.h"

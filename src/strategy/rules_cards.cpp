@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rules_cards.h"
 
 namespace tabrill::strategy {

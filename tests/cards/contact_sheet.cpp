@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lays all 52 faces out in rank order, one suit to a row, with the icon below, on one picture
 // for a person to look at: tabrill_contact_sheet OUT.png
 #include <QApplication>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "told_game.h"
 
 namespace tabrill::testing {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shows the three windows beside the table after a scripted session and saves a picture of
 // each, to look at them and for the README.
 #include <QApplication>
