@@ -11,6 +11,7 @@
 #include "design_style.h"
 #include "hand_codes.h"
 #include "look.h"
+#include "qt_text.h"
 
 namespace tabrill::advisor {
 
@@ -331,7 +332,7 @@ void AdvisorWindow::ShowBonus() {
   const strategy::BonusUse best =
       strategy::BestBonusUse(final_hand_, *bonus_card_, strategy::GamePayTable());
   const std::string_view name = strategy::HandClassName(best.result);
-  const QString hand_name = QString::fromUtf8(name.data(), static_cast<int>(name.size()));
+  const QString hand_name = ToQString(name);
   QString text;
   if (best.replaced_slot < 0) {
     text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")

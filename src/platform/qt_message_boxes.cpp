@@ -4,13 +4,11 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "qt_text.h"
+
 namespace tabrill {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 BoxAnswer FromButton(QMessageBox::StandardButton button, QMessageBox::StandardButton dismiss) {
   switch (button) {

@@ -9,13 +9,13 @@
 #include "card_code.h"
 #include "count_tables.h"
 #include "fraction.h"
+#include "hold_mask.h"
 #include "pay_table.h"
 #include "situation.h"
 
 namespace tabrill::strategy {
 
 using DealtHand = std::array<CardCode, kHandSize>;
-inline constexpr int kHoldCount = 32;
 // The view-cards window shows at most the five cards a draw can deal.
 inline constexpr int kMostSeen = 5;
 

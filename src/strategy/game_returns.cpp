@@ -18,8 +18,6 @@ namespace tabrill::strategy {
 
 namespace {
 
-constexpr int kHolds = 32;
-
 // The draws (bit k: drawing k cards) that bring a bonus card under a fixed cut.
 int BonusDraws(const Situation& situation) {
   int draws = 0;
@@ -46,8 +44,8 @@ Totals SumBestPlay(const PayTable& pay, const std::vector<int>& patterns, bool w
   if (options.progress) options.progress(0.3);
 
   const std::vector<SuitClass> deals = SuitClassesOfSize(kHandSize);
-  std::array<int, kHolds> draws_of{};
-  for (int held = 0; held < kHolds; ++held) {
+  std::array<int, kHoldCount> draws_of{};
+  for (int held = 0; held < kHoldCount; ++held) {
     draws_of[static_cast<std::size_t>(held)] = kHandSize - CardsKept(held);
   }
   Totals totals;
@@ -66,7 +64,7 @@ Totals SumBestPlay(const PayTable& pay, const std::vector<int>& patterns, bool w
           const Int128 weight = deals[i].weight;
           for (std::size_t p = 0; p < patterns.size(); ++p) {
             std::int64_t best = INT64_MIN;
-            for (std::size_t held = 0; held < kHolds; ++held) {
+            for (std::size_t held = 0; held < kHoldCount; ++held) {
               const bool bonus = (patterns[p] >> draws_of[held]) & 1;
               best = std::max(best, bonus ? counts.bonus[held] : counts.plain[held]);
             }
@@ -74,7 +72,7 @@ Totals SumBestPlay(const PayTable& pay, const std::vector<int>& patterns, bool w
           }
           if (with_bonus) {
             std::int64_t best = INT64_MIN;
-            for (std::size_t held = 0; held < kHolds; ++held) {
+            for (std::size_t held = 0; held < kHoldCount; ++held) {
               best = std::max(best, 49 * counts.plain[held] + 3 * counts.bonus[held]);
             }
             part.random += weight * best;

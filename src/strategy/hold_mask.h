@@ -6,6 +6,9 @@
 
 namespace tabrill::strategy {
 
+// The ways to hold five dealt cards: every subset of the five slots.
+inline constexpr int kHoldCount = 32;
+
 // How many cards a mask of the five slots keeps. A table, because a portable build has no
 // population-count instruction and the library call costs more than the lookup.
 inline constexpr std::array<std::uint8_t, 32> kCardsKept = [] {

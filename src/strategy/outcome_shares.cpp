@@ -17,10 +17,8 @@ namespace tabrill::strategy {
 
 namespace {
 
-constexpr int kHolds = 32;
-
 // The value of every hold under the situation, over 52 x the unit of the counts.
-std::int64_t HoldValue(const HoldCounts& counts, const Situation& situation, int held) {
+std::int64_t WeightedHoldValue(const HoldCounts& counts, const Situation& situation, int held) {
   const int draws = kHandSize - CardsKept(held);
   const std::int64_t chance = situation.BonusChanceIn52(draws);
   return (52 - chance) * counts.plain[static_cast<std::size_t>(held)] +
@@ -49,8 +47,10 @@ std::array<double, kHandClassCount> OutcomeShares(const PayTable& pay, const Sit
         std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
         CountHolds(dealt, {}, five, six, kEveryDraw, counts);
         int best = 0;
-        for (int held = 1; held < kHolds; ++held) {
-          if (HoldValue(counts, situation, held) > HoldValue(counts, situation, best)) best = held;
+        for (int held = 1; held < kHoldCount; ++held) {
+          if (WeightedHoldValue(counts, situation, held) >
+              WeightedHoldValue(counts, situation, best))
+            best = held;
         }
         best_hold[i] = static_cast<std::uint8_t>(best);
       }
@@ -74,7 +74,7 @@ std::array<double, kHandClassCount> OutcomeShares(const PayTable& pay, const Sit
         std::array<CardCode, kHandSize> dealt{};
         std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
         CountHolds(dealt, {}, *five, six.get(), kEveryDraw, counts);
-        part += Int128{deals[i].weight} * HoldValue(counts, situation, best_hold[i]);
+        part += Int128{deals[i].weight} * WeightedHoldValue(counts, situation, best_hold[i]);
       }
       std::lock_guard lock(merge);
       total += part;

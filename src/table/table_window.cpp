@@ -16,14 +16,15 @@
 #include "design_style.h"
 #include "frame_watch.h"
 #include "hand_flow.h"
-#include "large_cards_fit.h"
 #include "hint_frame.h"
+#include "large_cards_fit.h"
 #include "layout_table.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
 #include "pointers.h"
 #include "qt_table_geometry.h"
+#include "qt_text.h"
 #include "table_hint.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
@@ -35,10 +36,6 @@ namespace {
 const QColor kTableGreen(0, 128, 0);
 // Large cards show every pixel of a face as a square of two.
 constexpr int kLargeCardScale = 2;
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // The answers as the confirmation boxes report them: OK 1, Cancel 2, Yes 6, No 7.
 std::int16_t AnswerCode(BoxAnswer answer) {

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include "hand_names.h"
+#include "qt_text.h"
 
 namespace tabrill {
 
@@ -17,8 +18,7 @@ QString PayTableHtml() {
     const QString pays = multiple > 0    ? QString("wins %1 \u00d7 your bet").arg(multiple)
                          : multiple == 0 ? QString("nothing won, nothing lost")
                                          : QString("loses your bet");
-    rows += QString("<tr><td>%1</td><td>%2</td></tr>")
-                .arg(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())), pays);
+    rows += QString("<tr><td>%1</td><td>%2</td></tr>").arg(ToQString(name), pays);
   }
   return "<table class='pay' cellspacing='0' cellpadding='3'>" + rows + "</table>";
 }

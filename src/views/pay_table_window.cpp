@@ -5,15 +5,12 @@
 #include <QVBoxLayout>
 
 #include "design_style.h"
+#include "qt_text.h"
 #include "view_look.h"
 
 namespace tabrill {
 
 namespace {
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 QString BetsText(int multiplier) {
   if (multiplier > 0) return QString("%1 \u00d7 bet").arg(multiplier);

@@ -8,6 +8,7 @@
 
 #include "command_button.h"
 #include "design_style.h"
+#include "qt_text.h"
 #include "view_look.h"
 
 namespace tabrill {
@@ -17,10 +18,6 @@ namespace {
 constexpr int kShareColumn = 2;
 constexpr int kExpectedColumn = 3;
 const QString kDash = QStringLiteral("\u2013");
-
-QString ToQString(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // Rare hands keep their digits: a royal flush comes about once in 40,000 hands.
 QString PercentText(std::optional<double> share) {

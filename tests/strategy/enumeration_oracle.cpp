@@ -5,10 +5,18 @@
 #include <array>
 #include <functional>
 
+#include "card_text.h"
 #include "rules_cards.h"
 #include "scoring.h"
 
 namespace tabrill::strategy::testing {
+
+DealtHand Dealt(std::string_view text) {
+  const CardList list = ParseCardList(text);
+  DealtHand dealt{};
+  std::copy(list.cards.begin(), list.cards.end(), dealt.begin());
+  return dealt;
+}
 
 namespace {
 
@@ -72,8 +80,7 @@ long Choices(int n, int k) {
 int RulesOutcome(const CardCode* five) {
   std::array<Card, 5> hand{};
   for (std::size_t i = 0; i < hand.size(); ++i) hand[i] = ToRulesCard(five[i]);
-  std::sort(hand.begin(), hand.end(),
-            [](const Card& a, const Card& b) { return a.Rank < b.Rank; });
+  std::sort(hand.begin(), hand.end(), [](const Card& a, const Card& b) { return a.Rank < b.Rank; });
   // The rules' outcomes and the pay table's classes come in the same order.
   return static_cast<int>(RankSortedHand(hand));
 }

@@ -2,14 +2,19 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
+#include "advice.h"
 #include "card_code.h"
 #include "pay_table.h"
 #include "situation.h"
 #include "wide_int.h"
 
 namespace tabrill::strategy::testing {
+
+// Five dealt cards from their names ("2c 4c 7d 9h Js").
+DealtHand Dealt(std::string_view text);
 
 // An exact value as a reduced fraction of 128-bit integers.
 struct ExactValue {

@@ -12,6 +12,7 @@
 namespace tabrill::strategy {
 namespace {
 
+using strategy::testing::Dealt;
 using strategy::testing::EnumerateHold;
 using strategy::testing::ExactValue;
 using strategy::testing::FinalsToEnumerate;
@@ -53,13 +54,6 @@ const std::vector<HandCase>& Cases() {
        Situation::RandomCut()},
   };
   return cases;
-}
-
-DealtHand Dealt(const std::string& text) {
-  const CardList list = ParseCardList(text);
-  DealtHand dealt{};
-  std::copy(list.cards.begin(), list.cards.end(), dealt.begin());
-  return dealt;
 }
 
 // Compares with enumeration every hold that has at most `most_finals` finals; returns how many.

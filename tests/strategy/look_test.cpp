@@ -13,16 +13,10 @@
 namespace tabrill::strategy {
 namespace {
 
+using strategy::testing::Dealt;
 using strategy::testing::EnumerateHold;
 using strategy::testing::ExactValue;
 using strategy::testing::Reduce;
-
-DealtHand Dealt(const std::string& text) {
-  const std::vector<CardCode> cards = ParseCardList(text).cards;
-  DealtHand dealt{};
-  std::copy(cards.begin(), cards.end(), dealt.begin());
-  return dealt;
-}
 
 // Best play by enumeration, as a fraction over a denominator common to the calls below.
 Int128 BestEnumerated(const DealtHand& dealt, const std::vector<CardCode>& seen,
