@@ -4,7 +4,6 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "outcome_shares.h"
-#include "situation.h"
 
 namespace tabrill {
 
@@ -41,11 +40,24 @@ Outcome OutcomeOf(strategy::HandClass hand_class) {
   return Outcome::Nothing;
 }
 
+std::optional<ExpectedShares::ClassShares> CountUnderBestPlay(const strategy::Situation& situation,
+                                                              const std::atomic<bool>& stop) {
+  strategy::ReturnsOptions options;
+  options.progress = [&stop](double /*done*/) {
+    if (stop) throw Stopped{};
+  };
+  try {
+    return strategy::OutcomeShares(strategy::GamePayTable(), situation, options);
+  } catch (const Stopped&) {
+    return std::nullopt;
+  }
+}
+
 }  // namespace
 
 ExpectedShares::ExpectedShares(const GameState& state, std::function<void(const Shares&)> give,
                                QObject* parent)
-    : QObject(parent), state_(state), give_(std::move(give)) {
+    : QObject(parent), state_(state), give_(std::move(give)), count_(CountUnderBestPlay) {
   connect(&counting_, &QFutureWatcherBase::finished, this, &ExpectedShares::Counted);
 }
 
@@ -53,8 +65,17 @@ ExpectedShares::~ExpectedShares() {
   *stop_ = true;
 }
 
-int ExpectedShares::SettingInForce() const {
-  return state_.CutAtNumber == 0 ? 0 : state_.CutCard;
+strategy::Situation ExpectedShares::SituationInForce() const {
+  return state_.CutAtNumber == 0 ? strategy::Situation::RandomCut()
+                                 : strategy::Situation::FixedCut(state_.CutCard);
+}
+
+ExpectedShares::BonusChances ExpectedShares::ChancesOf(const strategy::Situation& situation) {
+  BonusChances chances{};
+  for (int draws = 0; draws < static_cast<int>(chances.size()); ++draws) {
+    chances[static_cast<std::size_t>(draws)] = situation.BonusChanceIn52(draws);
+  }
+  return chances;
 }
 
 void ExpectedShares::SetWanted(bool wanted) {
@@ -67,30 +88,19 @@ void ExpectedShares::SettingsChanged(const GameState& /*state*/) {
 }
 
 void ExpectedShares::GiveOrCount() {
-  const int setting = SettingInForce();
-  if (given_for_ == setting) return;
-  if (const auto found = counted_.find(setting); found != counted_.end()) {
-    given_for_ = setting;
+  const strategy::Situation situation = SituationInForce();
+  const BonusChances chances = ChancesOf(situation);
+  if (given_for_ == chances) return;
+  if (const auto found = counted_.find(chances); found != counted_.end()) {
+    given_for_ = chances;
     give_(found->second);
     return;
   }
   // One count at a time; when it ends, the setting then in force is looked at again.
   if (counting_.isRunning()) return;
-  counting_for_ = setting;
-  const strategy::Situation situation =
-      setting == 0 ? strategy::Situation::RandomCut() : strategy::Situation::FixedCut(setting);
+  counting_for_ = chances;
   counting_.setFuture(QtConcurrent::run(
-      [situation, stop = stop_]() -> std::optional<std::array<double, strategy::kHandClassCount>> {
-        strategy::ReturnsOptions options;
-        options.progress = [&stop](double /*done*/) {
-          if (*stop) throw Stopped{};
-        };
-        try {
-          return strategy::OutcomeShares(strategy::GamePayTable(), situation, options);
-        } catch (const Stopped&) {
-          return std::nullopt;
-        }
-      }));
+      [count = count_, situation, stop = stop_] { return count(situation, *stop); }));
 }
 
 void ExpectedShares::Counted() {

@@ -14,18 +14,25 @@
 #include "hand_listener.h"
 #include "hand_names.h"
 #include "pay_table.h"
+#include "situation.h"
 
 namespace tabrill {
 
 // How often each outcome comes under best play at the cut in force, for the statistics. The
 // count takes about half a second on every core, so it runs on a worker thread, only while the
-// shares are wanted (the window is shown), and once for each cut setting; a change of the cut
-// brings that cut's shares.
+// shares are wanted (the window is shown), and once for each way the cut brings bonus cards
+// (cuts that bring them after the same draws share one count); a change of the cut brings that
+// cut's shares.
 class ExpectedShares : public QObject, public HandListener {
   Q_OBJECT
 
  public:
   using Shares = std::array<double, kOutcomes>;
+  using ClassShares = std::array<double, strategy::kHandClassCount>;
+  // Counts the shares of each hand class under a situation on a worker thread; gives nothing
+  // once `stop` is set.
+  using Count = std::function<std::optional<ClassShares>(const strategy::Situation& situation,
+                                                         const std::atomic<bool>& stop)>;
   // `give` receives the shares of the cut in force whenever they are ready.
   ExpectedShares(const GameState& state, std::function<void(const Shares&)> give,
                  QObject* parent = nullptr);
@@ -35,23 +42,29 @@ class ExpectedShares : public QObject, public HandListener {
   // While wanted, the shares follow the cut in force.
   void SetWanted(bool wanted);
   bool Counting() const { return counting_.isRunning(); }
+  // How the shares are counted: under best play by default. Play tests that are not about the
+  // shares give a quick count of their own.
+  void CountWith(Count count) { count_ = std::move(count); }
 
   void SettingsChanged(const GameState& state) override;
 
  private:
-  // 0 for the random cut, else the card number of the fixed cut.
-  int SettingInForce() const;
+  // The chance of a bonus card in 52 for each number of cards drawn: what the shares depend on.
+  using BonusChances = std::array<int, 6>;
+  strategy::Situation SituationInForce() const;
+  static BonusChances ChancesOf(const strategy::Situation& situation);
   void GiveOrCount();
   void Counted();
 
   const GameState& state_;
   std::function<void(const Shares&)> give_;
   bool wanted_ = false;
-  int counting_for_ = -1;
-  std::optional<int> given_for_;
-  std::map<int, Shares> counted_;
+  Count count_;
+  BonusChances counting_for_{};
+  std::optional<BonusChances> given_for_;
+  std::map<BonusChances, Shares> counted_;
   std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
-  QFutureWatcher<std::optional<std::array<double, strategy::kHandClassCount>>> counting_;
+  QFutureWatcher<std::optional<ClassShares>> counting_;
 };
 
 }  // namespace tabrill

@@ -44,6 +44,8 @@ class ViewWindows : public QObject {
     return statistics_ ? statistics_->Record() : *early_record_;
   }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
+  // What counts the shares under best play for the statistics.
+  ExpectedShares& Expected() { return *expected_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

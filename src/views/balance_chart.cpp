@@ -49,7 +49,9 @@ BalanceChart::BalanceChart(QWidget* parent)
   setRenderHint(QPainter::Antialiasing);
   setMinimumHeight(220);
 
-  auto* chart = new QChart;
+  // The view comes with a chart of its own and owns it; a chart set in its place would leave
+  // that one to the caller, so the view's own is the one dressed.
+  QChart* chart = this->chart();
   chart->setBackgroundBrush(kFeltGreen);
   chart->setPlotAreaBackgroundBrush(kFeltDarkGreen);
   chart->setPlotAreaBackgroundVisible(true);
@@ -81,8 +83,7 @@ BalanceChart::BalanceChart(QWidget* parent)
   chart->legend()->setLabelColor(kChalkWhite);
   chart->legend()->setFont(SansFont(8.25, true));
   chart->legend()->setAlignment(Qt::AlignBottom);
-  // The chart view owns the chart, and the chart its series and axes.
-  setChart(chart);
+  // The chart owns its series and axes.
   setBackgroundBrush(kFeltGreen);
 }
 

@@ -112,6 +112,14 @@ void RandomPlay::StartGame() {
   connect(menuView, &QAction::triggered, this, [this] { view_triggered_ = true; });
   connect(main_->findChild<QPushButton*>("Deal"), &QPushButton::clicked, this,
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
+  // The shares under best play take seconds of every core for each cut; the play gives quick
+  // ones, still handed over from a worker thread as the real count's are.
+  main_->Views().Expected().CountWith(
+      [](const strategy::Situation& /*situation*/, const std::atomic<bool>& /*stop*/) {
+        ExpectedShares::ClassShares shares{};
+        shares.fill(1.0 / strategy::kHandClassCount);
+        return std::optional<ExpectedShares::ClassShares>(shares);
+      });
   // Every window of the View menu follows the game from the start, so that the play checks the
   // game with all of them listening.
   for (const char* command :
@@ -221,9 +229,9 @@ void RandomPlay::ActOnTable() {
     testing::DoubleClick(*Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()));
   } else if (choice < 66) {
     static const char* const kCommands[] = {
-        "MenuGamesNew",     "MenuGamesOption", "MenuGamesViewCards", "MenuGamesViewCards",
-        "MenuAbout",        "MenuGamesOption", "MenuGamesExit",      "MenuViewAdvisor",
-        "MenuViewHint",     "MenuViewHint",    "MenuViewPayTable",   "MenuViewStatistics",
+        "MenuGamesNew",      "MenuGamesOption",   "MenuGamesViewCards", "MenuGamesViewCards",
+        "MenuAbout",         "MenuGamesOption",   "MenuGamesExit",      "MenuViewAdvisor",
+        "MenuViewHint",      "MenuViewHint",      "MenuViewPayTable",   "MenuViewStatistics",
         "MenuViewHowToPlay", "MenuViewLargeCards"};
     const char* command = kCommands[Pick(static_cast<int>(std::size(kCommands)))];
     Note(std::string("menu ") + command);

@@ -9,9 +9,14 @@
 namespace tabrill::testing {
 namespace {
 
+// Four seeds of 5,000 events each: 20,000 events a run, spread over CTest's parallel jobs. The
+// sanitized build, ten times slower, plays the same seeds' first 1,500 events.
+#ifdef TABRILL_SLOW_BUILD
+constexpr int kEventsPerSeed = 1500;
+#else
 constexpr int kEventsPerSeed = 5000;
+#endif
 
-// Four seeds of 5,000 events each: 20,000 events a run, spread over CTest's parallel jobs.
 // TABRILL_RANDOM_PLAY_SEED replays one seed (with TABRILL_RANDOM_PLAY_EVENTS events).
 class RandomPlayTest : public ::testing::TestWithParam<unsigned> {};
 
