@@ -33,7 +33,7 @@ QString KeysHtml() {
       "F1",         "this help",
       "F2",         "New Games",
       "Ctrl+O",     "the options: bet and cut",
-      "Alt+V",      "the View menu: pay table, statistics, advisor, this help",
+      "Alt+V",      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
       "Ctrl+X",     "Exit",
       "Tab, Space", "move between the cards and buttons, press the one in focus",
   };
@@ -64,7 +64,7 @@ one that will be replaced. Click again to change your mind.</li>
 <li>Press <b>Go</b>. Every card not held is replaced, and the hand is paid at once: a win adds
 to your money, a lower pair or nothing takes your bet.</li>
 </ol>
-<p class='picture'><img src='%1'><br>After the deal: the 3 and the 10 of spades are held.</p>
+<p class='picture'><img src='%1'><br>After the deal: the two threes are held.</p>
 
 <h2>The pay table</h2>
 %2
@@ -78,7 +78,7 @@ to you as a bonus card. Choose <b>Take Bonus Card</b> and then click the card of
 should replace (or press that card's number); the hand is paid after that. Choose
 <b>Discard Bonus</b> to have the hand paid as drawn. A taken card must be placed before the
 next deal.</p>
-<p class='picture'><img src='%3'><br>A queen of diamonds offered after the draw.</p>
+<p class='picture'><img src='%3'><br>The two of clubs offered after a draw that made two pairs.</p>
 
 <h2>Looking at coming cards</h2>
 <p>Between the deal and the draw, <b>Games &rarr; View Cards</b> shows the cards the draw
@@ -104,14 +104,26 @@ first.</p>
 %4
 
 <h2>The advisor and the statistics</h2>
-<p><b>View &rarr; Advisor</b> looks at the hand on the table and tells you which cards best
-play holds, and what each way of holding is worth on average; <b>H</b> asks it for a hint.</p>
+<p><b>View &rarr; Advisor</b> follows the hand on the table. After the deal it lists all 32 ways
+of holding it, best first, each with what it wins on average in bets and in dollars at your bet,
+and marks the holds whose draw ends where a bonus card waits. It marks the hold you have chosen
+and what it costs against the best, says after the draw what your hold cost, and, when a bonus
+card is offered, which card it should replace or whether to discard it. It also says whether a
+look at the next card is worth its bet for this hand, what the cut you play returns under best
+play, and which cut returns the most. It never holds a card for you.</p>
+<p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
+them; the frames go at your next hold or deal.</p>
 <p><b>View &rarr; Statistics</b> keeps the record of this session: hands played, money bet,
 won and lost, the net and the return, how often each hand came next to how often best play
 would make it, the biggest win, bonus cards offered, taken and discarded, looks bought and
 their cost, the longest runs of wins and of losses, and a chart of your money hand by hand with
 each new game marked. Nothing is kept when you quit, and <b>Reset</b> starts the record
 again.</p>
+
+<h2>Large cards</h2>
+<p><b>View &rarr; Large Cards</b> shows the cards at twice their size, pixel for pixel, when the
+window has room for them, as it has maximized on a large screen; in a smaller window the cards
+stay as they are until it grows.</p>
 )")
       .arg(kDealPicture, PayTableHtml(), kBonusPicture, KeysHtml());
 }
