@@ -112,7 +112,7 @@ card is offered, which card it should replace or whether to discard it. It also 
 look at the next card is worth its bet for this hand, what the cut you play returns under best
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
-them; the frames go at your next hold or deal.</p>
+them; the frames go at your next hold, look, deal or draw.</p>
 <p><b>View &rarr; Statistics</b> keeps the record of this session: hands played, money bet,
 won and lost, the net and the return, how often each hand came next to how often best play
 would make it, the biggest win, bonus cards offered, taken and discarded, looks bought and
