@@ -8,6 +8,12 @@
 
 namespace tabrill::advisor {
 
+void BuildGameTables() {
+  const strategy::PayTable pay = strategy::GamePayTable();
+  strategy::FiveCardTables(pay);
+  strategy::SixCardTables(pay);
+}
+
 OddsLoader::OddsLoader(QObject* parent) : QObject(parent) {
   connect(&tables_watcher_, &QFutureWatcher<void>::finished, this, [this] {
     emit TablesBuilt();
@@ -22,12 +28,7 @@ OddsLoader::OddsLoader(QObject* parent) : QObject(parent) {
 void OddsLoader::Start() {
   if (started_) return;
   started_ = true;
-  tables_watcher_.setFuture(QtConcurrent::run([] {
-    const strategy::PayTable pay = strategy::GamePayTable();
-    // The five-card tables first: they answer every draw that brings no bonus card.
-    strategy::FiveCardTables(pay);
-    strategy::SixCardTables(pay);
-  }));
+  tables_watcher_.setFuture(QtConcurrent::run(BuildGameTables));
 }
 
 bool OddsLoader::TablesReady() const {

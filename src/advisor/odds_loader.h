@@ -9,6 +9,11 @@
 
 namespace tabrill::advisor {
 
+// Builds the counting tables of the game's pay table, the five-card ones first (they answer
+// every draw that brings no bonus card), and keeps them for the run. Blocks: call it on a worker
+// thread.
+void BuildGameTables();
+
 // Builds the game's counting tables and works out the return of every cut, on a worker thread,
 // and tells the event thread when each is done. Nothing starts before Start(); the tables are
 // kept for the run, so a later loader finds them ready.

@@ -9,17 +9,14 @@
 
 namespace tabrill {
 
-BonusChoice BonusDialog::Run(QWidget& table, const GameState& state,
-                             const std::function<void(BonusChoice)>& answer) {
+void BonusDialog::Run(QWidget& table, const GameState& state,
+                      const std::function<void(BonusChoice)>& answer) {
   BonusDialog dialog(table, state);
   dialog.Load();
   // Told inside the press of the button (or the close box) that ends the offer: input that
   // arrives while the dialog's loop winds down then finds the hand already answered.
-  if (answer) {
-    connect(&dialog, &QDialog::finished, &dialog, [&dialog, &answer] { answer(dialog.Choice()); });
-  }
+  connect(&dialog, &QDialog::finished, &dialog, [&dialog, &answer] { answer(dialog.Choice()); });
   dialog.exec();
-  return dialog.Choice();
 }
 
 BonusDialog::BonusDialog(QWidget& table, const GameState& state)

@@ -21,11 +21,10 @@ class BonusDialog : public FixedDialog {
   static constexpr int kWidth = 5325;
   static constexpr int kHeight = 2880;
 
-  // Offers BonusCard modally over the table window and returns the player's answer once the
-  // offer has gone from the screen. `answer`, when given, acts on it as the offer closes, before
-  // the table can take any other input.
-  static BonusChoice Run(QWidget& table, const GameState& state,
-                         const std::function<void(BonusChoice)>& answer = {});
+  // Offers BonusCard modally over the table window and hands the player's answer to `answer` as
+  // the offer closes, before the table can take any other input.
+  static void Run(QWidget& table, const GameState& state,
+                  const std::function<void(BonusChoice)>& answer);
 
   BonusDialog(QWidget& table, const GameState& state);
 

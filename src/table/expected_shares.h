@@ -41,7 +41,6 @@ class ExpectedShares : public QObject, public HandListener {
 
   // While wanted, the shares follow the cut in force.
   void SetWanted(bool wanted);
-  bool Counting() const { return counting_.isRunning(); }
   // How the shares are counted: under best play by default. Play tests that are not about the
   // shares give a quick count of their own.
   void CountWith(Count count) { count_ = std::move(count); }

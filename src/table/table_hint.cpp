@@ -3,8 +3,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "count_tables.h"
-#include "pay_table.h"
+#include "odds_loader.h"
 
 namespace tabrill {
 
@@ -21,11 +20,7 @@ void TableHint::Request() {
   }
   // The tables are built once for the whole run, whoever asks first; the advisor shares them.
   if (!tables_.isRunning()) {
-    tables_.setFuture(QtConcurrent::run([] {
-      const strategy::PayTable pay = strategy::GamePayTable();
-      strategy::FiveCardTables(pay);
-      strategy::SixCardTables(pay);
-    }));
+    tables_.setFuture(QtConcurrent::run(advisor::BuildGameTables));
   }
 }
 

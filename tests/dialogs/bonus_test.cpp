@@ -28,7 +28,8 @@ class BonusTest : public DialogTest {
   // is the active modal window.
   void Offer(const std::function<void(QWidget&)>& act) {
     const ModalWatch offer("Bonus", act);
-    AnswerBonus(state, services, BonusDialog::Run(main, state));
+    BonusDialog::Run(main, state,
+                     [this](BonusChoice choice) { AnswerBonus(state, services, choice); });
     EXPECT_EQ(offer.acted(), 1);
   }
 };
