@@ -2,6 +2,7 @@
 #include "count_tables.h"
 
 #include <algorithm>
+#include <bit>
 #include <condition_variable>
 #include <map>
 #include <mutex>
@@ -90,10 +91,42 @@ std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_s
   return tables;
 }
 
-int CountTables::ValueOfFinal(const CardCode* cards) const {
-  if (!counted_) return final_size_ == 5 ? PayOfFive(cards, pay_) : BestPayOfSix(cards, pay_);
-  const HandClass hand_class = final_size_ == 5 ? ClassOfFive(cards) : BestClassOfSix(cards, pay_);
-  return hand_class == *counted_ ? 1 : 0;
+CountTables::CountTables(Key, const PayTable& pay, int final_size,
+                         std::optional<HandClass> counted)
+    : pay_(pay),
+      final_size_(final_size),
+      counted_(counted),
+      numbers_(&RankNumbers()),
+      unsuited_value_(kRankMultisets, 0) {
+  // Only multisets of final_size ranks occur; the others keep 0.
+  const auto& classes = RankClassesByNumber();
+  for (std::size_t number = 0; number < classes.size(); ++number) {
+    const RankClasses& of = classes[number];
+    if (final_size_ == 5) {
+      unsuited_value_[number] = ValueOfClass(of.of_five);
+      continue;
+    }
+    // The best-paid class of the fives, and of equal pays the higher class (the lower number).
+    int best_pay = 0;
+    HandClass best = HandClass::kNothing;
+    bool any = false;
+    for (std::uint32_t bits = of.of_sixes_fives; bits != 0; bits &= bits - 1) {
+      const auto hand_class = static_cast<HandClass>(std::countr_zero(bits));
+      if (!any || pay_.Of(hand_class) > best_pay) {
+        best_pay = pay_.Of(hand_class);
+        best = hand_class;
+        any = true;
+      }
+    }
+    if (any) unsuited_value_[number] = ValueOfClass(best);
+  }
+}
+
+int CountTables::ValueOfSuited(const CardSums& final_sums) const {
+  if (final_size_ == 5) {
+    return ValueOfClass(RankClassesByNumber()[numbers_->Number(final_sums.rank_key)].of_suited_five);
+  }
+  return counted_ ? BestClassOfSix(final_sums, pay_) == *counted_ : BestPayOfSix(final_sums, pay_);
 }
 
 void CountTables::Store(int count, std::uint32_t index, std::int64_t total) {

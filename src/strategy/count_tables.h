@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "card_code.h"
+#include "hand_class.h"
 #include "pay_table.h"
 
 namespace tabrill::strategy {
@@ -33,7 +34,14 @@ class CountTables {
 
   // What one final of FinalSize() different cards is worth in these tables: its pay, or 1 or 0
   // when the tables count one class.
-  int ValueOfFinal(const CardCode* cards) const;
+  int ValueOfFinal(const CardCode* cards) const { return ValueOfSums(SumsOf(cards, final_size_)); }
+  // The same from the final's sums: one look-up unless five of its cards share a suit.
+  int ValueOfSums(const CardSums& final_sums) const {
+    if (!FiveOfOneSuit(final_sums)) [[likely]] {
+      return unsuited_value_[numbers_->Number(final_sums.rank_key)];
+    }
+    return ValueOfSuited(final_sums);
+  }
 
   // The total for the set numbered `index` (SetIndex) of `count` cards, count < FinalSize().
   std::int64_t Total(int count, std::uint32_t index) const {
@@ -56,18 +64,24 @@ class CountTables {
   struct Key {};
 
  public:
-  CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted)
-      : pay_(pay), final_size_(final_size), counted_(counted) {}
+  CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted);
 
  private:
   // Totals of small sets need 64 bits; those of three cards or more fit in 32.
   static constexpr int kFirstNarrow = 3;
 
   void Store(int count, std::uint32_t index, std::int64_t total);
+  int ValueOfClass(HandClass hand_class) const {
+    return counted_ ? hand_class == *counted_ : pay_.Of(hand_class);
+  }
+  int ValueOfSuited(const CardSums& final_sums) const;
 
   PayTable pay_;
   int final_size_;
   std::optional<HandClass> counted_;
+  const RankNumbering* numbers_;
+  // The value of a final none of whose fives share a suit, by the number of its ranks' multiset.
+  std::vector<std::int32_t> unsuited_value_;
   std::array<std::vector<std::int64_t>, kFirstNarrow> wide_;
   std::array<std::vector<std::int32_t>, 3> narrow_;
 };

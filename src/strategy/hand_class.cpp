@@ -5,6 +5,8 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <memory>
+#include <stdexcept>
 
 namespace tabrill::strategy {
 
@@ -52,90 +54,85 @@ HandClass Classify(std::uint32_t ranks, std::uint64_t counters, bool flush) {
   }
 }
 
-// C(n, k) for the numbers of rank multisets below.
-constexpr std::array<std::array<std::uint32_t, kLargestSix + 1>, 13 + kLargestSix> kMultisetChoose =
-    [] {
-      std::array<std::array<std::uint32_t, kLargestSix + 1>, 13 + kLargestSix> choose{};
-      for (std::size_t n = 0; n < choose.size(); ++n) {
-        choose[n][0] = 1;
-        for (std::size_t k = 1; k <= kLargestSix; ++k) {
-          choose[n][k] = n == 0 ? 0 : choose[n - 1][k - 1] + choose[n - 1][k];
-        }
-      }
-      return choose;
-    }();
-constexpr std::size_t kRankMultisetsOfSix = 18564;  // C(18, 6)
+// Multisets of ranks by number. The low seven ranks and the high six are numbered apart: a
+// multiset's number is a part for its low ranks plus a part for its high ones, each looked up
+// by its half of the rank key. High multisets are numbered smallest first, so those of at most
+// m cards take the numbers below kHighUpTo[m]; the low part leaves room for them.
+constexpr int kLowRanks = 7;
+constexpr int kHighRanks = 13 - kLowRanks;
+constexpr int kMostCards = 6;
+constexpr std::uint32_t kLowKeys = 78125;   // 5^7
+constexpr std::uint32_t kHighKeys = 15625;  // 5^6
 
-// The number of the multiset of six ranks r0 <= ... <= r5: that of the set r0 < r1 + 1 < ...
-// in the combinatorial number system. kRunOfRank[r][p][c] is what c cards of rank r add when
-// they stand from place p on, so the number is one fixed pass over the thirteen ranks.
-constexpr auto kRunOfRank = [] {
-  std::array<std::array<std::array<std::uint32_t, 5>, kLargestSix + 1>, 13> run{};
-  for (std::size_t rank = 0; rank < 13; ++rank) {
-    for (std::size_t place = 0; place <= kLargestSix; ++place) {
-      for (std::size_t count = 1; count < 5 && place + count <= kLargestSix; ++count) {
-        const std::size_t last = place + count - 1;
-        run[rank][place][count] =
-            run[rank][place][count - 1] + kMultisetChoose[rank + last][last + 1];
-      }
-    }
-  }
-  return run;
-}();
-
-std::uint32_t RankMultisetIndex(std::uint64_t counters) {
-  // Four-bit counter r of `through`: the cards of rank r or lower (at most six, so no carry),
-  // which gives every rank its place at once rather than one rank after another.
-  const std::uint64_t through = counters * kCounterBit0;
-  std::uint32_t index = 0;
-  for (std::size_t rank = 0; rank < 13; ++rank) {
-    const auto count = static_cast<std::size_t>((counters >> (4 * rank)) & 0xF);
-    const auto place = static_cast<std::size_t>((through >> (4 * rank)) & 0xF) - count;
-    index += kRunOfRank[rank][place][count];
-  }
-  return index;
+// The cards a half of a rank key counts: the sum of its `digits` base-5 digits.
+constexpr int CardsInKey(std::uint32_t key, int digits) {
+  int cards = 0;
+  for (int d = 0; d < digits; ++d, key /= 5) cards += static_cast<int>(key % 5);
+  return cards;
 }
 
-// For every multiset of six ranks, the classes of the fives it holds when no five is a
-// flush, one bit per class. Most bonus finals hold no five of one suit, and their best pay
-// is then the best of these few classes.
-const std::array<std::uint16_t, kRankMultisetsOfSix>& ClassesOfSixRanks() {
-  static const auto table = [] {
-    std::array<std::uint16_t, kRankMultisetsOfSix> classes{};
-    std::array<int, kLargestSix> rank{};
-    const auto add = [&] {
-      std::uint32_t ranks = 0;
-      std::uint64_t counters = 0;
-      for (const int r : rank) {
-        ranks |= 1U << r;
-        counters += std::uint64_t{1} << (4 * r);
+}  // namespace
+
+const RankNumbering& RankNumbers() {
+  static const auto numbering = [] {
+    auto made = std::make_unique<RankNumbering>();
+    std::array<std::uint32_t, kMostCards + 2> high_up_to{};  // high multisets of < m cards
+    for (int size = 0; size <= kMostCards; ++size) {
+      high_up_to[static_cast<std::size_t>(size + 1)] = high_up_to[static_cast<std::size_t>(size)];
+      for (std::uint32_t key = 0; key < kHighKeys; ++key) {
+        if (CardsInKey(key, kHighRanks) == size) {
+          made->high[key] = static_cast<std::uint16_t>(high_up_to[static_cast<std::size_t>(size + 1)]++);
+        }
       }
-      std::uint16_t bits = 0;
-      for (const int r : rank) {
-        const std::uint64_t five_counters = counters - (std::uint64_t{1} << (4 * r));
-        const std::uint32_t five_ranks =
-            (five_counters >> (4 * r)) & 0xF ? ranks : ranks & ~(1U << r);
-        bits |= static_cast<std::uint16_t>(
-            1U << static_cast<int>(Classify(five_ranks, five_counters, false)));
+    }
+    std::uint32_t next = 0;
+    for (int size = 0; size <= kMostCards; ++size) {
+      const std::uint32_t room = high_up_to[static_cast<std::size_t>(kMostCards - size + 1)];
+      for (std::uint32_t key = 0; key < kLowKeys; ++key) {
+        if (CardsInKey(key, kLowRanks) == size) {
+          made->low[key] = static_cast<std::uint16_t>(next);
+          next += room;
+        }
       }
-      classes[RankMultisetIndex(counters)] = bits;
-    };
-    // Every non-decreasing run of six ranks in which no rank appears more than four times.
-    const auto fill = [&](const auto& self, int place, int lowest) -> void {
-      if (place == kLargestSix) {
-        add();
-        return;
-      }
-      for (int r = lowest; r < 13; ++r) {
-        if (place >= 4 && rank[static_cast<std::size_t>(place - 4)] == r) continue;
-        rank[static_cast<std::size_t>(place)] = r;
-        self(self, place + 1, r);
-      }
-    };
-    fill(fill, 0, 0);
-    return classes;
+    }
+    if (next != kRankMultisets) throw std::logic_error("the rank multisets are miscounted");
+    return made;
   }();
-  return table;
+  return *numbering;
+}
+
+namespace {
+
+// Every multiset of `cards` ranks, no rank more than four times, as four-bit counters.
+template <typename Visit>
+void ForEachRankMultiset(int cards, const Visit& visit) {
+  const auto fill = [&](const auto& self, int rank, int left, std::uint64_t counters) -> void {
+    if (rank == 13) {
+      if (left == 0) visit(counters);
+      return;
+    }
+    for (int count = 0; count <= std::min(4, left); ++count) {
+      self(self, rank + 1, left - count, counters + (static_cast<std::uint64_t>(count) << (4 * rank)));
+    }
+  };
+  fill(fill, 0, cards, 0);
+}
+
+std::uint32_t RankKeyOfCounters(std::uint64_t counters) {
+  std::uint32_t key = 0;
+  for (int rank = 0; rank < 13; ++rank) {
+    const auto count = static_cast<std::uint32_t>((counters >> (4 * rank)) & 0xF);
+    key += count * SumsOf(MakeCard(rank, 0)).rank_key;
+  }
+  return key;
+}
+
+std::uint32_t RanksOfCounters(std::uint64_t counters) {
+  std::uint32_t ranks = 0;
+  for (int rank = 0; rank < 13; ++rank) {
+    if ((counters >> (4 * rank)) & 0xF) ranks |= 1U << rank;
+  }
+  return ranks;
 }
 
 // Six cards with five or six of one suit: each five is classed on its own.
@@ -165,41 +162,69 @@ int BestPayOfSixWithFlush(const CardCode* six, const PayTable& pay) {
 
 }  // namespace
 
-HandClass ClassOfFive(const CardCode* five) {
-  std::uint32_t ranks = 0;
-  std::uint64_t counters = 0;
-  int suits_differ = 0;
-  for (int i = 0; i < kHandSize; ++i) {
-    ranks |= 1U << RankOf(five[i]);
-    counters += std::uint64_t{1} << (4 * RankOf(five[i]));
-    suits_differ |= SuitOf(five[i]) ^ SuitOf(five[0]);
-  }
-  return Classify(ranks, counters, suits_differ == 0);
+const std::array<RankClasses, kRankMultisets>& RankClassesByNumber() {
+  static const auto table = [] {
+    auto classes = std::make_unique<std::array<RankClasses, kRankMultisets>>();
+    ForEachRankMultiset(kHandSize, [&](std::uint64_t counters) {
+      RankClasses& entry = (*classes)[RankMultisetNumber(RankKeyOfCounters(counters))];
+      const std::uint32_t ranks = RanksOfCounters(counters);
+      entry.of_five = Classify(ranks, counters, false);
+      entry.of_suited_five = Classify(ranks, counters, true);
+    });
+    ForEachRankMultiset(kLargestSix, [&](std::uint64_t counters) {
+      const std::uint32_t ranks = RanksOfCounters(counters);
+      std::uint16_t bits = 0;
+      for (int r = 0; r < 13; ++r) {
+        if (!((counters >> (4 * r)) & 0xF)) continue;
+        const std::uint64_t five_counters = counters - (std::uint64_t{1} << (4 * r));
+        const std::uint32_t five_ranks =
+            (five_counters >> (4 * r)) & 0xF ? ranks : ranks & ~(1U << r);
+        bits |= static_cast<std::uint16_t>(
+            1U << static_cast<int>(Classify(five_ranks, five_counters, false)));
+      }
+      (*classes)[RankMultisetNumber(RankKeyOfCounters(counters))].of_sixes_fives = bits;
+    });
+    return classes;
+  }();
+  return *table;
 }
 
-int BestPayOfSix(const CardCode* six, const PayTable& pay) {
-  std::uint64_t counters = 0;
-  std::uint32_t suit_counts = 0;  // one byte per suit
-  for (int i = 0; i < kLargestSix; ++i) {
-    counters += std::uint64_t{1} << (4 * RankOf(six[i]));
-    suit_counts += 1U << (8 * SuitOf(six[i]));
+int CardsOf(const CardSums& sums, CardCode* cards) {
+  int count = 0;
+  for (std::uint64_t bits = sums.suit_ranks; bits != 0; bits &= bits - 1) {
+    const int bit = std::countr_zero(bits);
+    cards[count++] = MakeCard(bit % 16, bit / 16);
   }
-  // A byte of five or six: some five may be a flush.
-  if ((suit_counts + 0x03030303U) & 0x08080808U) return BestPayOfSixWithFlush(six, pay);
+  return count;
+}
+
+HandClass ClassOfFive(const CardSums& five) {
+  const RankClasses& classes = RankClassesByNumber()[RankMultisetNumber(five.rank_key)];
+  return FiveOfOneSuit(five) ? classes.of_suited_five : classes.of_five;
+}
+
+int BestPayOfSix(const CardSums& six, const PayTable& pay) {
+  if (FiveOfOneSuit(six)) {
+    CardCode cards[kLargestSix];
+    CardsOf(six, cards);
+    return BestPayOfSixWithFlush(cards, pay);
+  }
   int best = -kLargestPay;
-  for (std::uint32_t bits = ClassesOfSixRanks()[RankMultisetIndex(counters)]; bits != 0;
-       bits &= bits - 1) {
+  for (std::uint32_t bits = RankClassesByNumber()[RankMultisetNumber(six.rank_key)].of_sixes_fives;
+       bits != 0; bits &= bits - 1) {
     best = std::max(best, pay.Of(static_cast<HandClass>(std::countr_zero(bits))));
   }
   return best;
 }
 
-HandClass BestClassOfSix(const CardCode* six, const PayTable& pay) {
-  HandClass best = ClassOfFive(six);
+HandClass BestClassOfSix(const CardSums& six, const PayTable& pay) {
+  CardCode cards[kLargestSix];
+  CardsOf(six, cards);
+  HandClass best = ClassOfFive(cards);
   CardCode five[kHandSize];
   for (int replaced = 0; replaced < kHandSize; ++replaced) {
-    std::copy(six, six + kHandSize, five);
-    five[replaced] = six[kHandSize];
+    std::copy(cards, cards + kHandSize, five);
+    five[replaced] = cards[kHandSize];
     const HandClass other = ClassOfFive(five);
     if (pay.Of(other) > pay.Of(best) || (pay.Of(other) == pay.Of(best) && other < best)) {
       best = other;
