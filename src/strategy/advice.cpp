@@ -43,13 +43,14 @@ constexpr SortingNetwork kSortingNetwork;
 static_assert(kSortingNetwork.count == kSortingNetwork.steps.size());
 
 void SortDescending(std::array<std::uint64_t, kHoldCount>& keys) {
+  // Unrolled, every step's places are constants.
+#pragma GCC unroll 191
   for (const auto& [first, second] : kSortingNetwork.steps) {
-    // Swapped by arithmetic: a compiler's max and min may become a branch that mispredicts.
     const std::uint64_t a = keys[first];
     const std::uint64_t b = keys[second];
-    const std::uint64_t swap = (a ^ b) & (std::uint64_t{0} - static_cast<std::uint64_t>(a < b));
-    keys[first] = a ^ swap;
-    keys[second] = b ^ swap;
+    const bool swap = a < b;
+    keys[first] = swap ? b : a;
+    keys[second] = swap ? a : b;
   }
 }
 

@@ -21,7 +21,9 @@ constexpr int kKnownCards = kHandSize + kMostSeenCards;
 // bounds, so that the compiler can do each step on several subsets at once.
 template <int kBit>
 void SubtractSupersets(std::array<std::int64_t, kSubsets>& totals) {
+#pragma GCC unroll 16
   for (int high = 0; high < kSubsets; high += 2 * kBit) {
+#pragma GCC unroll 16
     for (int low = 0; low < kBit; ++low) {
       totals[static_cast<std::size_t>(high + low)] -=
           totals[static_cast<std::size_t>(high + low + kBit)];
