@@ -44,6 +44,9 @@ TEST(BestPayOfSix, TheBonusCardReplacesAnyCardOrIsDiscarded) {
       {"2c 2d 7h 9s Jd 2h", 3},     // three twos
       {"2c 2d 7h 9s Jd Qs", -1},    // nothing better than the lower pair
       {"5h 6h 7h 8h Kc 4h", 50},    // a straight flush from the low end
+      {"2h 5h 7h 9h Jh Kh", 5},     // six of one suit: a flush whichever card goes
+      {"9h Th Jh Qh Kh Ah", 1000},  // six of one suit holding a royal flush
+      {"3c 4c 5c 6c 7d 2c", 50},    // the straight flush takes the low card, not the seven
   };
   for (const Case& c : cases) {
     EXPECT_EQ(BestPayOfSix(Cards(c.six).data(), GamePayTable()), c.net) << c.six;
@@ -89,6 +92,41 @@ TEST(BestPayOfSix, IsTheBestOfItsSixFivesForEveryRunOfRanks) {
   EXPECT_EQ(disagreements, 0);
   // C(18, 6) multisets, less five of a rank with another rank (13 x 12) and six of one (13).
   EXPECT_EQ(checked, 2 * (18564 - 13 * 12 - 13));
+}
+
+// Finals are valued by the number of their ranks' multiset: every multiset of up to six ranks,
+// no rank more than four times, must have a number of its own.
+TEST(RankMultisetNumber, GivesEveryMultisetOfUpToSixRanksItsOwnNumber) {
+  std::vector<int> owners(kRankMultisets, 0);
+  long multisets = 0;
+  long out_of_range = 0;
+  std::array<int, 13> count{};
+  const auto fill = [&](const auto& self, int rank, int left) -> void {
+    if (rank == 13) {
+      CardSums sums;
+      for (int r = 0; r < 13; ++r) {
+        for (int suit = 0; suit < count[static_cast<std::size_t>(r)]; ++suit) {
+          sums = sums + SumsOf(MakeCard(r, suit));
+        }
+      }
+      const std::uint32_t number = RankMultisetNumber(sums.rank_key);
+      if (number < owners.size()) {
+        ++owners[number];
+      } else {
+        ++out_of_range;
+      }
+      ++multisets;
+      return;
+    }
+    for (int c = 0; c <= std::min(4, left); ++c) {
+      count[static_cast<std::size_t>(rank)] = c;
+      self(self, rank + 1, left - c);
+    }
+  };
+  fill(fill, 0, 6);
+  EXPECT_EQ(out_of_range, 0);
+  EXPECT_EQ(multisets, kRankMultisets);
+  EXPECT_EQ(std::count(owners.begin(), owners.end(), 1), kRankMultisets);
 }
 
 TEST(BestBonusUse, NamesTheSlotToReplaceOrDiscards) {
