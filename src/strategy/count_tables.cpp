@@ -142,7 +142,7 @@ std::size_t CountTables::Bytes() const {
   std::size_t bytes = sizeof(*this);
   for (const auto& level : wide_) bytes += level.size() * sizeof(std::int64_t);
   for (const auto& level : narrow_) bytes += level.size() * sizeof(std::int32_t);
-  return bytes;
+  return bytes + unsuited_value_.size() * sizeof(std::int32_t);
 }
 
 namespace {

@@ -19,7 +19,9 @@ namespace tabrill::strategy {
 // count the finals of a draw followed by a bonus card, each paid as its best five of six.
 // Holds are valued from these totals by inclusion-exclusion over the cards dealt (advice.h).
 //
-// Sizes: five-card tables 1.2 MB, six-card tables 11.6 MB; both for one pay table 12.8 MB.
+// Sizes: five-card tables 1.2 MB, six-card tables 11.6 MB; both for one pay table 12.8 MB, with
+// the value of each multiset of ranks 0.1 MB each, and 0.3 MB shared by every table to number
+// and class the multisets (hand_class.h).
 class CountTables {
  public:
   // Builds the tables on `threads` threads (0: every core). Five cards: about 20 ms on one
