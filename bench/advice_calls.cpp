@@ -5,15 +5,12 @@
 //
 //   tabrill_advice_calls SEEN SETTING CALLS   (SETTING: plain, cut45 or random)
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
-#include <numeric>
-#include <random>
 #include <string_view>
-#include <vector>
 
 #include "advice.h"
+#include "deals.h"
 
 int main(int argc, char** argv) {
   using namespace tabrill::strategy;
@@ -33,15 +30,7 @@ int main(int argc, char** argv) {
                               : setting == "cut45" ? Situation::FixedCut(45)
                                                    : Situation::RandomCut();
   const AdviceTables tables = TablesFor(GamePayTable(), situation);
-  // The same shuffled decks as the timed benchmark: the deal, then the coming cards.
-  std::mt19937 random(11);
-  std::array<CardCode, kDeckSize> deck{};
-  std::iota(deck.begin(), deck.end(), 0);
-  std::vector<std::array<CardCode, 10>> deals(4096);
-  for (auto& deal : deals) {
-    std::shuffle(deck.begin(), deck.end(), random);
-    std::copy_n(deck.begin(), deal.size(), deal.begin());
-  }
+  const auto& deals = ShuffledDeals();  // the same hands as the timed benchmark
   std::int64_t sum = 0;
   for (int call = 0; call < calls; ++call) {
     const auto& deal = deals[static_cast<std::size_t>(call) % deals.size()];

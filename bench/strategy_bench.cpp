@@ -5,37 +5,19 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <numeric>
-#include <random>
-#include <vector>
 
 #include "advice.h"
 #include "count_tables.h"
+#include "deals.h"
 #include "look.h"
 
 namespace tabrill::strategy {
 namespace {
 
-// A fixed set of shuffled decks: the first five cards are the deal, the next ones the coming cards.
-const std::vector<std::array<CardCode, 10>>& Deals() {
-  static const std::vector<std::array<CardCode, 10>> deals = [] {
-    std::mt19937 random(11);
-    std::vector<std::array<CardCode, 10>> made(4096);
-    std::array<CardCode, 52> deck{};
-    std::iota(deck.begin(), deck.end(), 0);
-    for (auto& deal : made) {
-      std::shuffle(deck.begin(), deck.end(), random);
-      std::copy_n(deck.begin(), 10, deal.begin());
-    }
-    return made;
-  }();
-  return deals;
-}
-
 void Advice(benchmark::State& state, const Situation& situation) {
   const auto seen = static_cast<std::size_t>(state.range(0));
   const AdviceTables tables = TablesFor(GamePayTable(), situation);
-  const auto& deals = Deals();
+  const auto& deals = ShuffledDeals();
   std::size_t next = 0;
   for (auto _ : state) {
     const auto& deal = deals[next++ % deals.size()];
@@ -63,7 +45,7 @@ BENCHMARK(BM_AdviceRandomCut)->DenseRange(0, 5)->Repetitions(9)->ReportAggregate
 void BM_ValueOfLook(benchmark::State& state) {
   const Situation situation = Situation::FixedCut(45);
   const AdviceTables tables = TablesFor(GamePayTable(), situation);
-  const auto& deals = Deals();
+  const auto& deals = ShuffledDeals();
   std::size_t next = 0;
   for (auto _ : state) {
     const auto& deal = deals[next++ % deals.size()];
