@@ -5,6 +5,7 @@
 //
 //   tabrill_advice_calls SEEN SETTING CALLS   (SETTING: plain, cut45 or random)
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
@@ -36,11 +37,12 @@ int main(int argc, char** argv) {
     const auto& deal = deals[static_cast<std::size_t>(call) % deals.size()];
     DealtHand dealt{};
     std::copy_n(deal.begin(), kHandSize, dealt.begin());
-    sum += Advise(dealt, std::span<const CardCode>(deal.data() + kHandSize,
-                                                    static_cast<std::size_t>(seen)),
-                  situation, tables)
-               .holds[0]
-               .numerator;
+    sum +=
+        Advise(dealt,
+               std::span<const CardCode>(deal.data() + kHandSize, static_cast<std::size_t>(seen)),
+               situation, tables)
+            .holds[0]
+            .numerator;
   }
   std::printf("%lld\n", static_cast<long long>(sum));  // so that no call is left out
   return 0;

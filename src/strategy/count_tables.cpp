@@ -91,8 +91,7 @@ std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_s
   return tables;
 }
 
-CountTables::CountTables(Key, const PayTable& pay, int final_size,
-                         std::optional<HandClass> counted)
+CountTables::CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted)
     : pay_(pay),
       final_size_(final_size),
       counted_(counted),
@@ -124,7 +123,8 @@ CountTables::CountTables(Key, const PayTable& pay, int final_size,
 
 int CountTables::ValueOfSuited(const CardSums& final_sums) const {
   if (final_size_ == 5) {
-    return ValueOfClass(RankClassesByNumber()[numbers_->Number(final_sums.rank_key)].of_suited_five);
+    return ValueOfClass(
+        RankClassesByNumber()[numbers_->Number(final_sums.rank_key)].of_suited_five);
   }
   return counted_ ? BestClassOfSix(final_sums, pay_) == *counted_ : BestPayOfSix(final_sums, pay_);
 }

@@ -81,7 +81,8 @@ const RankNumbering& RankNumbers() {
       high_up_to[static_cast<std::size_t>(size + 1)] = high_up_to[static_cast<std::size_t>(size)];
       for (std::uint32_t key = 0; key < kHighKeys; ++key) {
         if (CardsInKey(key, kHighRanks) == size) {
-          made->high[key] = static_cast<std::uint16_t>(high_up_to[static_cast<std::size_t>(size + 1)]++);
+          made->high[key] =
+              static_cast<std::uint16_t>(high_up_to[static_cast<std::size_t>(size + 1)]++);
         }
       }
     }
@@ -112,7 +113,8 @@ void ForEachRankMultiset(int cards, const Visit& visit) {
       return;
     }
     for (int count = 0; count <= std::min(4, left); ++count) {
-      self(self, rank + 1, left - count, counters + (static_cast<std::uint64_t>(count) << (4 * rank)));
+      self(self, rank + 1, left - count,
+           counters + (static_cast<std::uint64_t>(count) << (4 * rank)));
     }
   };
   fill(fill, 0, cards, 0);
