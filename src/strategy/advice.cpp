@@ -5,6 +5,7 @@
 #include <bit>
 #include <functional>
 #include <stdexcept>
+#include <vector>
 
 #include "card_text.h"
 #include "hold_counts.h"
@@ -81,21 +82,24 @@ std::string CheckCards(const DealtHand& dealt, std::span<const CardCode> seen) {
   return {};
 }
 
-Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situation& situation,
-              const AdviceTables& tables) {
-  if (const std::string problem = CheckCards(dealt, seen); !problem.empty()) {
-    throw std::invalid_argument(problem);
-  }
+namespace {
+
+void CheckTables(const Situation& situation, const AdviceTables& tables) {
   if (!tables.five || (situation.MayBringBonus() && !tables.six)) {
     throw std::invalid_argument("the tables for this situation are missing");
   }
+}
+
+// Bit k set: a draw of k cards may bring a bonus card.
+int BonusDraws(const Situation& situation) {
   int bonus_draws = 0;
   for (int draws = 0; draws <= kHandSize; ++draws) {
     bonus_draws |= situation.BonusChanceIn52(draws) > 0 ? 1 << draws : 0;
   }
-  HoldCounts counts;
-  CountHolds(dealt, seen, *tables.five, tables.six, bonus_draws, counts);
+  return bonus_draws;
+}
 
+Advice RankHolds(const HoldCounts& counts, const Situation& situation) {
   // Best first, equal values in ascending order of the hold: one integer key per hold, the
   // value above the hold's place. Values stay well within 58 bits (kLargestNetWin).
   constexpr std::int64_t kBias = std::int64_t{1} << 57;
@@ -116,6 +120,35 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
     hold.brings_bonus = situation.BringsBonus(kHandSize - CardsKept(hold.held));
   }
   return advice;
+}
+
+}  // namespace
+
+Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situation& situation,
+              const AdviceTables& tables) {
+  if (const std::string problem = CheckCards(dealt, seen); !problem.empty()) {
+    throw std::invalid_argument(problem);
+  }
+  CheckTables(situation, tables);
+  HoldCounts counts;
+  CountHolds(dealt, seen, *tables.five, tables.six, BonusDraws(situation), counts);
+  return RankHolds(counts, situation);
+}
+
+Advice AdviseAt(const DealtHand& dealt, const ComingCards& coming, const Situation& situation,
+                const AdviceTables& tables) {
+  if (coming.IsRun()) return Advise(dealt, coming.Run(), situation, tables);
+  std::vector<CardCode> seen;
+  for (const auto& card : coming.at) {
+    if (card) seen.push_back(*card);
+  }
+  if (const std::string problem = CheckCards(dealt, seen); !problem.empty()) {
+    throw std::invalid_argument(problem);
+  }
+  CheckTables(situation, tables);
+  HoldCounts counts;
+  CountHoldsAt(dealt, coming, *tables.five, tables.six, BonusDraws(situation), counts);
+  return RankHolds(counts, situation);
 }
 
 Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situation& situation,

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "card_code.h"
+#include "coming_cards.h"
 #include "count_tables.h"
 #include "fraction.h"
 #include "hold_mask.h"
@@ -64,6 +65,11 @@ std::string CheckCards(const DealtHand& dealt, std::span<const CardCode> seen);
 // CheckCards objects or the situation needs six-card tables that are not given.
 Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situation& situation,
               const AdviceTables& tables);
+
+// The same knowing the coming cards seen at any places: a card seen past a place not looked at
+// is certain for the draws that reach it and out of the deck for those that do not.
+Advice AdviseAt(const DealtHand& dealt, const ComingCards& coming, const Situation& situation,
+                const AdviceTables& tables);
 
 // The same, fetching (and on first use building) the tables of `pay`.
 Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situation& situation,

@@ -228,4 +228,96 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
   }
 }
 
+namespace {
+
+// The table number (SetIndex) of the cards of a deck mask.
+std::uint32_t NumberOfCards(std::uint64_t cards) {
+  const auto& choose = Units().choose;
+  std::uint32_t number = 0;
+  int place = 0;
+  for (; cards != 0; cards &= cards - 1, ++place) {
+    number += choose[static_cast<std::size_t>(std::countr_zero(cards))]
+                    [static_cast<std::size_t>(place + 1)];
+  }
+  return number;
+}
+
+CardSums SumsOfCards(std::uint64_t cards) {
+  CardSums sums;
+  for (; cards != 0; cards &= cards - 1) {
+    sums = sums + SumsOf(static_cast<CardCode>(std::countr_zero(cards)));
+  }
+  return sums;
+}
+
+// The total over the finals of `tables` that hold every card of `in` and none of `out`, the
+// other `open` cards coming from the rest of the deck: the totals of the finals holding `in`
+// and a subset of `out`, added and taken away by the subset's size.
+std::int64_t TotalAvoiding(const CountTables& tables, std::uint64_t in, std::uint64_t out,
+                           int open) {
+  const int in_count = std::popcount(in);
+  std::array<std::uint64_t, kKnownCards> avoided{};
+  int avoided_count = 0;
+  for (; out != 0; out &= out - 1) {
+    avoided[static_cast<std::size_t>(avoided_count++)] = out & (~out + 1);
+  }
+  std::int64_t total = 0;
+  const auto add = [&](const auto& self, int from, std::uint64_t set, int added) -> void {
+    const int size = in_count + added;
+    const std::int64_t term = size == tables.FinalSize() ? tables.ValueOfSums(SumsOfCards(set))
+                                                         : tables.Total(size, NumberOfCards(set));
+    total += added % 2 == 0 ? term : -term;
+    if (added == open) return;
+    for (int next = from; next < avoided_count; ++next) {
+      self(self, next + 1, set | avoided[static_cast<std::size_t>(next)], added + 1);
+    }
+  };
+  add(add, 0, in, 0);
+  return total;
+}
+
+}  // namespace
+
+void CountHoldsAt(const std::array<CardCode, kHandSize>& dealt, const ComingCards& coming,
+                  const CountTables& five, const CountTables* six, int bonus_draws,
+                  HoldCounts& out) {
+  const int unseen = kDeckSize - kHandSize - coming.Count();
+  const auto& per_final = Units().per_final[static_cast<std::size_t>(unseen)];
+  out.unit = Units().unit[static_cast<std::size_t>(unseen)];
+  if (!six) bonus_draws = 0;
+  std::uint64_t dealt_cards = 0;
+  for (const CardCode card : dealt) dealt_cards |= CardBit(card);
+  // seen_before[p]: the cards seen at the places a draw of p cards reaches.
+  std::array<std::uint64_t, ComingCards::kPlaces + 2> seen_before{};
+  std::array<int, ComingCards::kPlaces + 2> seen_count_before{};
+  for (int place = 0; place <= ComingCards::kPlaces; ++place) {
+    const auto& card = place < ComingCards::kPlaces ? coming.at[static_cast<std::size_t>(place)]
+                                                    : std::optional<CardCode>{};
+    seen_before[static_cast<std::size_t>(place + 1)] =
+        seen_before[static_cast<std::size_t>(place)] | (card ? CardBit(*card) : 0);
+    seen_count_before[static_cast<std::size_t>(place + 1)] =
+        seen_count_before[static_cast<std::size_t>(place)] + card.has_value();
+  }
+  const std::uint64_t seen_cards = seen_before[ComingCards::kPlaces];
+
+  for (int held = 0; held < kSubsets; ++held) {
+    std::uint64_t kept = 0;
+    for (int slot = 0; slot < kHandSize; ++slot) {
+      if ((held >> slot) & 1) kept |= CardBit(dealt[static_cast<std::size_t>(slot)]);
+    }
+    const int draws = kHandSize - CardsKept(held);
+    const auto at = static_cast<std::size_t>(held);
+    // A draw of `reach` cards: the seen cards it reaches are in the final, the rest are not.
+    const auto count = [&](const CountTables& tables, int reach) {
+      const std::uint64_t reached = seen_before[static_cast<std::size_t>(reach)];
+      const int open = reach - seen_count_before[static_cast<std::size_t>(reach)];
+      const std::int64_t total = TotalAvoiding(
+          tables, kept | reached, (dealt_cards & ~kept) | (seen_cards & ~reached), open);
+      return total * per_final[static_cast<std::size_t>(open)];
+    };
+    out.plain[at] = count(five, draws);
+    out.bonus[at] = (bonus_draws >> draws) & 1 ? count(*six, draws + 1) : 0;
+  }
+}
+
 }  // namespace tabrill::strategy

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "card_code.h"
+#include "coming_cards.h"
 #include "count_tables.h"
 
 namespace tabrill::strategy {
@@ -22,6 +23,15 @@ struct HoldCounts {
 
 void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const CardCode> seen,
                 const CountTables& five, const CountTables* six, int bonus_draws, HoldCounts& out);
+
+// The same with the coming cards seen at any places. A seen card is certain for the draws that
+// reach its place and out of the deck for those that do not. Each hold's finals are counted by
+// inclusion-exclusion over the dealt cards it does not keep and the seen cards its draw does not
+// reach: slower than CountHolds (up to a few hundred look-ups a hold), which it equals when the
+// seen cards run from the next one on.
+void CountHoldsAt(const std::array<CardCode, kHandSize>& dealt, const ComingCards& coming,
+                  const CountTables& five, const CountTables* six, int bonus_draws,
+                  HoldCounts& out);
 
 inline constexpr int kEveryDraw = 0x3F;
 

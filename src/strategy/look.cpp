@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "look.h"
 
-#include <vector>
-
 #include "wide_int.h"
 
 namespace tabrill::strategy {
@@ -24,13 +22,23 @@ Int128 Gcd(Int128 a, Int128 b) {
 std::optional<Fraction> ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
                                     const Situation& situation, const AdviceTables& tables) {
   if (seen.size() >= static_cast<std::size_t>(kMostSeen)) return std::nullopt;
-  const Advice now = Advise(dealt, seen, situation, tables);
+  ComingCards coming;
+  for (std::size_t place = 0; place < seen.size(); ++place) coming.at[place] = seen[place];
+  return ValueOfLookAt(dealt, coming, situation, tables);
+}
 
-  std::vector<CardCode> more(seen.begin(), seen.end());
-  more.push_back(0);
+std::optional<Fraction> ValueOfLookAt(const DealtHand& dealt, const ComingCards& coming,
+                                      const Situation& situation, const AdviceTables& tables) {
+  const int place = coming.FirstUnseen();
+  if (place >= ComingCards::kPlaces) return std::nullopt;
+  const Advice now = AdviseAt(dealt, coming, situation, tables);
+
+  ComingCards more = coming;
   std::uint64_t known = 0;
   for (const CardCode card : dealt) known |= CardBit(card);
-  for (const CardCode card : seen) known |= CardBit(card);
+  for (const auto& card : coming.at) {
+    if (card) known |= CardBit(*card);
+  }
 
   // Every card the look can show, equally likely; each leaves as many unseen, so the
   // denominators of their advice agree.
@@ -39,8 +47,8 @@ std::optional<Fraction> ValueOfLook(const DealtHand& dealt, std::span<const Card
   std::int64_t after_denominator = 1;
   for (int card = 0; card < kDeckSize; ++card) {
     if (known & CardBit(static_cast<CardCode>(card))) continue;
-    more.back() = static_cast<CardCode>(card);
-    const Advice next = Advise(dealt, more, situation, tables);
+    more.at[static_cast<std::size_t>(place)] = static_cast<CardCode>(card);
+    const Advice next = AdviseAt(dealt, more, situation, tables);
     sum_of_best += next.Best().numerator;
     after_denominator = next.denominator;
     ++shown;

@@ -96,6 +96,35 @@ int RulesOutcomeOfFive(const CardCode* five) {
   return RulesOutcome(five);
 }
 
+ComingCards Coming(std::string_view text) {
+  ComingCards coming;
+  std::size_t place = 0;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    const std::string_view name = text.substr(at, end - at);
+    at = end + 1;
+    if (name.empty()) continue;
+    if (name != "-") coming.at.at(place) = ParseCard(name).value();
+    ++place;
+  }
+  return coming;
+}
+
+long FinalsToEnumerateAt(int draws, const ComingCards& coming, const Situation& situation) {
+  const int unseen = 47 - coming.Count();
+  const auto open = [&](int reach) {
+    int known = 0;
+    for (int place = 0; place < std::min(reach, ComingCards::kPlaces); ++place) {
+      known += coming.at[static_cast<std::size_t>(place)].has_value();
+    }
+    return reach - known;
+  };
+  const long plain = Choices(unseen, open(draws));
+  const long bonus = situation.BonusChanceIn52(draws) == 0 ? 0 : Choices(unseen, open(draws + 1));
+  return plain + bonus;
+}
+
 long FinalsToEnumerate(int draws, int seen, const Situation& situation) {
   const int unseen = 47 - seen;
   const long plain = draws <= seen ? 1 : Choices(unseen, draws - seen);
@@ -108,6 +137,18 @@ long FinalsToEnumerate(int draws, int seen, const Situation& situation) {
 EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
                              std::span<const CardCode> seen, const Situation& situation,
                              const PayTable& pay) {
+  ComingCards coming;
+  for (std::size_t place = 0; place < seen.size(); ++place) coming.at[place] = seen[place];
+  return EnumerateHoldAt(dealt, held, coming, situation, pay);
+}
+
+EnumeratedHold EnumerateHoldAt(const std::vector<CardCode>& dealt, int held,
+                               const ComingCards& coming, const Situation& situation,
+                               const PayTable& pay) {
+  std::vector<CardCode> seen;
+  for (const auto& card : coming.at) {
+    if (card) seen.push_back(*card);
+  }
   std::vector<CardCode> kept;
   for (int slot = 0; slot < 5; ++slot) {
     if (held & (1 << slot)) kept.push_back(dealt[static_cast<std::size_t>(slot)]);
@@ -138,16 +179,21 @@ EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
     }
     return best;
   };
-  // The coming cards: the seen ones in order, then every choice of the unseen for the rest.
-  const auto sum_over = [&](int coming, bool six, Int128& total, Int128& finals) {
+  // The coming cards a draw reaches: the seen ones, then every choice of the unseen for the
+  // places not looked at.
+  const auto sum_over = [&](int reach, bool six, Int128& total, Int128& finals) {
     std::array<CardCode, 6> hand{};
     int size = 0;
     for (const CardCode card : kept) hand[static_cast<std::size_t>(size++)] = card;
-    const int known = std::min<int>(coming, static_cast<int>(seen.size()));
-    for (int i = 0; i < known; ++i)
-      hand[static_cast<std::size_t>(size++)] = seen[static_cast<std::size_t>(i)];
+    int known = 0;
+    for (int place = 0; place < std::min(reach, ComingCards::kPlaces); ++place) {
+      const auto& card = coming.at[static_cast<std::size_t>(place)];
+      if (!card) continue;
+      hand[static_cast<std::size_t>(size++)] = *card;
+      ++known;
+    }
     const int base = size;
-    const int final_size = base + coming - known;
+    const int final_size = base + reach - known;
     std::function<void(std::size_t, int)> choose = [&](std::size_t first, int at) {
       if (at == final_size) {
         std::array<CardCode, 6> sorted = hand;

@@ -16,6 +16,9 @@ namespace tabrill::strategy::testing {
 // Five dealt cards from their names ("2c 4c 7d 9h Js").
 DealtHand Dealt(std::string_view text);
 
+// Coming cards from their names by place, "-" for a place not looked at ("Qh - 3d").
+ComingCards Coming(std::string_view text);
+
 // An exact value as a reduced fraction of 128-bit integers.
 struct ExactValue {
   Int128 numerator = 0;
@@ -38,7 +41,13 @@ EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
                              std::span<const CardCode> seen, const Situation& situation,
                              const PayTable& pay);
 
+// The same with the coming cards seen at any places.
+EnumeratedHold EnumerateHoldAt(const std::vector<CardCode>& dealt, int held,
+                               const ComingCards& coming, const Situation& situation,
+                               const PayTable& pay);
+
 // How many finals EnumerateHold ranks for a hold that draws `draws` cards.
 long FinalsToEnumerate(int draws, int seen, const Situation& situation);
+long FinalsToEnumerateAt(int draws, const ComingCards& coming, const Situation& situation);
 
 }  // namespace tabrill::strategy::testing

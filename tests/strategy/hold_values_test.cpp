@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <numeric>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "advice.h"
 #include "card_text.h"
 #include "enumeration_oracle.h"
+#include "hold_counts.h"
 
 namespace tabrill::strategy {
 namespace {
@@ -105,6 +110,100 @@ TEST_P(EveryHold, EqualsEnumerationOptimizedBuildOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hands, EveryHold, ::testing::Range<std::size_t>(0, Cases().size()));
+
+// Cards seen past a place not looked at: certain for the draws that reach them, out of the deck
+// for those that do not, and the places between drawn from the unseen cards.
+struct GapCase {
+  std::string name;
+  std::string dealt;
+  std::string coming;
+  Situation situation;
+};
+
+const std::vector<GapCase>& GapCases() {
+  static const std::vector<GapCase> cases = {
+      {"royal draw, the second card seen", "Ts Js Qs Ks 3d", "- As", Situation::NoBonus()},
+      {"low pair or four-flush, the third seen, bonus after two or three", "5h 5c 9h Kh 2h",
+       "- - 5d", Situation::FixedCut(45)},
+      {"nothing, the first and the fourth seen, random cut", "2c 4c 7d 9h Js", "Jd - - Jc",
+       Situation::RandomCut()},
+      {"made straight flush, the fifth seen, bonus when drawing five", "5d 6d 7d 8d 9d",
+       "- - - - 4d", Situation::FixedCut(16)},
+      {"royal draw, all but the first seen, bonus after one or two", "Ts Js Qs Ks 3d",
+       "- Ah Qh 2c 3c", Situation::FixedCut(46)},
+  };
+  return cases;
+}
+
+int CompareGapsWithEnumeration(const GapCase& hand, long most_finals) {
+  SCOPED_TRACE(hand.name);
+  const DealtHand dealt = Dealt(hand.dealt);
+  const ComingCards coming = strategy::testing::Coming(hand.coming);
+  const Advice advice =
+      AdviseAt(dealt, coming, hand.situation, TablesFor(GamePayTable(), hand.situation));
+  int compared = 0;
+  for (const HoldValue& hold : advice.holds) {
+    const int draws = 5 - std::popcount(static_cast<unsigned>(hold.held));
+    if (strategy::testing::FinalsToEnumerateAt(draws, coming, hand.situation) > most_finals) {
+      continue;
+    }
+    const auto enumerated = strategy::testing::EnumerateHoldAt(
+        {dealt.begin(), dealt.end()}, hold.held, coming, hand.situation, GamePayTable());
+    EXPECT_TRUE(strategy::testing::Reduce(hold.numerator, advice.denominator) == enumerated.value)
+        << "hold " << int{hold.held};
+    ++compared;
+  }
+  return compared;
+}
+
+TEST(HoldValues, CardsSeenPastAPlaceNotLookedAtEqualEnumeration) {
+  int compared = 0;
+  for (const GapCase& hand : GapCases()) compared += CompareGapsWithEnumeration(hand, 20000);
+  EXPECT_GT(compared, 60);
+}
+
+TEST(HoldValues, CardsSeenPastAPlaceNotLookedAtEqualEnumerationOptimizedBuildOnly) {
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "millions of finals per hand: run in the optimized build";
+#endif
+  for (const GapCase& hand : GapCases()) EXPECT_EQ(CompareGapsWithEnumeration(hand, 1L << 40), 32);
+}
+
+// The general count, which the gaps need, against the quick one on seen cards that run from the
+// next card on: the same counts for every hold, over many hands and situations.
+TEST(HoldValues, TheCountForAnyPlacesEqualsTheQuickCountOnARunOfSeenCards) {
+  const std::vector<Situation> situations = {Situation::NoBonus(), Situation::FixedCut(45),
+                                             Situation::FixedCut(16), Situation::RandomCut()};
+  const AdviceTables tables = TablesFor(GamePayTable(), Situation::RandomCut());
+  std::mt19937 random(7);
+  std::array<CardCode, 52> deck{};
+  std::iota(deck.begin(), deck.end(), 0);
+  int differing = 0;
+  for (int deal = 0; deal < 60; ++deal) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    DealtHand dealt{};
+    std::copy_n(deck.begin(), 5, dealt.begin());
+    const int seen = deal % 6;
+    ComingCards coming;
+    for (int place = 0; place < seen; ++place) {
+      coming.at[static_cast<std::size_t>(place)] = deck[static_cast<std::size_t>(5 + place)];
+    }
+    const std::vector<CardCode> run = coming.Run();
+    for (const Situation& situation : situations) {
+      int bonus_draws = 0;
+      for (int draws = 0; draws <= 5; ++draws) {
+        bonus_draws |= situation.BonusChanceIn52(draws) > 0 ? 1 << draws : 0;
+      }
+      HoldCounts quick;
+      HoldCounts general;
+      CountHolds(dealt, run, *tables.five, tables.six, bonus_draws, quick);
+      CountHoldsAt(dealt, coming, *tables.five, tables.six, bonus_draws, general);
+      differing += quick.unit != general.unit || quick.plain != general.plain ||
+                   quick.bonus != general.bonus;
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
 
 TEST(HoldValues, BestFirstWithEqualHoldsInAscendingOrder) {
   // A made straight flush: keeping it is best by far, and many weaker holds tie.

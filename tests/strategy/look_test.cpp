@@ -74,6 +74,57 @@ TEST(ValueOfLook, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
   }
 }
 
+// Seen cards past a place not looked at: the look is at that place, and every card it can be
+// is weighed with the cards seen beyond it.
+TEST(ValueOfLook, LooksAtTheFirstPlaceNotLookedAt) {
+  const DealtHand dealt = Dealt("Ks Qs Js Ts 3h");
+  const ComingCards coming = strategy::testing::Coming("2c - Kd 3s");
+  const Situation situation = Situation::FixedCut(20);
+  const auto best_enumerated = [&](const ComingCards& known) {
+    ExactValue best;
+    for (int held = 0; held < 32; ++held) {
+      const ExactValue value =
+          strategy::testing::EnumerateHoldAt({dealt.begin(), dealt.end()}, held, known, situation,
+                                             GamePayTable())
+              .value;
+      if (held == 0 || value.numerator * best.denominator > best.numerator * value.denominator) {
+        best = value;
+      }
+    }
+    return best;
+  };
+  // The mean of the best over the cards the second place can hold, less the best now.
+  const ExactValue now = best_enumerated(coming);
+  Int128 numerator = 0;
+  Int128 denominator = 1;
+  int shown = 0;
+  for (int card = 0; card < 52; ++card) {
+    const auto code = static_cast<CardCode>(card);
+    if (std::find(dealt.begin(), dealt.end(), code) != dealt.end() ||
+        std::any_of(coming.at.begin(), coming.at.end(),
+                    [&](const auto& seen) { return seen == code; })) {
+      continue;
+    }
+    ComingCards more = coming;
+    more.at[1] = code;
+    const ExactValue best = best_enumerated(more);
+    numerator = numerator * best.denominator + best.numerator * denominator;
+    denominator *= best.denominator;
+    const ExactValue reduced = Reduce(numerator, denominator);
+    numerator = reduced.numerator;
+    denominator = reduced.denominator;
+    ++shown;
+  }
+  const ExactValue expected =
+      Reduce(numerator * now.denominator - now.numerator * shown * denominator,
+             shown * denominator * now.denominator);
+  const auto look = ValueOfLookAt(dealt, coming, situation, TablesFor(GamePayTable(), situation));
+  ASSERT_TRUE(look);
+  EXPECT_TRUE(Reduce(look->numerator, look->denominator) == expected) << look->ToDouble();
+  EXPECT_FALSE(ValueOfLookAt(dealt, strategy::testing::Coming("2c 5d Kd 3s 4s"), situation,
+                             TablesFor(GamePayTable(), situation)));
+}
+
 TEST(ValueOfLook, IsNothingWhenEveryCardLeavesTheSameBestHold) {
   const DealtHand royal = Dealt("Ts Js Qs Ks As");
   const auto look =
