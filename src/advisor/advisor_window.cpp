@@ -299,15 +299,17 @@ void AdvisorWindow::ShowLook() {
     look_label_->clear();
     return;
   }
-  const auto seen = knowledge_.SeenRun();
+  const strategy::ComingCards& coming = knowledge_.Coming();
   const auto look =
-      strategy::ValueOfLook(knowledge_.Dealt(), seen, knowledge_.Situation(), *tables);
+      strategy::ValueOfLookAt(knowledge_.Dealt(), coming, knowledge_.Situation(), *tables);
   if (!look) {
     look_label_->setText(tr("You have seen all five cards a draw can deal."));
     return;
   }
   const double worth = look->ToDouble();
-  const QString next = seen.empty() ? tr("the next card") : tr("the card after those seen");
+  const QString next = coming.Count() == 0 ? tr("the next card")
+                       : coming.IsRun()    ? tr("the card after those seen")
+                                           : tr("the first card not yet seen");
   const QString value =
       tr("Seeing %1 is worth %2 bets (%3)")
           .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, state_.Bet));

@@ -34,7 +34,7 @@ std::optional<strategy::Advice> AdviceNow(const HandKnowledge& knowledge) {
   if (!knowledge.HasHand()) return std::nullopt;
   const auto tables = ReadyTables(knowledge.Situation());
   if (!tables) return std::nullopt;
-  return strategy::Advise(knowledge.Dealt(), knowledge.SeenRun(), knowledge.Situation(), *tables);
+  return strategy::AdviseAt(knowledge.Dealt(), knowledge.Coming(), knowledge.Situation(), *tables);
 }
 
 std::optional<HoldFlags> BestHold(const HandKnowledge& knowledge) {

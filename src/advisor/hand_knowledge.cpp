@@ -10,7 +10,7 @@ void HandKnowledge::Deal(const GameState& state) {
   dealt_ = HandCodes(state);
   situation_ = SituationAtDeal(state);
   deck_pos_ = state.DeckPos;
-  seen_.fill(std::nullopt);
+  seen_ = {};
   paid_through_ = -1;
 }
 
@@ -19,22 +19,9 @@ void HandKnowledge::Look(const GameState& state, int position) {
   const int place = ((position - deck_pos_) % kDeckSize + kDeckSize) % kDeckSize;
   if (place >= kLookReach) return;
   const int wrapped = (position - 1) % kDeckSize + 1;
-  seen_[static_cast<std::size_t>(place)] = CardCodeAt(state, wrapped);
+  seen_.at[static_cast<std::size_t>(place)] = CardCodeAt(state, wrapped);
   // Every position up to the furthest one looked at counts as paid.
   if (place > paid_through_) paid_through_ = place;
-}
-
-std::vector<strategy::CardCode> HandKnowledge::SeenRun() const {
-  std::vector<strategy::CardCode> run;
-  for (const auto& card : seen_) {
-    if (!card) break;
-    run.push_back(*card);
-  }
-  return run;
-}
-
-int HandKnowledge::SeenRunLength() const {
-  return static_cast<int>(SeenRun().size());
 }
 
 }  // namespace tabrill::advisor

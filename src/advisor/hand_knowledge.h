@@ -1,12 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <array>
-#include <optional>
-#include <vector>
-
 #include "advice.h"
 #include "card_code.h"
+#include "coming_cards.h"
 #include "game_state.h"
 #include "paid_look.h"
 #include "situation.h"
@@ -18,7 +15,7 @@ namespace tabrill::advisor {
 class HandKnowledge {
  public:
   // The view window reaches the five cards a draw can deal.
-  static constexpr int kLookReach = 5;
+  static constexpr int kLookReach = strategy::ComingCards::kPlaces;
 
   // A new deal: the hand on the table, nothing seen or paid for yet.
   void Deal(const GameState& state);
@@ -30,21 +27,18 @@ class HandKnowledge {
   const strategy::DealtHand& Dealt() const { return dealt_; }
   const strategy::Situation& Situation() const { return situation_; }
 
-  // The seen cards that the draw deals first: the unbroken run from the next card on. A card
-  // seen further on, past one not seen, tells the odds nothing they can use.
-  std::vector<strategy::CardCode> SeenRun() const;
-  // How many coming cards are seen in that run (0..5).
-  int SeenRunLength() const;
-  // What the next look, at the first card past the seen run, costs in bets (0 when paid for).
-  int NextLookCostInBets() const { return LookCostInBets(SeenRunLength(), paid_through_); }
+  // The coming cards seen, by place from the next card on; a place not looked at is empty.
+  const strategy::ComingCards& Coming() const { return seen_; }
+  // What the next look, at the first place not looked at, costs in bets (0 when paid for).
+  int NextLookCostInBets() const { return LookCostInBets(seen_.FirstUnseen(), paid_through_); }
 
  private:
   bool has_hand_ = false;
   strategy::DealtHand dealt_{};
   strategy::Situation situation_ = strategy::Situation::NoBonus();
   int deck_pos_ = 1;
-  // seen_[k]: the card k places after the next one, once shown.
-  std::array<std::optional<strategy::CardCode>, kLookReach> seen_{};
+  // seen_.at[k]: the card k places after the next one, once shown.
+  strategy::ComingCards seen_;
   // The furthest place past the next card paid for this deal; -1 for none.
   int paid_through_ = -1;
 };

@@ -51,34 +51,35 @@ TEST(HandCodes, ARandomCutGivesEveryDrawTheSameChanceWhateverTheHiddenPosition) 
 }
 
 // Deck cut at 48: the hand is 48..52 and the coming cards are at 1, 2, 3, ...
-class SeenRun : public ::testing::Test {
+class SeenCards : public ::testing::Test {
  protected:
   GameState state = DealtGame({{1, {5, kHearts}}, {2, {6, kHearts}}, {3, {7, kHearts}}}, 48);
   HandKnowledge knowledge;
   void SetUp() override { knowledge.Deal(state); }
 };
 
-TEST_F(SeenRun, OnlyTheUnbrokenRunFromTheNextCardCounts) {
-  EXPECT_TRUE(knowledge.SeenRun().empty());
-  knowledge.Look(state, 3);  // past an unseen card: no use to the odds yet
-  EXPECT_TRUE(knowledge.SeenRun().empty());
+TEST_F(SeenCards, EachSeenCardIsKnownAtItsPlace) {
+  EXPECT_EQ(knowledge.Coming().Count(), 0);
+  knowledge.Look(state, 3);  // past two cards not looked at
+  EXPECT_EQ(knowledge.Coming().at[2], CodeOfCard(7, kHearts));
+  EXPECT_FALSE(knowledge.Coming().at[0]);
+  EXPECT_FALSE(knowledge.Coming().IsRun());
   knowledge.Look(state, 1);
-  ASSERT_EQ(knowledge.SeenRun().size(), 1u);
   knowledge.Look(state, 2);
-  EXPECT_EQ(knowledge.SeenRun(),
+  EXPECT_EQ(knowledge.Coming().Run(),
             (std::vector{CodeOfCard(5, kHearts), CodeOfCard(6, kHearts), CodeOfCard(7, kHearts)}));
 }
 
-TEST_F(SeenRun, SliderPositionsPastTheLastCardWrapToTheFirst) {
+TEST_F(SeenCards, SliderPositionsPastTheLastCardWrapToTheFirst) {
   HandKnowledge late;
   GameState dealt = DealtGame({{52, {9, kClubs}}, {1, {4, kClubs}}}, 47);  // next card at 52
   late.Deal(dealt);
   late.Look(dealt, 52);
   late.Look(dealt, 53);
-  EXPECT_EQ(late.SeenRun(), (std::vector{CodeOfCard(9, kClubs), CodeOfCard(4, kClubs)}));
+  EXPECT_EQ(late.Coming().Run(), (std::vector{CodeOfCard(9, kClubs), CodeOfCard(4, kClubs)}));
 }
 
-TEST_F(SeenRun, ALookUpToTheFurthestPaidPositionIsFree) {
+TEST_F(SeenCards, ALookUpToTheFurthestPaidPositionIsFree) {
   EXPECT_EQ(knowledge.NextLookCostInBets(), 1);
   knowledge.Look(state, 3);  // paying for 3 pays for 1 and 2 as well
   EXPECT_EQ(knowledge.NextLookCostInBets(), 0);
@@ -88,10 +89,10 @@ TEST_F(SeenRun, ALookUpToTheFurthestPaidPositionIsFree) {
   EXPECT_EQ(knowledge.NextLookCostInBets(), 1);  // the fourth card is not paid for
 }
 
-TEST_F(SeenRun, ANewDealForgetsWhatWasSeenAndPaid) {
+TEST_F(SeenCards, ANewDealForgetsWhatWasSeenAndPaid) {
   knowledge.Look(state, 1);
   knowledge.Deal(state);
-  EXPECT_TRUE(knowledge.SeenRun().empty());
+  EXPECT_EQ(knowledge.Coming().Count(), 0);
   EXPECT_EQ(knowledge.NextLookCostInBets(), 1);
 }
 
