@@ -38,6 +38,26 @@ void BM_AdviceFixedCut45(benchmark::State& state) {
 void BM_AdviceRandomCut(benchmark::State& state) {
   Advice(state, Situation::RandomCut());
 }
+// A card seen past places not looked at (the first and the fifth seen): each hold counted on its
+// own.
+void BM_AdviceSeenPastAGap(benchmark::State& state) {
+  const Situation situation = Situation::RandomCut();
+  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+  const auto& deals = ShuffledDeals();
+  std::size_t next = 0;
+  for (auto _ : state) {
+    const auto& deal = deals[next++ % deals.size()];
+    DealtHand dealt{};
+    std::copy_n(deal.begin(), 5, dealt.begin());
+    ComingCards coming;
+    coming.at[0] = deal[5];
+    coming.at[4] = deal[9];
+    const auto advice = AdviseAt(dealt, coming, situation, tables);
+    benchmark::DoNotOptimize(advice.holds[0].numerator);
+  }
+}
+BENCHMARK(BM_AdviceSeenPastAGap)->Unit(benchmark::kMicrosecond);
+
 BENCHMARK(BM_AdviceNoBonus)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AdviceFixedCut45)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(BM_AdviceRandomCut)->DenseRange(0, 5)->Repetitions(9)->ReportAggregatesOnly(true);

@@ -20,7 +20,7 @@ std::optional<Fraction> ValueOfLook(const DealtHand& dealt, std::span<const Card
 
 // The same knowing the coming cards seen at any places: the look is at the first place not
 // looked at. Slower when a seen card lies past it (each card it can be is advised on by
-// CountHoldsAt, a few milliseconds in all).
+// CountHoldsAt, under a millisecond in all).
 std::optional<Fraction> ValueOfLookAt(const DealtHand& dealt, const ComingCards& coming,
                                       const Situation& situation, const AdviceTables& tables);
 

@@ -108,8 +108,9 @@ first.</p>
 of holding it, best first, each with what it wins on average in bets and in dollars at your bet,
 and marks the holds whose draw ends where a bonus card waits. It marks the hold you have chosen
 and what it costs against the best, says after the draw what your hold cost, and, when a bonus
-card is offered, which card it should replace or whether to discard it. It also says whether a
-look at the next card is worth its bet for this hand, what the cut you play returns under best
+card is offered, which card it should replace or whether to discard it. The cards you have seen
+through View Cards count, each at its place. It also says whether a look at the next card you
+have not seen is worth its bet for this hand, what the cut you play returns under best
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
 them; the frames go at your next hold, look, deal or draw.</p>
