@@ -90,15 +90,6 @@ void CheckTables(const Situation& situation, const AdviceTables& tables) {
   }
 }
 
-// Bit k set: a draw of k cards may bring a bonus card.
-int BonusDraws(const Situation& situation) {
-  int bonus_draws = 0;
-  for (int draws = 0; draws <= kHandSize; ++draws) {
-    bonus_draws |= situation.BonusChanceIn52(draws) > 0 ? 1 << draws : 0;
-  }
-  return bonus_draws;
-}
-
 Advice RankHolds(const HoldCounts& counts, const Situation& situation) {
   // Best first, equal values in ascending order of the hold: one integer key per hold, the
   // value above the hold's place. Values stay well within 58 bits (kLargestNetWin).
@@ -131,7 +122,7 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
   }
   CheckTables(situation, tables);
   HoldCounts counts;
-  CountHolds(dealt, seen, *tables.five, tables.six, BonusDraws(situation), counts);
+  CountHolds(dealt, seen, *tables.five, tables.six, situation.DrawsThatMayBringBonus(), counts);
   return RankHolds(counts, situation);
 }
 
@@ -147,7 +138,7 @@ Advice AdviseAt(const DealtHand& dealt, const ComingCards& coming, const Situati
   }
   CheckTables(situation, tables);
   HoldCounts counts;
-  CountHoldsAt(dealt, coming, *tables.five, tables.six, BonusDraws(situation), counts);
+  CountHoldsAt(dealt, coming, *tables.five, tables.six, situation.DrawsThatMayBringBonus(), counts);
   return RankHolds(counts, situation);
 }
 

@@ -28,6 +28,12 @@ class Situation {
   // Drawing `draws` cards certainly brings one.
   bool BringsBonus(int draws) const { return BonusChanceIn52(draws) == 52; }
   bool MayBringBonus() const;
+  // Bit k set: drawing k cards may bring a bonus card.
+  int DrawsThatMayBringBonus() const {
+    int draws = 0;
+    for (int k = 0; k <= 5; ++k) draws |= BonusChanceIn52(k) > 0 ? 1 << k : 0;
+    return draws;
+  }
   // Cut at random and DeckPos not yet known to the player.
   bool CutUnknown() const { return cut_unknown_; }
 

@@ -190,10 +190,7 @@ TEST(HoldValues, TheCountForAnyPlacesEqualsTheQuickCountOnARunOfSeenCards) {
     }
     const std::vector<CardCode> run = coming.Run();
     for (const Situation& situation : situations) {
-      int bonus_draws = 0;
-      for (int draws = 0; draws <= 5; ++draws) {
-        bonus_draws |= situation.BonusChanceIn52(draws) > 0 ? 1 << draws : 0;
-      }
+      const int bonus_draws = situation.DrawsThatMayBringBonus();
       HoldCounts quick;
       HoldCounts general;
       CountHolds(dealt, run, *tables.five, tables.six, bonus_draws, quick);
