@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -51,6 +52,9 @@ TEST(Analyzer, BadInputGetsAClearMessageAndStatusTwo) {
       {{"hand", hand, "--seen", "Qh 3d 4d 5d 6d 7d"}, "at most five"},
       {{"hand", hand, "--seen", "Qh Qh"}, "Qh is named twice"},
       {{"hand", hand, "--seen", "Js"}, "Js is both dealt and seen"},
+      {{"hand", hand, "--seen", "- - Qh - - 3d"}, "at most five"},
+      {{"hand", hand, "--seen", "Qh - Qh"}, "Qh is named twice"},
+      {{"hand", hand, "--seen", "Qh - x"}, "unknown card \"x\""},
       {{"hand", hand, "--threads", "0"}, "1 or more"},
       {{"returns", "--cut", "3"}, "unexpected argument \"--cut\""},
   };
@@ -93,6 +97,24 @@ TEST(Analyzer, ARandomCutOrNoCutMarksNoHold) {
   }
   // Seeing the 3h: drawing one to the flush makes it.
   EXPECT_EQ(Analyze({"hand", "5h 5c 9h Kh 2h", "--seen", "3h"}).lines[0], "5.000000 5h 9h Kh 2h");
+}
+
+TEST(Analyzer, SeenCardsMaySkipPlacesNotLookedAt) {
+  // The queen of hearts seen second: drawing one to the royal cannot bring it.
+  const AnalyzerRun run = Analyze({"hand", "Ts Js Qs Ks 3d", "--seen", "- Qh", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("\"seen\": [null, \"Qh\"]"), std::string::npos) << run.out;
+  // One card from the 46 unseen: As royal flush, 9s straight flush, seven spades a flush, six
+  // aces or nines a straight, eight jacks, queens or kings a pair worth its bet, the three tens
+  // and twenty others lose: (1000 + 50 + 35 + 24 - 23) / 46.
+  EXPECT_NE(run.out.find("{\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 23.608696, "
+                         "\"exact\": \"543/23\", \"bonus\": false}"),
+            std::string::npos)
+      << run.out;
+  // The same card seen first makes the draw of one certain: a pair of queens, worth its bet.
+  const std::vector<std::string> first =
+      Analyze({"hand", "Ts Js Qs Ks 3d", "--seen", "Qh -"}).lines;
+  EXPECT_NE(std::find(first.begin(), first.end(), "0.000000 Ts Js Qs Ks"), first.end());
 }
 
 TEST(Analyzer, HandAsJson) {

@@ -25,7 +25,8 @@ constexpr const char* kUsage =
     "usage: tabrill-analyze returns [--threads N] [--json]\n"
     "       tabrill-analyze hand \"2c 4c 7d 9h Js\" [--cut N | --random-cut] [--seen \"Qh 3d\"]\n"
     "                       [--threads N] [--json]\n"
-    "Cards are a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s).\n";
+    "Cards are a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s). --seen gives the coming\n"
+    "cards in the order the draw deals them, - for one not looked at (\"Qh - 3d\").\n";
 
 // Bad input: the message goes to stderr and the program ends with status 2.
 struct BadInput : std::runtime_error {
@@ -134,12 +135,31 @@ int RunHand(const Options& options, std::ostream& out) {
   if (dealt_list.cards.size() != 5) {
     throw BadInput("a hand is five cards, not " + std::to_string(dealt_list.cards.size()));
   }
-  const strategy::CardList seen = strategy::ParseCardList(options.seen);
-  if (!seen.error.empty()) throw BadInput("in the seen cards: " + seen.error);
-  if (seen.cards.size() > 5) {
-    throw BadInput("at most five coming cards can be seen, not " +
-                   std::to_string(seen.cards.size()));
+  // The seen cards by place: each word a card, or - for a place not looked at.
+  std::vector<std::optional<CardCode>> places;
+  std::string names;  // the cards alone, read as one list for its checks
+  for (std::size_t at = 0; at < options.seen.size();) {
+    const std::size_t start = options.seen.find_first_not_of(" \t", at);
+    if (start == std::string::npos) break;
+    const std::size_t end = std::min(options.seen.find_first_of(" \t", start), options.seen.size());
+    const std::string word = options.seen.substr(start, end - start);
+    at = end;
+    if (word == "-") {
+      places.emplace_back();
+      continue;
+    }
+    const strategy::CardList card = strategy::ParseCardList(word);
+    if (!card.error.empty()) throw BadInput("in the seen cards: " + card.error);
+    places.emplace_back(card.cards.front());
+    names += word + " ";
   }
+  const strategy::CardList seen = strategy::ParseCardList(names);
+  if (!seen.error.empty()) throw BadInput("in the seen cards: " + seen.error);
+  if (places.size() > strategy::ComingCards::kPlaces) {
+    throw BadInput("at most five coming cards can be seen, not " + std::to_string(places.size()));
+  }
+  strategy::ComingCards coming;
+  std::copy(places.begin(), places.end(), coming.at.begin());
   strategy::DealtHand dealt{};
   std::copy(dealt_list.cards.begin(), dealt_list.cards.end(), dealt.begin());
   for (const CardCode card : seen.cards) {
@@ -151,8 +171,8 @@ int RunHand(const Options& options, std::ostream& out) {
                                         : options.random_cut ? strategy::Situation::RandomCut()
                                                              : strategy::Situation::NoBonus();
   const strategy::Advice advice =
-      strategy::Advise(dealt, seen.cards, situation,
-                       strategy::TablesFor(strategy::GamePayTable(), situation, options.threads));
+      strategy::AdviseAt(dealt, coming, situation,
+                         strategy::TablesFor(strategy::GamePayTable(), situation, options.threads));
 
   const auto held_cards = [&](const strategy::HoldValue& hold) {
     std::vector<CardCode> kept;
@@ -167,8 +187,8 @@ int RunHand(const Options& options, std::ostream& out) {
                                                      : "no bonus";
     out << "{\"hand\": " << Quoted(strategy::CardListName(dealt_list.cards))
         << ", \"setting\": " << Quoted(setting) << ", \"seen\": [";
-    for (std::size_t i = 0; i < seen.cards.size(); ++i) {
-      out << (i ? ", " : "") << Quoted(strategy::CardName(seen.cards[i]));
+    for (std::size_t i = 0; i < places.size(); ++i) {
+      out << (i ? ", " : "") << (places[i] ? Quoted(strategy::CardName(*places[i])) : "null");
     }
     out << "], \"holds\": [";
     for (std::size_t i = 0; i < advice.holds.size(); ++i) {
