@@ -14,19 +14,25 @@
 namespace tabrill::strategy {
 namespace {
 
-void Advice(benchmark::State& state, const Situation& situation) {
-  const auto seen = static_cast<std::size_t>(state.range(0));
-  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+// Advice for one shuffled hand after another; `advise` gives it for one deal.
+template <typename Advise>
+void AdviceLoop(benchmark::State& state, const Advise& advise) {
   const auto& deals = ShuffledDeals();
   std::size_t next = 0;
   for (auto _ : state) {
     const auto& deal = deals[next++ % deals.size()];
     DealtHand dealt{};
     std::copy_n(deal.begin(), 5, dealt.begin());
-    const auto advice =
-        Advise(dealt, std::span<const CardCode>(deal.data() + 5, seen), situation, tables);
-    benchmark::DoNotOptimize(advice.holds[0].numerator);
+    benchmark::DoNotOptimize(advise(dealt, deal).holds[0].numerator);
   }
+}
+
+void Advice(benchmark::State& state, const Situation& situation) {
+  const auto seen = static_cast<std::size_t>(state.range(0));
+  const AdviceTables tables = TablesFor(GamePayTable(), situation);
+  AdviceLoop(state, [&](const DealtHand& dealt, const std::array<CardCode, 10>& deal) {
+    return Advise(dealt, std::span<const CardCode>(deal.data() + 5, seen), situation, tables);
+  });
 }
 
 void BM_AdviceNoBonus(benchmark::State& state) {
@@ -43,18 +49,12 @@ void BM_AdviceRandomCut(benchmark::State& state) {
 void BM_AdviceSeenPastAGap(benchmark::State& state) {
   const Situation situation = Situation::RandomCut();
   const AdviceTables tables = TablesFor(GamePayTable(), situation);
-  const auto& deals = ShuffledDeals();
-  std::size_t next = 0;
-  for (auto _ : state) {
-    const auto& deal = deals[next++ % deals.size()];
-    DealtHand dealt{};
-    std::copy_n(deal.begin(), 5, dealt.begin());
+  AdviceLoop(state, [&](const DealtHand& dealt, const std::array<CardCode, 10>& deal) {
     ComingCards coming;
     coming.at[0] = deal[5];
     coming.at[4] = deal[9];
-    const auto advice = AdviseAt(dealt, coming, situation, tables);
-    benchmark::DoNotOptimize(advice.holds[0].numerator);
-  }
+    return AdviseAt(dealt, coming, situation, tables);
+  });
 }
 BENCHMARK(BM_AdviceSeenPastAGap)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,6 @@
 #include <bit>
 #include <functional>
 #include <stdexcept>
-#include <vector>
 
 #include "card_text.h"
 #include "hold_counts.h"
@@ -129,11 +128,7 @@ Advice Advise(const DealtHand& dealt, std::span<const CardCode> seen, const Situ
 Advice AdviseAt(const DealtHand& dealt, const ComingCards& coming, const Situation& situation,
                 const AdviceTables& tables) {
   if (coming.IsRun()) return Advise(dealt, coming.Run(), situation, tables);
-  std::vector<CardCode> seen;
-  for (const auto& card : coming.at) {
-    if (card) seen.push_back(*card);
-  }
-  if (const std::string problem = CheckCards(dealt, seen); !problem.empty()) {
+  if (const std::string problem = CheckCards(dealt, coming.Seen()); !problem.empty()) {
     throw std::invalid_argument(problem);
   }
   CheckTables(situation, tables);

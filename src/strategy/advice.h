@@ -18,7 +18,7 @@ namespace tabrill::strategy {
 
 using DealtHand = std::array<CardCode, kHandSize>;
 // The view-cards window shows at most the five cards a draw can deal.
-inline constexpr int kMostSeen = 5;
+inline constexpr int kMostSeen = ComingCards::kPlaces;
 
 // One way to hold the dealt hand and what it is worth.
 struct HoldValue {

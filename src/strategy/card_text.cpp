@@ -58,6 +58,40 @@ CardList ParseCardList(std::string_view text) {
   return list;
 }
 
+ComingList ParseComingCards(std::string_view text) {
+  std::vector<std::string_view> words;
+  for (std::size_t at = 0; at < text.size();) {
+    if (std::isspace(static_cast<unsigned char>(text[at]))) {
+      ++at;
+      continue;
+    }
+    std::size_t end = at;
+    while (end < text.size() && !std::isspace(static_cast<unsigned char>(text[end]))) ++end;
+    words.push_back(text.substr(at, end - at));
+    at = end;
+  }
+  ComingList list;
+  if (words.size() > ComingCards::kPlaces) {
+    list.error = "at most five coming cards can be seen, not " + std::to_string(words.size());
+    return list;
+  }
+  // The cards alone, read as one list for its checks.
+  std::string cards;
+  for (const std::string_view word : words) {
+    if (word != "-") (cards += word) += ' ';
+  }
+  const CardList checked = ParseCardList(cards);
+  if (!checked.error.empty()) {
+    list.error = checked.error;
+    return list;
+  }
+  auto next = checked.cards.begin();
+  for (std::size_t place = 0; place < words.size(); ++place) {
+    if (words[place] != "-") list.coming.at[place] = *next++;
+  }
+  return list;
+}
+
 std::string CardListName(const std::vector<CardCode>& cards) {
   std::string text;
   for (const CardCode card : cards) {

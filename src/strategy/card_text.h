@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "card_code.h"
+#include "coming_cards.h"
 
 namespace tabrill::strategy {
 
@@ -24,6 +25,15 @@ struct CardList {
   std::string error;
 };
 CardList ParseCardList(std::string_view text);
+
+// The coming cards by place, separated by blanks, "-" for a place not looked at: "Qh - 3d" is
+// the next card and the third. At most five places; on failure `error` says what is wrong (as
+// ParseCardList does, or too many places) and `coming` is empty.
+struct ComingList {
+  ComingCards coming;
+  std::string error;
+};
+ComingList ParseComingCards(std::string_view text);
 
 // The names of the cards joined by single blanks.
 std::string CardListName(const std::vector<CardCode>& cards);

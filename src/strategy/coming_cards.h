@@ -3,6 +3,7 @@
 
 #include <array>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "card_code.h"
@@ -16,6 +17,23 @@ struct ComingCards {
   static constexpr int kPlaces = 5;
   std::array<std::optional<CardCode>, kPlaces> at{};
 
+  // The run of `cards`, the next card first.
+  static ComingCards FromRun(std::span<const CardCode> cards) {
+    ComingCards coming;
+    for (std::size_t place = 0; place < cards.size() && place < coming.at.size(); ++place) {
+      coming.at[place] = cards[place];
+    }
+    return coming;
+  }
+
+  // Every seen card, in the order of their places.
+  std::vector<CardCode> Seen() const {
+    std::vector<CardCode> seen;
+    for (const auto& card : at) {
+      if (card) seen.push_back(*card);
+    }
+    return seen;
+  }
   // The seen cards from the next one on, up to the first place not looked at.
   std::vector<CardCode> Run() const {
     std::vector<CardCode> run;

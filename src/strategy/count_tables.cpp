@@ -105,19 +105,9 @@ CountTables::CountTables(Key, const PayTable& pay, int final_size, std::optional
       unsuited_value_[number] = ValueOfClass(of.of_five);
       continue;
     }
-    // The best-paid class of the fives, and of equal pays the higher class (the lower number).
-    int best_pay = 0;
-    HandClass best = HandClass::kNothing;
-    bool any = false;
-    for (std::uint32_t bits = of.of_sixes_fives; bits != 0; bits &= bits - 1) {
-      const auto hand_class = static_cast<HandClass>(std::countr_zero(bits));
-      if (!any || pay_.Of(hand_class) > best_pay) {
-        best_pay = pay_.Of(hand_class);
-        best = hand_class;
-        any = true;
-      }
+    if (of.of_sixes_fives != 0) {
+      unsuited_value_[number] = ValueOfClass(BestPaidClass(of.of_sixes_fives, pay_));
     }
-    if (any) unsuited_value_[number] = ValueOfClass(best);
   }
 }
 

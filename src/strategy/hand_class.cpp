@@ -57,7 +57,7 @@ HandClass Classify(std::uint32_t ranks, std::uint64_t counters, bool flush) {
 // Multisets of ranks by number. The low seven ranks and the high six are numbered apart: a
 // multiset's number is a part for its low ranks plus a part for its high ones, each looked up
 // by its half of the rank key. High multisets are numbered smallest first, so those of at most
-// m cards take the numbers below kHighUpTo[m]; the low part leaves room for them.
+// m cards take the numbers below high_up_to[m + 1]; the low part leaves room for them.
 constexpr int kLowRanks = 7;
 constexpr int kHighRanks = 13 - kLowRanks;
 constexpr int kMostCards = 6;
@@ -211,10 +211,15 @@ int BestPayOfSix(const CardSums& six, const PayTable& pay) {
     CardsOf(six, cards);
     return BestPayOfSixWithFlush(cards, pay);
   }
-  int best = -kLargestPay;
-  for (std::uint32_t bits = RankClassesByNumber()[RankMultisetNumber(six.rank_key)].of_sixes_fives;
-       bits != 0; bits &= bits - 1) {
-    best = std::max(best, pay.Of(static_cast<HandClass>(std::countr_zero(bits))));
+  return pay.Of(
+      BestPaidClass(RankClassesByNumber()[RankMultisetNumber(six.rank_key)].of_sixes_fives, pay));
+}
+
+HandClass BestPaidClass(std::uint16_t classes, const PayTable& pay) {
+  auto best = static_cast<HandClass>(std::countr_zero(classes));
+  for (std::uint32_t bits = classes & (classes - 1U); bits != 0; bits &= bits - 1) {
+    const auto other = static_cast<HandClass>(std::countr_zero(bits));
+    if (pay.Of(other) > pay.Of(best)) best = other;
   }
   return best;
 }
@@ -222,17 +227,15 @@ int BestPayOfSix(const CardSums& six, const PayTable& pay) {
 HandClass BestClassOfSix(const CardSums& six, const PayTable& pay) {
   CardCode cards[kLargestSix];
   CardsOf(six, cards);
-  HandClass best = ClassOfFive(cards);
+  // Each of the six fives: the first five cards, and each with the sixth in place of one.
+  auto classes = static_cast<std::uint16_t>(1U << static_cast<int>(ClassOfFive(cards)));
   CardCode five[kHandSize];
   for (int replaced = 0; replaced < kHandSize; ++replaced) {
     std::copy(cards, cards + kHandSize, five);
     five[replaced] = cards[kHandSize];
-    const HandClass other = ClassOfFive(five);
-    if (pay.Of(other) > pay.Of(best) || (pay.Of(other) == pay.Of(best) && other < best)) {
-      best = other;
-    }
+    classes = static_cast<std::uint16_t>(classes | 1U << static_cast<int>(ClassOfFive(five)));
   }
-  return best;
+  return BestPaidClass(classes, pay);
 }
 
 }  // namespace tabrill::strategy

@@ -78,6 +78,10 @@ struct RankClasses {
 };
 const std::array<RankClasses, kRankMultisets>& RankClassesByNumber();
 
+// Of the classes in `classes` (one bit each, at least one), the best paid; of equally paid
+// classes, the higher (the lower number).
+HandClass BestPaidClass(std::uint16_t classes, const PayTable& pay);
+
 // The class of five different cards. Straights run ace low (A-2-3-4-5) or up to the ace
 // (T-J-Q-K-A) and never wrap.
 HandClass ClassOfFive(const CardSums& five);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hold_counts.h"
 
-#include <algorithm>
 #include <bit>
 #include <numeric>
 
@@ -13,7 +12,7 @@ namespace tabrill::strategy {
 namespace {
 
 constexpr int kSubsets = 32;
-constexpr int kMostSeenCards = 5;
+constexpr int kMostSeenCards = ComingCards::kPlaces;
 constexpr int kKnownCards = kHandSize + kMostSeenCards;
 
 // From totals over finals containing each subset to totals over finals whose cards among the
@@ -287,17 +286,15 @@ void CountHoldsAt(const std::array<CardCode, kHandSize>& dealt, const ComingCard
   if (!six) bonus_draws = 0;
   std::uint64_t dealt_cards = 0;
   for (const CardCode card : dealt) dealt_cards |= CardBit(card);
-  // seen_before[p]: the cards seen at the places a draw of p cards reaches.
+  // seen_before[p]: the cards seen at the places a draw of p cards reaches (a bonus card
+  // after a draw of five is the sixth place, never seen).
   std::array<std::uint64_t, ComingCards::kPlaces + 2> seen_before{};
-  std::array<int, ComingCards::kPlaces + 2> seen_count_before{};
-  for (int place = 0; place <= ComingCards::kPlaces; ++place) {
-    const auto& card = place < ComingCards::kPlaces ? coming.at[static_cast<std::size_t>(place)]
-                                                    : std::optional<CardCode>{};
+  for (int place = 0; place < ComingCards::kPlaces; ++place) {
+    const auto& card = coming.at[static_cast<std::size_t>(place)];
     seen_before[static_cast<std::size_t>(place + 1)] =
         seen_before[static_cast<std::size_t>(place)] | (card ? CardBit(*card) : 0);
-    seen_count_before[static_cast<std::size_t>(place + 1)] =
-        seen_count_before[static_cast<std::size_t>(place)] + card.has_value();
   }
+  seen_before[ComingCards::kPlaces + 1] = seen_before[ComingCards::kPlaces];
   const std::uint64_t seen_cards = seen_before[ComingCards::kPlaces];
 
   for (int held = 0; held < kSubsets; ++held) {
@@ -310,7 +307,7 @@ void CountHoldsAt(const std::array<CardCode, kHandSize>& dealt, const ComingCard
     // A draw of `reach` cards: the seen cards it reaches are in the final, the rest are not.
     const auto count = [&](const CountTables& tables, int reach) {
       const std::uint64_t reached = seen_before[static_cast<std::size_t>(reach)];
-      const int open = reach - seen_count_before[static_cast<std::size_t>(reach)];
+      const int open = reach - std::popcount(reached);
       const std::int64_t total = TotalAvoiding(
           tables, kept | reached, (dealt_cards & ~kept) | (seen_cards & ~reached), open);
       return total * per_final[static_cast<std::size_t>(open)];

@@ -22,9 +22,7 @@ Int128 Gcd(Int128 a, Int128 b) {
 std::optional<Fraction> ValueOfLook(const DealtHand& dealt, std::span<const CardCode> seen,
                                     const Situation& situation, const AdviceTables& tables) {
   if (seen.size() >= static_cast<std::size_t>(kMostSeen)) return std::nullopt;
-  ComingCards coming;
-  for (std::size_t place = 0; place < seen.size(); ++place) coming.at[place] = seen[place];
-  return ValueOfLookAt(dealt, coming, situation, tables);
+  return ValueOfLookAt(dealt, ComingCards::FromRun(seen), situation, tables);
 }
 
 std::optional<Fraction> ValueOfLookAt(const DealtHand& dealt, const ComingCards& coming,
@@ -36,9 +34,7 @@ std::optional<Fraction> ValueOfLookAt(const DealtHand& dealt, const ComingCards&
   ComingCards more = coming;
   std::uint64_t known = 0;
   for (const CardCode card : dealt) known |= CardBit(card);
-  for (const auto& card : coming.at) {
-    if (card) known |= CardBit(*card);
-  }
+  for (const CardCode card : coming.Seen()) known |= CardBit(card);
 
   // Every card the look can show, equally likely; each leaves as many unseen, so the
   // denominators of their advice agree.

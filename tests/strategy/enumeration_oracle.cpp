@@ -96,21 +96,6 @@ int RulesOutcomeOfFive(const CardCode* five) {
   return RulesOutcome(five);
 }
 
-ComingCards Coming(std::string_view text) {
-  ComingCards coming;
-  std::size_t place = 0;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    const std::size_t end = std::min(text.find(' ', at), text.size());
-    const std::string_view name = text.substr(at, end - at);
-    at = end + 1;
-    if (name.empty()) continue;
-    if (name != "-") coming.at.at(place) = ParseCard(name).value();
-    ++place;
-  }
-  return coming;
-}
-
 long FinalsToEnumerateAt(int draws, const ComingCards& coming, const Situation& situation) {
   const int unseen = 47 - coming.Count();
   const auto open = [&](int reach) {
@@ -137,18 +122,13 @@ long FinalsToEnumerate(int draws, int seen, const Situation& situation) {
 EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
                              std::span<const CardCode> seen, const Situation& situation,
                              const PayTable& pay) {
-  ComingCards coming;
-  for (std::size_t place = 0; place < seen.size(); ++place) coming.at[place] = seen[place];
-  return EnumerateHoldAt(dealt, held, coming, situation, pay);
+  return EnumerateHoldAt(dealt, held, ComingCards::FromRun(seen), situation, pay);
 }
 
 EnumeratedHold EnumerateHoldAt(const std::vector<CardCode>& dealt, int held,
                                const ComingCards& coming, const Situation& situation,
                                const PayTable& pay) {
-  std::vector<CardCode> seen;
-  for (const auto& card : coming.at) {
-    if (card) seen.push_back(*card);
-  }
+  const std::vector<CardCode> seen = coming.Seen();
   std::vector<CardCode> kept;
   for (int slot = 0; slot < 5; ++slot) {
     if (held & (1 << slot)) kept.push_back(dealt[static_cast<std::size_t>(slot)]);

@@ -16,9 +16,6 @@ namespace tabrill::strategy::testing {
 // Five dealt cards from their names ("2c 4c 7d 9h Js").
 DealtHand Dealt(std::string_view text);
 
-// Coming cards from their names by place, "-" for a place not looked at ("Qh - 3d").
-ComingCards Coming(std::string_view text);
-
 // An exact value as a reduced fraction of 128-bit integers.
 struct ExactValue {
   Int128 numerator = 0;

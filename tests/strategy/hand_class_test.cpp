@@ -165,6 +165,15 @@ TEST(CardText, ReadsAndNamesCards) {
   EXPECT_NE(ParseCardList("2c 4c Xd").error.find("\"Xd\""), std::string::npos);
   EXPECT_NE(ParseCardList("2c 4c 2c").error.find("2c is named twice"), std::string::npos);
   EXPECT_TRUE(ParseCardList("2c 4c 2c").cards.empty());
+
+  const ComingCards gaps = ParseComingCards(" Qh - 3d ").coming;
+  EXPECT_EQ(gaps.at[0], ParseCard("Qh"));
+  EXPECT_FALSE(gaps.at[1]);
+  EXPECT_EQ(gaps.at[2], ParseCard("3d"));
+  EXPECT_EQ(gaps.Count(), 2);
+  EXPECT_NE(ParseComingCards("Qh - Xd").error.find("\"Xd\""), std::string::npos);
+  EXPECT_NE(ParseComingCards("Qh - Qh").error.find("Qh is named twice"), std::string::npos);
+  EXPECT_NE(ParseComingCards("- - - - - 2c").error.find("at most five"), std::string::npos);
 }
 
 }  // namespace

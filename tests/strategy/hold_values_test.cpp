@@ -138,7 +138,7 @@ const std::vector<GapCase>& GapCases() {
 int CompareGapsWithEnumeration(const GapCase& hand, long most_finals) {
   SCOPED_TRACE(hand.name);
   const DealtHand dealt = Dealt(hand.dealt);
-  const ComingCards coming = strategy::testing::Coming(hand.coming);
+  const ComingCards coming = ParseComingCards(hand.coming).coming;
   const Advice advice =
       AdviseAt(dealt, coming, hand.situation, TablesFor(GamePayTable(), hand.situation));
   int compared = 0;

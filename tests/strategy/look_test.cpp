@@ -78,7 +78,7 @@ TEST(ValueOfLook, EqualsBestPlayKnowingTheNextCardLessBestPlayWithout) {
 // is weighed with the cards seen beyond it.
 TEST(ValueOfLook, LooksAtTheFirstPlaceNotLookedAt) {
   const DealtHand dealt = Dealt("Ks Qs Js Ts 3h");
-  const ComingCards coming = strategy::testing::Coming("2c - Kd 3s");
+  const ComingCards coming = ParseComingCards("2c - Kd 3s").coming;
   const Situation situation = Situation::FixedCut(20);
   const auto best_enumerated = [&](const ComingCards& known) {
     ExactValue best;
@@ -121,7 +121,7 @@ TEST(ValueOfLook, LooksAtTheFirstPlaceNotLookedAt) {
   const auto look = ValueOfLookAt(dealt, coming, situation, TablesFor(GamePayTable(), situation));
   ASSERT_TRUE(look);
   EXPECT_TRUE(Reduce(look->numerator, look->denominator) == expected) << look->ToDouble();
-  EXPECT_FALSE(ValueOfLookAt(dealt, strategy::testing::Coming("2c 5d Kd 3s 4s"), situation,
+  EXPECT_FALSE(ValueOfLookAt(dealt, ParseComingCards("2c 5d Kd 3s 4s").coming, situation,
                              TablesFor(GamePayTable(), situation)));
 }
 

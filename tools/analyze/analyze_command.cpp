@@ -135,34 +135,12 @@ int RunHand(const Options& options, std::ostream& out) {
   if (dealt_list.cards.size() != 5) {
     throw BadInput("a hand is five cards, not " + std::to_string(dealt_list.cards.size()));
   }
-  // The seen cards by place: each word a card, or - for a place not looked at.
-  std::vector<std::optional<CardCode>> places;
-  std::string names;  // the cards alone, read as one list for its checks
-  for (std::size_t at = 0; at < options.seen.size();) {
-    const std::size_t start = options.seen.find_first_not_of(" \t", at);
-    if (start == std::string::npos) break;
-    const std::size_t end = std::min(options.seen.find_first_of(" \t", start), options.seen.size());
-    const std::string word = options.seen.substr(start, end - start);
-    at = end;
-    if (word == "-") {
-      places.emplace_back();
-      continue;
-    }
-    const strategy::CardList card = strategy::ParseCardList(word);
-    if (!card.error.empty()) throw BadInput("in the seen cards: " + card.error);
-    places.emplace_back(card.cards.front());
-    names += word + " ";
-  }
-  const strategy::CardList seen = strategy::ParseCardList(names);
+  const strategy::ComingList seen = strategy::ParseComingCards(options.seen);
   if (!seen.error.empty()) throw BadInput("in the seen cards: " + seen.error);
-  if (places.size() > strategy::ComingCards::kPlaces) {
-    throw BadInput("at most five coming cards can be seen, not " + std::to_string(places.size()));
-  }
-  strategy::ComingCards coming;
-  std::copy(places.begin(), places.end(), coming.at.begin());
+  const strategy::ComingCards& coming = seen.coming;
   strategy::DealtHand dealt{};
   std::copy(dealt_list.cards.begin(), dealt_list.cards.end(), dealt.begin());
-  for (const CardCode card : seen.cards) {
+  for (const CardCode card : coming.Seen()) {
     if (std::find(dealt.begin(), dealt.end(), card) != dealt.end()) {
       throw BadInput("the card " + strategy::CardName(card) + " is both dealt and seen");
     }
@@ -187,8 +165,11 @@ int RunHand(const Options& options, std::ostream& out) {
                                                      : "no bonus";
     out << "{\"hand\": " << Quoted(strategy::CardListName(dealt_list.cards))
         << ", \"setting\": " << Quoted(setting) << ", \"seen\": [";
-    for (std::size_t i = 0; i < places.size(); ++i) {
-      out << (i ? ", " : "") << (places[i] ? Quoted(strategy::CardName(*places[i])) : "null");
+    // Each place up to the last one seen, null for one not looked at.
+    std::size_t places = coming.at.size();
+    while (places > 0 && !coming.at[places - 1]) --places;
+    for (std::size_t i = 0; i < places; ++i) {
+      out << (i ? ", " : "") << (coming.at[i] ? Quoted(strategy::CardName(*coming.at[i])) : "null");
     }
     out << "], \"holds\": [";
     for (std::size_t i = 0; i < advice.holds.size(); ++i) {
