@@ -7,16 +7,12 @@
 
 #include "advice.h"
 #include "card_sets.h"
+#include "named_pay_tables.h"
 #include "outcome_shares.h"
 #include "pay_table.h"
 
 namespace tabrill::strategy {
 namespace {
-
-// Jacks or Better as net wins: 9/6 pays 9 for 1 on a full house and 6 for 1 on a flush.
-PayTable JacksOrBetter(int full_house, int flush) {
-  return PayTable{{799, 49, 24, full_house - 1, flush - 1, 3, 2, 1, 0, -1, -1}};
-}
 
 TEST(PlainGameReturn, MatchesThePublishedJacksOrBetterFigures) {
   EXPECT_NEAR(PlainGameReturn(JacksOrBetter(9, 6)), 0.995439, 5e-7);
@@ -25,6 +21,14 @@ TEST(PlainGameReturn, MatchesThePublishedJacksOrBetterFigures) {
 
 TEST(PlainGameReturn, OfTheGamesOwnTable) {
   EXPECT_NEAR(PlainGameReturn(GamePayTable()), 1.218142, 5e-7);
+}
+
+TEST(PayTableNamed, FindsEachListedTableAndNothingElse) {
+  EXPECT_EQ(PayTableNamed("game"), GamePayTable());
+  EXPECT_EQ(PayTableNamed("jacks-9-6"), JacksOrBetter(9, 6));
+  EXPECT_EQ(PayTableNamed("jacks-8-5"), JacksOrBetter(8, 5));
+  EXPECT_EQ(PayTableNamed("jacks-9-5"), std::nullopt);
+  EXPECT_EQ(PayTableNamed(""), std::nullopt);
 }
 
 // The mean of the best hold's value over every deal, one deal at a time through Advise.
