@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "card_text.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace tabrill::strategy {
@@ -41,8 +42,8 @@ CardList ParseCardList(std::string_view text) {
     const std::string_view word = text.substr(at, end - at);
     const auto card = ParseCard(word);
     if (!card) {
-      list.error = "unknown card \"" + std::string(word) +
-                   "\" (a rank 2-9, T, J, Q, K, A and a suit c, d, h, s, e.g. Qh)";
+      list.error = "unknown card " + QuotedShort(word) +
+                   " (a rank 2-9, T, J, Q, K, A and a suit c, d, h, s, e.g. Qh)";
       list.cards.clear();
       return list;
     }
@@ -90,6 +91,19 @@ ComingList ParseComingCards(std::string_view text) {
     if (words[place] != "-") list.coming.at[place] = *next++;
   }
   return list;
+}
+
+std::string QuotedShort(std::string_view text) {
+  constexpr std::size_t kLongest = 20;
+  std::size_t kept = std::min(text.size(), kLongest);
+  // Never in the middle of a character of several bytes.
+  while (kept < text.size() && kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
+    --kept;
+  std::string shown = "\"";
+  for (const char c : text.substr(0, kept)) {
+    shown += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
+  }
+  return shown + (kept < text.size() ? "...\"" : "\"");
 }
 
 std::string CardListName(const std::vector<CardCode>& cards) {

@@ -35,6 +35,11 @@ struct ComingList {
 };
 ComingList ParseComingCards(std::string_view text);
 
+// Text the user typed, between double quotes for a message: cut short after 20 characters
+// ("..." marks the cut) and with control characters shown as '?', so that the message stays one
+// short line whatever was typed.
+std::string QuotedShort(std::string_view text);
+
 // The names of the cards joined by single blanks.
 std::string CardListName(const std::vector<CardCode>& cards);
 

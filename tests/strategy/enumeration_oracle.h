@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <array>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -42,6 +43,19 @@ EnumeratedHold EnumerateHold(const std::vector<CardCode>& dealt, int held,
 EnumeratedHold EnumerateHoldAt(const std::vector<CardCode>& dealt, int held,
                                const ComingCards& coming, const Situation& situation,
                                const PayTable& pay);
+
+// How each way a hold's draw can come ends, dealt out one by one: every draw of the cards not
+// dealt, then, where the situation may bring a bonus card, every draw followed by each card left
+// as the bonus card, its final ranked by the game's rules as the best-paid five of six (of equal
+// pay, the higher outcome). Counts by outcome, numbered as the pay table's classes.
+struct EnumeratedOutcomes {
+  std::array<long, kHandClassCount> plain{};  // over every draw
+  std::array<long, kHandClassCount> bonus{};  // over every draw and bonus card
+  long plain_ways = 0;
+  long bonus_ways = 0;  // 0 when no bonus card can come
+};
+EnumeratedOutcomes EnumerateOutcomes(const std::vector<CardCode>& dealt, int held,
+                                     const Situation& situation, const PayTable& pay);
 
 // How many finals EnumerateHold ranks for a hold that draws `draws` cards.
 long FinalsToEnumerate(int draws, int seen, const Situation& situation);

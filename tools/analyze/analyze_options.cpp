@@ -1,0 +1,130 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "analyze_options.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+
+#include "card_text.h"
+#include "named_pay_tables.h"
+
+namespace tabrill::analyze {
+
+namespace {
+
+using strategy::QuotedShort;
+
+int WholeNumber(const std::string& text, std::string_view option) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size()) {
+    throw BadInput(std::string(option) + " takes a whole number, not " + QuotedShort(text));
+  }
+  return value;
+}
+
+std::string PayTableNames() {
+  std::string names;
+  for (const strategy::NamedPayTable& named : strategy::NamedPayTables()) {
+    names += (names.empty() ? "" : ", ") + std::string(named.name);
+  }
+  return names;
+}
+
+}  // namespace
+
+std::optional<std::string> Arguments::Value(std::string_view option) const {
+  const auto found = values.find(option);
+  if (found == values.end()) return std::nullopt;
+  return found->second;
+}
+
+strategy::Situation Arguments::ChosenSituation() const {
+  return cut          ? strategy::Situation::FixedCut(*cut)
+         : random_cut ? strategy::Situation::RandomCut()
+                      : strategy::Situation::NoBonus();
+}
+
+std::string Arguments::SettingName() const {
+  std::string name = cut ? "cut " + std::to_string(*cut) : random_cut ? "random cut" : "no bonus";
+  if (pay_table_name != "game") name += ", " + pay_table_name;
+  return name;
+}
+
+Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
+                        std::span<const std::string> args) {
+  Arguments read;
+  std::vector<std::string_view> given;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool option = arg.starts_with("--");
+    const bool own = option && std::find(syntax.value_options.begin(), syntax.value_options.end(),
+                                         arg) != syntax.value_options.end();
+    const auto takes = [&](SharedOption shared) { return (syntax.shared & shared) != 0; };
+    const bool known = own || (takes(kCutOption) && (arg == "--cut" || arg == "--random-cut")) ||
+                       (takes(kPayTableOption) && arg == "--pay-table") ||
+                       (takes(kJsonOption) && arg == "--json") ||
+                       (takes(kThreadsOption) && arg == "--threads");
+    if (!option || !known) {
+      if (option || arg.starts_with("-") || syntax.positional.empty() || read.positional) {
+        throw BadInput("unexpected argument " + QuotedShort(arg) + " for " + std::string(command));
+      }
+      read.positional = arg;
+      continue;
+    }
+    if (std::find(given.begin(), given.end(), arg) != given.end()) {
+      throw BadInput(arg + " is given twice");
+    }
+    given.push_back(arg);
+    const auto value = [&]() -> const std::string& {
+      if (i + 1 >= args.size()) throw BadInput(arg + " needs a value");
+      return args[++i];
+    };
+    if (own) {
+      read.values[arg] = value();
+    } else if (arg == "--json") {
+      read.json = true;
+    } else if (arg == "--random-cut") {
+      read.random_cut = true;
+    } else if (arg == "--cut") {
+      read.cut = WholeNumber(value(), "--cut");
+      if (*read.cut < 1 || *read.cut > 52) {
+        throw BadInput("the cut must be a card number from 1 to 52, not " +
+                       std::to_string(*read.cut));
+      }
+    } else if (arg == "--threads") {
+      read.threads = WholeNumber(value(), "--threads");
+      if (read.threads < 1 || read.threads > kMostThreads) {
+        throw BadInput("--threads must be from 1 to " + std::to_string(kMostThreads) + ", not " +
+                       std::to_string(read.threads));
+      }
+    } else if (arg == "--pay-table") {
+      read.pay_table_name = value();
+      const auto pay = strategy::PayTableNamed(read.pay_table_name);
+      if (!pay) {
+        throw BadInput("unknown pay table " + QuotedShort(read.pay_table_name) + " (" +
+                       PayTableNames() + ")");
+      }
+      read.pay = *pay;
+    }
+  }
+  if (read.cut && read.random_cut) throw BadInput("give --cut or --random-cut, not both");
+  if (!syntax.positional.empty() && !read.positional) {
+    throw BadInput(std::string(command) + " needs " + std::string(syntax.positional));
+  }
+  return read;
+}
+
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
+
+std::string Decimals(double value, int places) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%.*f", places, value);
+  const std::string shown = text;
+  const bool zero = shown.find_first_not_of("-0.") == std::string::npos;
+  return zero && shown.starts_with('-') ? shown.substr(1) : shown;
+}
+
+}  // namespace tabrill::analyze

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "returns_command.h"
+
+#include <ostream>
+
+#include "game_returns.h"
+#include "progress.h"
+
+namespace tabrill::analyze {
+
+namespace {
+
+int RunReturns(const Arguments& args, std::ostream& out, std::ostream& err) {
+  Progress progress(err, "tabrill-analyze returns");
+  strategy::ReturnsOptions run;
+  run.threads = args.threads;
+  run.progress = [&](double done) { progress.Update(done); };
+  const strategy::GameReturns returns = strategy::ComputeGameReturns(args.pay, run);
+  if (args.json) {
+    out << "{\"plain\": " << Decimals(returns.plain) << ", \"random\": " << Decimals(returns.random)
+        << ", \"cuts\": [";
+    for (int cut = 1; cut <= 52; ++cut) {
+      out << (cut > 1 ? ", " : "") << "{\"cut\": " << cut
+          << ", \"return\": " << Decimals(returns.cut[static_cast<std::size_t>(cut - 1)]) << "}";
+    }
+    out << "]}\n";
+    return 0;
+  }
+  out << "plain " << Decimals(returns.plain) << "\n";
+  out << "random " << Decimals(returns.random) << "\n";
+  for (int cut = 1; cut <= 52; ++cut) {
+    out << "cut " << cut << " " << Decimals(returns.cut[static_cast<std::size_t>(cut - 1)]) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace
+
+Command ReturnsCommand() {
+  return {
+      .name = "returns",
+      .usage = "[--pay-table NAME] [--threads N] [--json]",
+      .description =
+          "The return under best play (1 + the mean net win per bet) of plain\n"
+          "play, the random cut and each cut from 1 to 52.",
+      .syntax = {.shared = kPayTableOption | kJsonOption | kThreadsOption,
+                 .value_options = {},
+                 .positional = {}},
+      .run = RunReturns,
+  };
+}
+
+}  // namespace tabrill::analyze
