@@ -31,22 +31,28 @@ AnalyzerRun Analyze(const std::vector<std::string>& args) {
   return run;
 }
 
-TEST(Analyzer, BadInputGetsAClearMessageAndStatusTwo) {
+TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
   struct Case {
     std::vector<std::string> args;
     std::string message;
   };
   const std::string hand = "2c 4c 7d 9h Js";
+  const std::string huge(100'000, 'K');
   const std::vector<Case> cases = {
       {{}, "no command"},
       {{"deal"}, "unknown command \"deal\""},
+      {{"--version", "extra"}, "--version takes nothing after it, not \"extra\""},
+      {{"--help", "table"}, "--help takes nothing after it"},
+      {{"--cut", "3"}, "unexpected argument \"--cut\""},
       {{"hand"}, "five dealt cards"},
       {{"hand", "2c 4c 7d 9h Xs"}, "unknown card \"Xs\""},
       {{"hand", "2c 4c 7d 9h 2c"}, "2c is named twice"},
       {{"hand", "2c 4c 7d 9h"}, "five cards, not 4"},
+      {{"hand", hand, hand}, "unexpected argument \"2c 4c 7d 9h Js\" for hand"},
       {{"hand", hand, "--cut", "53"}, "from 1 to 52, not 53"},
       {{"hand", hand, "--cut", "0"}, "from 1 to 52, not 0"},
       {{"hand", hand, "--cut", "ten"}, "whole number"},
+      {{"hand", hand, "--cut", "99999999999"}, "whole number"},
       {{"hand", hand, "--cut"}, "--cut needs a value"},
       {{"hand", hand, "--cut", "3", "--random-cut"}, "not both"},
       {{"hand", hand, "--seen", "Qh 3d 4d 5d 6d 7d"}, "at most five"},
@@ -55,15 +61,38 @@ TEST(Analyzer, BadInputGetsAClearMessageAndStatusTwo) {
       {{"hand", hand, "--seen", "- - Qh - - 3d"}, "at most five"},
       {{"hand", hand, "--seen", "Qh - Qh"}, "Qh is named twice"},
       {{"hand", hand, "--seen", "Qh - x"}, "unknown card \"x\""},
-      {{"hand", hand, "--threads", "0"}, "1 or more"},
-      {{"returns", "--cut", "3"}, "unexpected argument \"--cut\""},
+      // Any option given twice, rather than the last one silently kept.
+      {{"hand", hand, "--cut", "3", "--cut", "4"}, "--cut is given twice"},
+      {{"hand", hand, "--seen", "Qh", "--seen", "3d"}, "--seen is given twice"},
+      {{"table", "--json", "--json"}, "--json is given twice"},
+      {{"table", "--random-cut", "--random-cut"}, "--random-cut is given twice"},
+      // Threads: at least one, and no more than can be started.
+      {{"hand", hand, "--threads", "0"}, "from 1 to 256, not 0"},
+      {{"returns", "--threads", "100000"}, "from 1 to 256, not 100000"},
+      {{"returns", "--threads", "-2"}, "from 1 to 256, not -2"},
+      {{"returns", "--cut", "3"}, "unexpected argument \"--cut\" for returns"},
+      {{"table", "--seen", "Qh"}, "unexpected argument \"--seen\" for table"},
+      {{"table", "2c"}, "unexpected argument \"2c\" for table"},
+      {{"table", "--pay-table", "jacks-9-5"},
+       "unknown pay table \"jacks-9-5\" (game, jacks-9-6, jacks-8-5)"},
+      {{"table", "--pay-table"}, "--pay-table needs a value"},
+      // What the user typed is quoted cut short, on one line.
+      {{"hand", huge}, "unknown card \"KKKKKKKKKKKKKKKKKKKK...\""},
+      {{huge}, "unknown command \"KKKKKKKKKKKKKKKKKKKK...\""},
+      {{"table", "--" + huge}, "unexpected argument \"--KKKKKKKKKKKKKKKKKK...\""},
+      {{"deal\nnow"}, "unknown command \"deal?now\""},
   };
   for (const Case& c : cases) {
     const AnalyzerRun run = Analyze(c.args);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_TRUE(run.out.empty()) << c.message;
-    EXPECT_NE(run.err.find("tabrill-analyze: "), std::string::npos) << run.err;
+    EXPECT_TRUE(run.err.starts_with("tabrill-analyze: ")) << run.err;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+    // The message, then where to find the usage: nothing more.
+    EXPECT_TRUE(run.err.ends_with("\nTry 'tabrill-analyze --help' for more information.\n"))
+        << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+    EXPECT_LT(run.err.size(), 200u) << c.message;
   }
 }
 
@@ -158,10 +187,74 @@ TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
       << json.out;
 }
 
-TEST(Analyzer, HelpGoesToStandardOutput) {
-  const AnalyzerRun run = Analyze({"--help"});
-  EXPECT_EQ(run.status, 0);
-  EXPECT_TRUE(run.out.starts_with("usage: tabrill-analyze returns"));
+TEST(Analyzer, HelpAndVersionGoToStandardOutput) {
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help"}, {"-h"}, {"table", "--help"}, {"hand", "-h"}}) {
+    const AnalyzerRun run = Analyze(args);
+    EXPECT_EQ(run.status, 0) << args[0];
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_TRUE(run.out.starts_with("Usage: tabrill-analyze COMMAND [ARGUMENTS]\n")) << run.out;
+    for (const char* command : {"\n  hand \"", "\n  returns [", "\n  table ["}) {
+      EXPECT_NE(run.out.find(command), std::string::npos) << command;
+    }
+  }
+  for (const char* version : {"--version", "-v"}) {
+    const AnalyzerRun run = Analyze({version});
+    EXPECT_EQ(run.status, 0) << version;
+    EXPECT_TRUE(run.err.empty()) << run.err;
+    EXPECT_TRUE(std::regex_match(run.out, std::regex("tabrill-analyze \\d+\\.\\d+(\\.\\d+)?\n")))
+        << run.out;
+  }
+}
+
+TEST(Analyzer, TableOfJacksOrBetterIsThePublishedOne) {
+  const AnalyzerRun run = Analyze({"table", "--pay-table", "jacks-9-6"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 16u) << run.out;
+  EXPECT_EQ(run.lines[0], "Return table of best play, no bonus, jacks-9-6");
+  EXPECT_TRUE(std::regex_match(
+      run.lines[1], std::regex("Outcome +Pays +Combinations +Probability +Return +Variance")));
+  EXPECT_TRUE(std::regex_match(
+      run.lines[2],
+      std::regex(R"(Royal flush +799 +493512264 +0\.000024758 +0\.019807 +15\.805884)")))
+      << run.lines[2];
+  EXPECT_TRUE(run.lines[12].starts_with("Nothing")) << run.lines[12];
+  EXPECT_TRUE(std::regex_match(
+      run.lines[13], std::regex(R"(Total +19933230517200 +1\.000000000 +0\.995439 +19\.514676)")))
+      << run.lines[13];
+  EXPECT_EQ(run.lines[14], "Standard deviation 4.417542");
+  EXPECT_EQ(run.lines[15], "Hit rate 0.454565");
+}
+
+TEST(Analyzer, TableAsJson) {
+  const AnalyzerRun run = Analyze({"table", "--pay-table", "jacks-9-6", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string number = R"(-?\d+\.\d+)";
+  std::string rows;
+  for (const char* outcome :
+       {"Royal flush", "Straight flush", "Four of a kind", "Full house", "Flush", "Straight",
+        "Three of a kind", "Two pairs", "Upper pair", "Lower pair", "Nothing"}) {
+    rows += std::string(rows.empty() ? "\n  " : ",\n  ") + "\\{\"outcome\": \"" + outcome +
+            "\", \"pays\": -?\\d+, \"combinations\": \\d+, \"probability\": " + number +
+            ", \"return\": " + number + ", \"variance\": " + number + "\\}";
+  }
+  const std::regex shape(
+      "\\{\"setting\": \"no bonus, jacks-9-6\", \"rows\": \\[" + rows +
+      "\n\\], \"total\": \\{\"combinations\": 19933230517200, \"return\": "
+      "0\\.995439, \"variance\": 19\\.514676, \"standard_deviation\": 4\\.417542, "
+      "\"hit_rate\": 0\\.454565\\}\\}\n");
+  EXPECT_TRUE(std::regex_match(run.out, shape)) << run.out;
+  EXPECT_NE(run.out.find("{\"outcome\": \"Royal flush\", \"pays\": 799, \"combinations\": "
+                         "493512264, "),
+            std::string::npos);
+
+  // The game's own table, cut at 45: the setting named as `hand` names it.
+  const AnalyzerRun cut = Analyze({"table", "--cut", "45", "--json"});
+  ASSERT_EQ(cut.status, 0) << cut.err;
+  EXPECT_TRUE(cut.out.starts_with("{\"setting\": \"cut 45\", \"rows\": [")) << cut.out;
+  EXPECT_NE(cut.out.find(", \"total\": {\"combinations\": 239198766206400, \"return\": 1.891154, "),
+            std::string::npos)
+      << cut.out;
 }
 
 }  // namespace

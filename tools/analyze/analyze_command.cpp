@@ -75,6 +75,9 @@ int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::os
   }
   try {
     if (args.empty()) throw BadInput("no command given");
+    if (AsksFor(args[0], "-h", "--help") || AsksFor(args[0], "-v", "--version")) {
+      throw BadInput(args[0] + " takes nothing after it, not " + strategy::QuotedShort(args[1]));
+    }
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return c.name == args[0]; });
     if (command == commands.end()) {
