@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Advice for one hand (all 32 holds, with and without bonus cards and seen cards), the value of
-// a look, and building the counting tables.
+// a look, building the counting tables, and a whole return table.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include "count_tables.h"
 #include "deals.h"
 #include "look.h"
+#include "return_table.h"
 
 namespace tabrill::strategy {
 namespace {
@@ -89,6 +90,24 @@ BENCHMARK(BM_BuildTables)
     ->Args({5, 0})
     ->Args({6, 1})
     ->Args({6, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+// A whole return table: range(0) the setting (0 plain, 1 cut 45, 2 the random cut), range(1)
+// the threads (0: every core). The tables of best play are built once, before the first run.
+void BM_ReturnTable(benchmark::State& state) {
+  const Situation situations[] = {Situation::NoBonus(), Situation::FixedCut(45),
+                                  Situation::RandomCut()};
+  const Situation& situation = situations[state.range(0)];
+  ReturnsOptions options;
+  options.threads = static_cast<int>(state.range(1));
+  TablesFor(GamePayTable(), situation, options.threads);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(ComputeReturnTable(GamePayTable(), situation, options).return_);
+  }
+}
+BENCHMARK(BM_ReturnTable)
+    ->ArgsProduct({{0, 1, 2}, {1, 0}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

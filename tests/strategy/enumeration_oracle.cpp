@@ -214,34 +214,35 @@ EnumeratedHold EnumerateHoldAt(const std::vector<CardCode>& dealt, int held,
 
 EnumeratedOutcomes EnumerateOutcomes(const std::vector<CardCode>& dealt, int held,
                                      const Situation& situation, const PayTable& pay) {
-  std::vector<CardCode> hand;
+  std::array<CardCode, 5> hand{};
+  std::size_t size = 0;
   for (int slot = 0; slot < 5; ++slot) {
-    if (held & (1 << slot)) hand.push_back(dealt[static_cast<std::size_t>(slot)]);
+    if (held & (1 << slot)) hand[size++] = dealt[static_cast<std::size_t>(slot)];
   }
-  const std::size_t kept = hand.size();
   std::vector<CardCode> unseen;
   for (int card = 0; card < 52; ++card) {
     const auto code = static_cast<CardCode>(card);
     if (std::find(dealt.begin(), dealt.end(), code) == dealt.end()) unseen.push_back(code);
   }
-  const bool with_bonus = situation.BonusChanceIn52(static_cast<int>(5 - kept)) > 0;
-  const auto outcome_of_five = [](std::vector<CardCode> five) {
+  const bool with_bonus = situation.BonusChanceIn52(static_cast<int>(5 - size)) > 0;
+  const auto outcome_of_five = [](std::array<CardCode, 5> five) {
     std::sort(five.begin(), five.end());
     return Memo().Outcome(five.data());
   };
   EnumeratedOutcomes result;
   std::vector<bool> drawn(unseen.size());
   const std::function<void(std::size_t)> draw = [&](std::size_t first) {
-    if (hand.size() == 5) {
-      ++result.plain[static_cast<std::size_t>(outcome_of_five(hand))];
+    if (size == 5) {
+      const int dealt_out = outcome_of_five(hand);
+      ++result.plain[static_cast<std::size_t>(dealt_out)];
       ++result.plain_ways;
       if (!with_bonus) return;
       for (std::size_t b = 0; b < unseen.size(); ++b) {
         if (drawn[b]) continue;
         // The bonus card in place of each card in turn, or discarded.
-        int best = outcome_of_five(hand);
+        int best = dealt_out;
         for (std::size_t replaced = 0; replaced < 5; ++replaced) {
-          std::vector<CardCode> five = hand;
+          std::array<CardCode, 5> five = hand;
           five[replaced] = unseen[b];
           const int outcome = outcome_of_five(five);
           const int pays = pay.net[static_cast<std::size_t>(outcome)];
@@ -254,11 +255,11 @@ EnumeratedOutcomes EnumerateOutcomes(const std::vector<CardCode>& dealt, int hel
       return;
     }
     for (std::size_t i = first; i < unseen.size(); ++i) {
-      hand.push_back(unseen[i]);
+      hand[size++] = unseen[i];
       drawn[i] = true;
       draw(i + 1);
       drawn[i] = false;
-      hand.pop_back();
+      --size;
     }
   };
   draw(0);

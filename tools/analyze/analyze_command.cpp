@@ -39,17 +39,19 @@ void PrintHelp(const std::vector<Command>& commands, std::ostream& out) {
     }
   }
   out << "\nOptions:\n"
-         "  --cut N         The deck cut at card N (1 to 52); --random-cut: cut at random.\n"
-         "                  Without either, no draw brings a bonus card.\n"
-         "  --pay-table NAME  game (the default), jacks-9-6 or jacks-8-5.\n"
-         "  --threads N     Count on N threads (1 to "
+         "  --cut N            The deck cut at card N (1 to 52). --random-cut: cut at\n"
+         "                     random. With neither, no draw brings a bonus card.\n"
+         "  --pay-table NAME   "
+      << PayTableNames()
+      << " (the first is the game's own).\n"
+         "  --threads N        Count on N threads, 1 to "
       << kMostThreads
-      << "; every core by default).\n"
-         "  --json          Print the report as JSON.\n"
-         "  -h, --help      Show this help and exit.\n"
-         "  -v, --version   Show the version and exit.\n\n"
+      << " (by default every core).\n"
+         "  --json             The report as JSON.\n"
+         "  -h, --help         Show this help and exit.\n"
+         "  -v, --version      Show the version and exit.\n\n"
          "Cards are a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s), e.g. Qh.\n"
-         "Bad input ends with status 2.\n";
+         "Bad input ends the program with status 2.\n";
 }
 
 bool AsksFor(const std::string& arg, std::string_view short_name, std::string_view long_name) {

@@ -23,6 +23,8 @@ int WholeNumber(const std::string& text, std::string_view option) {
   return value;
 }
 
+}  // namespace
+
 std::string PayTableNames() {
   std::string names;
   for (const strategy::NamedPayTable& named : strategy::NamedPayTables()) {
@@ -30,8 +32,6 @@ std::string PayTableNames() {
   }
   return names;
 }
-
-}  // namespace
 
 std::optional<std::string> Arguments::Value(std::string_view option) const {
   const auto found = values.find(option);

@@ -77,6 +77,9 @@ struct Command {
 Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
                         std::span<const std::string> args);
 
+// The names --pay-table takes, "game, jacks-9-6, jacks-8-5".
+std::string PayTableNames();
+
 // Between double quotes, whole: for output. What the user typed is quoted in a message with
 // strategy::QuotedShort (card_text.h).
 std::string Quoted(std::string_view text);
