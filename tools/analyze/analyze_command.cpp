@@ -2,6 +2,7 @@
 #include "analyze_command.h"
 
 #include <algorithm>
+#include <iostream>
 #include <ostream>
 #include <system_error>
 
@@ -60,7 +61,8 @@ bool AsksFor(const std::string& arg, std::string_view short_name, std::string_vi
 
 }  // namespace
 
-int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                std::ostream& err) {
   const std::vector<Command> commands = Commands();
   const bool help_alone = args.size() == 1 && AsksFor(args[0], "-h", "--help");
   // "hand --help" is a request for help too.
@@ -89,7 +91,7 @@ int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::os
     }
     const Arguments read =
         ReadArguments(command->name, command->syntax, std::span(args).subspan(1));
-    return command->run(read, out, err);
+    return command->run(read, in, out, err);
   } catch (const BadInput& bad) {
     err << kProgram << ": " << bad.what() << "\nTry '" << kProgram
         << " --help' for more information.\n";
@@ -99,6 +101,10 @@ int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::os
     err << kProgram << ": " << failed.what() << "\n";
     return 1;
   }
+}
+
+int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+  return RunAnalyzer(args, std::cin, out, err);
 }
 
 }  // namespace tabrill::analyze

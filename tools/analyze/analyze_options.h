@@ -61,14 +61,16 @@ struct Arguments {
 };
 
 // One command of tabrill-analyze: its name, what --help says of it and what it accepts. Its run
-// writes the report to `out` and progress to `err`, and returns the exit status; bad input it
-// finds after reading the arguments it throws as BadInput, before writing to `out`.
+// may read `in` (hands given as "-"), writes the report to `out` and progress to `err`, and
+// returns the exit status; bad input it finds after reading the arguments it throws as BadInput,
+// before writing to `out`.
 struct Command {
   std::string_view name;
   std::string_view usage;        // the arguments after the name, e.g. "[--threads N] [--json]"
   std::string_view description;  // what it prints, lines of at most 72 characters
   CommandSyntax syntax;
-  int (*run)(const Arguments& args, std::ostream& out, std::ostream& err) = nullptr;
+  int (*run)(const Arguments& args, std::istream& in, std::ostream& out,
+             std::ostream& err) = nullptr;
 };
 
 // Reads the arguments after the command's name. Throws BadInput for an option the command does

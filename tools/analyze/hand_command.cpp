@@ -2,6 +2,7 @@
 #include "hand_command.h"
 
 #include <algorithm>
+#include <istream>
 #include <ostream>
 
 #include "advice.h"
@@ -14,7 +15,7 @@ namespace {
 
 using strategy::CardCode;
 
-int RunHand(const Arguments& args, std::ostream& out, std::ostream& /*err*/) {
+int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std::ostream& /*err*/) {
   const strategy::CardList dealt_list = strategy::ParseCardList(*args.positional);
   if (!dealt_list.error.empty()) throw BadInput("in the hand: " + dealt_list.error);
   if (dealt_list.cards.size() != 5) {

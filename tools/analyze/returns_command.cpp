@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "returns_command.h"
 
+#include <istream>
 #include <ostream>
 
 #include "game_returns.h"
@@ -10,7 +11,7 @@ namespace tabrill::analyze {
 
 namespace {
 
-int RunReturns(const Arguments& args, std::ostream& out, std::ostream& err) {
+int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
   Progress progress(err, "tabrill-analyze returns");
   strategy::ReturnsOptions run;
   run.threads = args.threads;

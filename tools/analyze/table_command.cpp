@@ -2,6 +2,7 @@
 #include "table_command.h"
 
 #include <cstdio>
+#include <istream>
 #include <ostream>
 
 #include "progress.h"
@@ -58,7 +59,7 @@ void PrintText(const Arguments& args, const strategy::ReturnTable& table, std::o
   out << "Hit rate " << Decimals(table.hit_rate) << "\n";
 }
 
-int RunTable(const Arguments& args, std::ostream& out, std::ostream& err) {
+int RunTable(const Arguments& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
   Progress progress(err, "tabrill-analyze table");
   strategy::ReturnsOptions run;
   run.threads = args.threads;
