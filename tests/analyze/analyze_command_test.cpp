@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "analyze_options.h"
+
 namespace tabrill::analyze {
 namespace {
 
@@ -93,6 +95,25 @@ TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
         << run.err;
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
     EXPECT_LT(run.err.size(), 200u) << c.message;
+  }
+}
+
+TEST(ReadArguments, ReadsACommandsOwnOptionsBesideTheSharedOnes) {
+  const CommandSyntax syntax{.shared = kCutOption | kJsonOption,
+                             .value_options = {"--hands"},
+                             .flag_options = {"--exact"},
+                             .positional = {}};
+  const std::vector<std::string> args = {"--hands", "-", "--random-cut", "--exact"};
+  const Arguments read = ReadArguments("chart", syntax, args);
+  EXPECT_EQ(read.Value("--hands"), "-");
+  EXPECT_TRUE(read.Has("--exact"));
+  EXPECT_FALSE(read.json);
+  EXPECT_EQ(read.SettingName(), "random cut");
+  EXPECT_FALSE(ReadArguments("chart", syntax, std::vector<std::string>{}).Has("--exact"));
+  const std::vector<std::vector<std::string>> refused = {
+      {"--exact", "--exact"}, {"--hands"}, {"--hands", "a", "--hands", "b"}, {"--threads", "2"}};
+  for (const std::vector<std::string>& bad : refused) {
+    EXPECT_THROW(ReadArguments("chart", syntax, bad), BadInput) << bad[0];
   }
 }
 

@@ -33,6 +33,10 @@ std::string PayTableNames() {
   return names;
 }
 
+bool Arguments::Has(std::string_view option) const {
+  return values.contains(option);
+}
+
 std::optional<std::string> Arguments::Value(std::string_view option) const {
   const auto found = values.find(option);
   if (found == values.end()) return std::nullopt;
@@ -57,16 +61,18 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
   std::vector<std::string_view> given;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
-    const bool option = arg.starts_with("--");
-    const bool own = option && std::find(syntax.value_options.begin(), syntax.value_options.end(),
-                                         arg) != syntax.value_options.end();
+    const auto listed = [&](const std::vector<std::string_view>& options) {
+      return std::find(options.begin(), options.end(), arg) != options.end();
+    };
+    const bool own_value = listed(syntax.value_options);
+    const bool own_flag = listed(syntax.flag_options);
     const auto takes = [&](SharedOption shared) { return (syntax.shared & shared) != 0; };
-    const bool known = own || (takes(kCutOption) && (arg == "--cut" || arg == "--random-cut")) ||
-                       (takes(kPayTableOption) && arg == "--pay-table") ||
-                       (takes(kJsonOption) && arg == "--json") ||
-                       (takes(kThreadsOption) && arg == "--threads");
-    if (!option || !known) {
-      if (option || arg.starts_with("-") || syntax.positional.empty() || read.positional) {
+    const bool known =
+        own_value || own_flag || (takes(kCutOption) && (arg == "--cut" || arg == "--random-cut")) ||
+        (takes(kPayTableOption) && arg == "--pay-table") ||
+        (takes(kJsonOption) && arg == "--json") || (takes(kThreadsOption) && arg == "--threads");
+    if (!known) {
+      if (arg.starts_with("-") || syntax.positional.empty() || read.positional) {
         throw BadInput("unexpected argument " + QuotedShort(arg) + " for " + std::string(command));
       }
       read.positional = arg;
@@ -80,8 +86,10 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
       if (i + 1 >= args.size()) throw BadInput(arg + " needs a value");
       return args[++i];
     };
-    if (own) {
+    if (own_value) {
       read.values[arg] = value();
+    } else if (own_flag) {
+      read.values[arg] = "";
     } else if (arg == "--json") {
       read.json = true;
     } else if (arg == "--random-cut") {

@@ -36,6 +36,7 @@ inline constexpr int kMostThreads = 256;
 struct CommandSyntax {
   unsigned shared = 0;                          // SharedOption bits
   std::vector<std::string_view> value_options;  // options of its own that take a value
+  std::vector<std::string_view> flag_options;   // options of its own that take none
   std::string_view positional;  // what its one plain argument is ("the five dealt cards"); empty:
                                 // it takes none
 };
@@ -49,8 +50,10 @@ struct Arguments {
   bool json = false;
   int threads = 0;  // 0: every core
   std::optional<std::string> positional;
-  std::map<std::string, std::string, std::less<>> values;  // the command's own options
+  std::map<std::string, std::string, std::less<>> values;  // the command's own options given
 
+  // One of the command's own options was given.
+  bool Has(std::string_view option) const;
   // The value given to one of the command's own options, if it was given.
   std::optional<std::string> Value(std::string_view option) const;
   // The cut chosen: a fixed cut, the random cut, or by default a draw that never brings a bonus.

@@ -91,6 +91,7 @@ Command HandCommand() {
           "not looked at.",
       .syntax = {.shared = kCutOption | kPayTableOption | kJsonOption | kThreadsOption,
                  .value_options = {"--seen"},
+                 .flag_options = {},
                  .positional = "the five dealt cards, e.g. \"2c 4c 7d 9h Js\""},
       .run = RunHand,
   };

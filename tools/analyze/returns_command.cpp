@@ -46,6 +46,7 @@ Command ReturnsCommand() {
           "play, the random cut and each cut from 1 to 52.",
       .syntax = {.shared = kPayTableOption | kJsonOption | kThreadsOption,
                  .value_options = {},
+                 .flag_options = {},
                  .positional = {}},
       .run = RunReturns,
   };

@@ -87,6 +87,7 @@ Command TableCommand() {
           "return, variance, standard deviation and hit rate.",
       .syntax = {.shared = kCutOption | kPayTableOption | kJsonOption | kThreadsOption,
                  .value_options = {},
+                 .flag_options = {},
                  .positional = {}},
       .run = RunTable,
   };
