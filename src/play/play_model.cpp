@@ -7,11 +7,11 @@ namespace tabrill::play {
 
 PlayModel::PlayModel(const GameState& state) : state_(state), told_cut_(CutInForce(state)) {}
 
-void PlayModel::Watch(PlayWatcher& watcher) {
+void PlayModel::Watch(PlayWatcher& watcher) const {
   watchers_.push_back(&watcher);
 }
 
-void PlayModel::Unwatch(PlayWatcher& watcher) {
+void PlayModel::Unwatch(PlayWatcher& watcher) const {
   watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
 }
 

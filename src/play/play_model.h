@@ -50,9 +50,10 @@ class PlayModel : public HandListener {
   // `state` is the game's, read only; it must outlive the model.
   explicit PlayModel(const GameState& state);
 
-  // Watchers are told in the order they were added; one may leave while being told.
-  void Watch(PlayWatcher& watcher);
-  void Unwatch(PlayWatcher& watcher);
+  // Watchers are told in the order they were added; one may leave while being told. Watching
+  // changes nothing the model says, so a reader that may not change it can watch it.
+  void Watch(PlayWatcher& watcher) const;
+  void Unwatch(PlayWatcher& watcher) const;
 
   const GameState& State() const { return state_; }
   // Where the hand stands, as the rule steps left it.
@@ -104,7 +105,7 @@ class PlayModel : public HandListener {
   HandKnowledge hand_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;
-  std::vector<PlayWatcher*> watchers_;
+  mutable std::vector<PlayWatcher*> watchers_;
 };
 
 }  // namespace tabrill::play
