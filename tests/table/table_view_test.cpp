@@ -173,13 +173,13 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   advisor::AdvisorWindow* advisor = table->Views().Advisor();
   ASSERT_NE(advisor, nullptr);
   QTRY_VERIFY_WITH_TIMEOUT(TablesReady() && Text(*advisor, "AdvisorStatus").isEmpty(), 60000);
-  const strategy::DealtHand dealt = advisor::HandCodes(state);
+  const strategy::DealtHand dealt = play::HandCodes(state);
   const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
   const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
   auto* holds = advisor->findChild<QTableWidget*>("AdvisorHolds");
   ASSERT_NE(holds, nullptr);
   EXPECT_EQ(holds->item(0, 0)->text(), advisor::HoldText(dealt, blind.Best().held));
-  EXPECT_EQ(advisor->BestHold(), (advisor::HoldFlags{true, true, true, true, false}));
+  EXPECT_EQ(advisor->BestHold(), (play::HoldFlags{true, true, true, true, false}));
 
   // The keys hold the four spades; the advisor sees the player's hold is the best.
   table->activateWindow();
