@@ -149,36 +149,5 @@ TEST_F(SessionRecordTest, TheBiggestWinNamesTheFirstOfEqualWins) {
   }
 }
 
-TEST_F(SessionRecordTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
-  enum Answer { kTake, kCloseThenPlace, kDiscard };
-  const struct {
-    std::vector<Answer> answers;
-    int taken;
-    int discarded;
-  } cases[] = {
-      {{kTake, kTake}, 2, 0},
-      {{kDiscard, kDiscard}, 0, 2},
-      {{kTake, kDiscard}, 1, 1},
-      {{kCloseThenPlace, kDiscard}, 1, 1},
-  };
-  game.CutAt(21);  // each hand ends at 25, and the card at 26 is offered
-  for (const auto& c : cases) {
-    record.Reset(game.state.Money);
-    for (Answer answer : c.answers) {
-      ASSERT_TRUE(game.StandPat({"2H", "5D", "8C", "JS", "KH", "KD"}, 21));
-      if (answer == kTake) game.TakeBonus(1);
-      if (answer == kCloseThenPlace) {
-        game.CloseBonus();
-        game.PlaceBonus(1);
-      }
-      if (answer == kDiscard) game.DiscardBonus();
-    }
-    EXPECT_EQ(record.BonusesOffered(), 2) << c.taken << "/" << c.discarded;
-    EXPECT_EQ(record.BonusesTaken(), c.taken) << c.taken << "/" << c.discarded;
-    EXPECT_EQ(record.BonusesDiscarded(), c.discarded) << c.taken << "/" << c.discarded;
-    EXPECT_EQ(record.Hands(), 2);
-  }
-}
-
 }  // namespace
 }  // namespace tabrill

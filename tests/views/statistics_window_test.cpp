@@ -159,6 +159,38 @@ TEST_F(StatisticsWindowTest, ResetStartsTheRecordAtTheBalanceOnTheTable) {
   EXPECT_EQ(Figure("LongestWinRun"), "1 hand");
 }
 
+TEST_F(StatisticsWindowTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
+  enum Answer { kTake, kCloseThenPlace, kDiscard };
+  const struct {
+    std::vector<Answer> answers;
+    int taken;
+    int discarded;
+  } cases[] = {
+      {{kTake, kTake}, 2, 0},
+      {{kDiscard, kDiscard}, 0, 2},
+      {{kTake, kDiscard}, 1, 1},
+      {{kCloseThenPlace, kDiscard}, 1, 1},
+  };
+  game.CutAt(21);  // each hand ends at 25, and the card at 26 is offered
+  for (const auto& c : cases) {
+    QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+    for (Answer answer : c.answers) {
+      ASSERT_TRUE(game.StandPat({"2H", "5D", "8C", "JS", "KH", "KD"}, 21));
+      if (answer == kTake) game.TakeBonus(1);
+      if (answer == kCloseThenPlace) {
+        game.CloseBonus();
+        game.PlaceBonus(1);
+      }
+      if (answer == kDiscard) game.DiscardBonus();
+    }
+    SCOPED_TRACE(std::to_string(c.taken) + " taken, " + std::to_string(c.discarded) + " discarded");
+    EXPECT_EQ(Figure("BonusOffered"), "2");
+    EXPECT_EQ(Figure("BonusTaken"), std::to_string(c.taken));
+    EXPECT_EQ(Figure("BonusDiscarded"), std::to_string(c.discarded));
+    EXPECT_EQ(Figure("HandsPlayed"), "2");
+  }
+}
+
 TEST(StatisticsWindowLifeTest, LeavesTheListenersAndTheModelWhenClosedForGood) {
   testing::ModelGame game;
   auto window = std::make_unique<StatisticsWindow>(game.model, game.Listeners());
