@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -137,6 +138,30 @@ TEST(PlayModel, SharesServeEveryCutWithTheSameBonusChances) {
     }
     EXPECT_EQ(game.model.SharesNow().has_value(), c.known) << c.cut.card;
   }
+}
+
+// Cut at 16 or at 42, only a draw of five cards ends at a bonus position (26 or 52): their
+// shares are one count, and not those of a game without bonus cards.
+TEST(ExpectedShares, OfCutsThatBringABonusOnlyWhenDrawingFive) {
+  const ShareKey five_only = {0, 0, 0, 0, 0, 52};
+  EXPECT_EQ(ShareKeyOf(Cut::AtCard(16)), five_only);
+  EXPECT_EQ(ShareKeyOf(Cut::AtCard(42)), five_only);
+  EXPECT_EQ(ShareKeyOf(Cut::AtCard(1)), (ShareKey{}));
+  EXPECT_EQ(ShareKeyOf(Cut::Random()), (ShareKey{3, 3, 3, 3, 3, 3}));
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "the counts take minutes here: checked in the optimized build";
+#endif
+  const std::atomic<bool> go_on = false;
+  const auto plain = CountExpectedShares(Cut::AtCard(1), go_on);
+  const auto cut_16 = CountExpectedShares(Cut::AtCard(16), go_on);
+  ASSERT_TRUE(plain && cut_16);
+  double sum = 0;
+  for (double share : *cut_16) sum += share;
+  EXPECT_NEAR(sum, 1.0, 1e-12);
+  // The bonus card of a draw of five can make any hand: fewer hands end with nothing.
+  const auto nothing = static_cast<std::size_t>(Outcome::Nothing);
+  EXPECT_LT((*cut_16)[nothing], (*plain)[nothing] - 1e-4);
+  EXPECT_NE(*cut_16, *plain);
 }
 
 }  // namespace
