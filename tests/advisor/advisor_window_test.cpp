@@ -83,7 +83,8 @@ TEST_F(AdvisorWindowTest, CountsNothingUntilOpenedThenSaysItIsWorkingUntilTheTab
   EXPECT_FALSE(Find<QTableWidget>(window, "AdvisorHolds")->isEnabled());
   EXPECT_FALSE(window.BestHold());
 
-  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(); }, 60000));
   EXPECT_TRUE(Find<QTableWidget>(window, "AdvisorHolds")->isEnabled());
   EXPECT_EQ(window.BestHold(), (play::HoldFlags{true, true, true, true, false}));
 }
@@ -132,8 +133,8 @@ TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
   EXPECT_TRUE(bonus.contains(QStringLiteral("Royal flush"))) << bonus.toStdString();
 
   // The returns of the cuts arrive from the worker, for the cut in force.
-  QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("card 20")),
-                           60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Text(window, "AdvisorReturns").contains(QStringLiteral("card 20")); }, 60000));
   QCoreApplication::processEvents();  // the layout settles the new texts
   const QString path = QDir(QStringLiteral(TABRILL_ADVISOR_SHOTS)).filePath("advisor.png");
   window.grab().save(path);
@@ -215,7 +216,7 @@ TEST_F(AdvisorWindowTest, ARefusedLookChangesNoAdvice) {
 
 TEST_F(AdvisorWindowTest, TheReturnsLineNamesTheCutInForceAndTheBest) {
   window.show();
-  QTRY_VERIFY_WITH_TIMEOUT(loader.Returns().has_value(), 60000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loader.Returns().has_value(); }, 60000));
   const strategy::GameReturns& returns = *loader.Returns();
   const struct {
     int cut;  // 0 at random
@@ -252,8 +253,8 @@ TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosi
                 strategy::Advise(dealt, {}, strategy::Situation::RandomCut(), play::GamePay()),
                 dealt, 0);
   EXPECT_TRUE(Text(window, "AdvisorCut").contains(QStringLiteral("3 times in 52")));
-  QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("at random")),
-                           60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Text(window, "AdvisorReturns").contains(QStringLiteral("at random")); }, 60000));
 }
 
 TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {

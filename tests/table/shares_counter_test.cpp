@@ -31,7 +31,7 @@ TEST(SharesCounterTest, CountsTheCutInForceOnceForEveryCutWithTheSameBonusChance
   QTest::qWait(20);
   EXPECT_EQ(counts, 0) << "nothing is counted until the shares are wanted";
   counter.SetWanted(true);
-  QTRY_COMPARE(shown(), 1.0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == 1.0; })) << shown();
 
   const struct {
     const char* step;
@@ -48,7 +48,8 @@ TEST(SharesCounterTest, CountsTheCutInForceOnceForEveryCutWithTheSameBonusChance
   };
   for (const auto& step : steps) {
     step.act();
-    QTRY_COMPARE(shown(), step.shares);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == step.shares; }))
+        << step.step << ": " << shown();
     EXPECT_EQ(counts, step.counts) << step.step;
   }
   counter.SetWanted(false);
