@@ -8,7 +8,6 @@ namespace tabrill::advisor {
 OddsLoader::OddsLoader(play::PlayModel& model, QObject* parent) : QObject(parent), model_(model) {
   connect(&tables_watcher_, &QFutureWatcher<void>::finished, this, [this] {
     model_.TablesBuilt();
-    emit TablesBuilt();
     if (returns_wanted_) StartReturns();
   });
   connect(&returns_watcher_, &QFutureWatcher<strategy::GameReturns>::finished, this, [this] {

@@ -12,7 +12,7 @@ namespace tabrill::advisor {
 
 // The one place where the counting tables of the game's pay table are built, and the return
 // of every cut worked out, each on a worker thread. It tells the model when the tables are
-// ready and the event thread when each is done. Nothing starts before it is asked; the tables
+// ready, and its watchers hear it from there; the returns come by ReturnsWorkedOut. Nothing starts before it is asked; the tables
 // are kept for the run.
 class OddsLoader : public QObject {
   Q_OBJECT
@@ -24,14 +24,12 @@ class OddsLoader : public QObject {
   void StartTables();
   // The tables, then the returns of every cut. Returns at once.
   void Start();
-  bool Started() const { return returns_wanted_; }
   // Never waits: whether advice can be counted for any cut.
   bool TablesReady() const { return play::GameTablesReady(); }
   // The returns of every cut setting, once worked out.
   const std::optional<strategy::GameReturns>& Returns() const { return returns_; }
 
  signals:
-  void TablesBuilt();
   void ReturnsWorkedOut();
 
  private:
