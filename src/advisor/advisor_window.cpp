@@ -9,7 +9,6 @@
 #include "advisor_text.h"
 #include "bonus_use.h"
 #include "design_style.h"
-#include "hand_codes.h"
 #include "look.h"
 #include "qt_text.h"
 
@@ -46,11 +45,10 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
 
 }  // namespace
 
-AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, QWidget* parent)
+AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      state_(state),
-      listeners_(listeners),
-      loader_(this),
+      model_(model),
+      loader_(loader),
       hand_label_(MakeLabel(this, "AdvisorHand", SerifFont(14, true))),
       status_label_(MakeLabel(this, "AdvisorStatus", SansFont(9, true))),
       cut_label_(MakeLabel(this, "AdvisorCut", SansFont(9, true))),
@@ -108,123 +106,52 @@ AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, Q
   holds_table_->setMinimumHeight(8 * holds_table_->verticalHeader()->defaultSectionSize());
   resize(540, 700);
 
-  connect(&loader_, &OddsLoader::TablesBuilt, this, &AdvisorWindow::Refresh);
   connect(&loader_, &OddsLoader::ReturnsWorkedOut, this, &AdvisorWindow::Refresh);
-  listeners_.Add(*this);
+  model_.Watch(*this);
   Refresh();
 }
 
 AdvisorWindow::~AdvisorWindow() {
-  listeners_.Remove(*this);
+  model_.Unwatch(*this);
 }
 
-void AdvisorWindow::FollowDealtHand() {
-  HandDealt(state_);
-}
-
-std::optional<HoldFlags> AdvisorWindow::BestHold() const {
-  if (stage_ != Stage::kDealt) return std::nullopt;
-  return advisor::BestHold(knowledge_);
+std::optional<play::HoldFlags> AdvisorWindow::BestHold() const {
+  return model_.BestHold();
 }
 
 void AdvisorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
+  shown_ = true;
   loader_.Start();
   Refresh();
 }
 
-void AdvisorWindow::NewGameStarted(const GameState&) {
+void AdvisorWindow::PlayChanged(const play::PlayModel& /*model*/) {
   Refresh();
-}
-
-void AdvisorWindow::HandDealt(const GameState& state) {
-  knowledge_.Deal(state);
-  stage_ = Stage::kDealt;
-  bonus_card_.reset();
-  Refresh();
-}
-
-void AdvisorWindow::HoldToggled(const GameState&, int) {
-  Refresh();
-}
-
-void AdvisorWindow::CardLookedAt(const GameState& state, int position, LookCharge charge,
-                                 std::int32_t) {
-  // Only a look before the draw can change the hold.
-  if (stage_ != Stage::kDealt || charge == LookCharge::Refused) return;
-  knowledge_.Look(state, position);
-  Refresh();
-}
-
-void AdvisorWindow::SettingsChanged(const GameState&) {
-  Refresh();
-}
-
-void AdvisorWindow::HandDrawn(const GameState& state) {
-  if (stage_ != Stage::kDealt) return;
-  drawn_held_ = HeldOf(state);
-  final_hand_ = HandCodes(state);
-  stage_ = Stage::kDrawn;
-  Refresh();
-}
-
-void AdvisorWindow::BonusOffered(const GameState& state) {
-  // The offer follows the draw; the hold drawn to is the one in force at the deal's end.
-  if (stage_ == Stage::kDealt) HandDrawn(state);
-  final_hand_ = HandCodes(state);
-  bonus_card_ = BonusCardCode(state);
-  if (bonus_card_) stage_ = Stage::kBonusOffered;
-  Refresh();
-}
-
-void AdvisorWindow::BonusTaken(const GameState&) {
-  Refresh();
-}
-
-void AdvisorWindow::BonusPlaced(const GameState& state, int) {
-  final_hand_ = HandCodes(state);
-  stage_ = Stage::kScored;
-  Refresh();
-}
-
-void AdvisorWindow::BonusDiscarded(const GameState&) {
-  stage_ = Stage::kScored;
-  Refresh();
-}
-
-void AdvisorWindow::HandScored(const GameState& state, Outcome, std::int32_t) {
-  if (stage_ == Stage::kNoHand) return;
-  final_hand_ = HandCodes(state);
-  stage_ = Stage::kScored;
-  Refresh();
-}
-
-std::uint8_t AdvisorWindow::PlayersHold() const {
-  return stage_ == Stage::kDealt ? HeldOf(state_) : drawn_held_;
 }
 
 void AdvisorWindow::Refresh() {
   // A window never shown counts nothing.
-  if (!loader_.Started()) {
+  if (!shown_) {
     status_label_->setText(QString());
     return;
   }
-  std::optional<strategy::Advice> advice;
-  if (knowledge_.HasHand()) advice = AdviceNow(knowledge_);
+  const play::HandKnowledge& hand = model_.Hand();
+  const std::optional<strategy::Advice> advice = model_.Advice();
 
-  if (!knowledge_.HasHand()) {
+  if (!hand.HasHand()) {
     hand_label_->setText(tr("Deal a hand and the advisor follows it."));
-  } else if (stage_ == Stage::kDealt) {
-    hand_label_->setText(tr("Dealt: %1").arg(HandText(knowledge_.Dealt())));
+  } else if (!hand.Drawn()) {
+    hand_label_->setText(tr("Dealt: %1").arg(HandText(hand.Dealt())));
   } else {
     hand_label_->setText(
-        tr("Dealt: %1    Drawn: %2").arg(HandText(knowledge_.Dealt()), HandText(final_hand_)));
+        tr("Dealt: %1    Drawn: %2").arg(HandText(hand.Dealt()), HandText(hand.Final())));
   }
   status_label_->setText(loader_.TablesReady() ? QString() : kWorking);
   status_label_->setVisible(!loader_.TablesReady());
 
-  const strategy::Situation& situation = knowledge_.Situation();
-  if (!knowledge_.HasHand()) {
+  const strategy::Situation& situation = hand.Situation();
+  if (!hand.HasHand()) {
     cut_label_->clear();
   } else if (situation.BonusChanceIn52(0) == 3) {
     cut_label_->setText(
@@ -248,15 +175,15 @@ void AdvisorWindow::Refresh() {
 
 void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
   holds_table_->setEnabled(advice != nullptr);
-  const std::uint8_t players = PlayersHold();
+  const std::uint8_t players = model_.Hand().Held();
   for (int row = 0; row < strategy::kHoldCount; ++row) {
     std::array<QString, kColumns> texts;
     bool marked = false;
     if (advice) {
       const strategy::HoldValue& hold = advice->holds[static_cast<std::size_t>(row)];
       const double bets = advice->Bets(hold);
-      texts = {HoldText(knowledge_.Dealt(), hold.held), BetsText(bets),
-               DollarsText(bets, state_.Bet), hold.brings_bonus ? tr("bonus") : QString()};
+      texts = {HoldText(model_.Hand().Dealt(), hold.held), BetsText(bets),
+               DollarsText(bets, model_.HandBet()), hold.brings_bonus ? tr("bonus") : QString()};
       marked = hold.held == players;
     }
     for (int column = 0; column < kColumns; ++column) {
@@ -272,14 +199,15 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
 }
 
 void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
-  if (!advice || stage_ == Stage::kNoHand) {
+  if (!advice) {
     choice_label_->clear();
     return;
   }
-  const std::uint8_t players = PlayersHold();
+  const play::HandKnowledge& hand = model_.Hand();
+  const std::uint8_t players = hand.Held();
   const double cost = advice->CostOf(players).ToDouble();
-  const QString kept = KeptText(knowledge_.Dealt(), players);
-  const bool before_draw = stage_ == Stage::kDealt;
+  const QString kept = KeptText(hand.Dealt(), players);
+  const bool before_draw = !hand.Drawn();
   if (advice->CostOf(players).numerator == 0) {
     choice_label_->setText(before_draw ? tr("Your hold, %1, is the best.").arg(kept)
                                        : tr("You held %1: the best hold.").arg(kept));
@@ -287,21 +215,21 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
   }
   const QString amount =
       tr("%1 bets ($%2)")
-          .arg(QString::number(cost, 'f', 4), QString::number(cost * state_.Bet, 'f', 2));
+          .arg(QString::number(cost, 'f', 4), QString::number(cost * model_.HandBet(), 'f', 2));
   choice_label_->setText(before_draw
                              ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
                              : tr("You held %1: that cost %2 against the best.").arg(kept, amount));
 }
 
 void AdvisorWindow::ShowLook() {
-  const auto tables = ReadyTables(knowledge_.Situation());
-  if (stage_ != Stage::kDealt || !tables) {
+  const play::HandKnowledge& hand = model_.Hand();
+  const auto tables = play::ReadyTables(hand.Situation());
+  if (!model_.HoldsOpen() || !tables) {
     look_label_->clear();
     return;
   }
-  const strategy::ComingCards& coming = knowledge_.Coming();
-  const auto look =
-      strategy::ValueOfLookAt(knowledge_.Dealt(), coming, knowledge_.Situation(), *tables);
+  const strategy::ComingCards& coming = hand.Coming();
+  const auto look = strategy::ValueOfLookAt(hand.Dealt(), coming, hand.Situation(), *tables);
   if (!look) {
     look_label_->setText(tr("You have seen all five cards a draw can deal."));
     return;
@@ -312,9 +240,10 @@ void AdvisorWindow::ShowLook() {
                                            : tr("the first card not yet seen");
   const QString value =
       tr("Seeing %1 is worth %2 bets (%3)")
-          .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, state_.Bet));
-  const int cost = knowledge_.NextLookCostInBets();
-  if (static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0) {
+          .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, model_.HandBet()));
+  const int cost = hand.NextLookCostInBets();
+  const GameState& state = model_.State();
+  if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {
     look_label_->setText(tr("%1, but the balance allows no look.").arg(value));
   } else if (cost == 0) {
     look_label_->setText(tr("%1, and it is already paid for: look.").arg(value));
@@ -326,23 +255,27 @@ void AdvisorWindow::ShowLook() {
 }
 
 void AdvisorWindow::ShowBonus() {
-  if (stage_ != Stage::kBonusOffered || !bonus_card_) {
+  const play::HandKnowledge& hand = model_.Hand();
+  const HandPhase phase = model_.Phase();
+  const bool waits = phase == HandPhase::BonusOffered || phase == HandPhase::BonusTaken;
+  if (!waits || !hand.BonusCard()) {
     bonus_label_->clear();
     bonus_label_->setVisible(false);
     return;
   }
-  const strategy::BonusUse best =
-      strategy::BestBonusUse(final_hand_, *bonus_card_, strategy::GamePayTable());
+  const strategy::CardCode bonus_card = *hand.BonusCard();
+  const strategy::DealtHand& final_hand = hand.Final();
+  const strategy::BonusUse best = strategy::BestBonusUse(final_hand, bonus_card, play::GamePay());
   const std::string_view name = strategy::HandClassName(best.result);
   const QString hand_name = ToQString(name);
   QString text;
   if (best.replaced_slot < 0) {
     text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")
-               .arg(CardText(*bonus_card_), hand_name, NetText(best.net));
+               .arg(CardText(bonus_card), hand_name, NetText(best.net));
   } else {
     text = tr("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
-               .arg(CardText(*bonus_card_),
-                    CardText(final_hand_[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
+               .arg(CardText(bonus_card),
+                    CardText(final_hand[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
                     NetText(best.net));
   }
   bonus_label_->setText(text);
@@ -357,10 +290,10 @@ void AdvisorWindow::ShowReturns() {
   }
   const auto best = std::max_element(returns->cut.begin(), returns->cut.end());
   const int best_cut = static_cast<int>(best - returns->cut.begin()) + 1;
-  const bool fixed = state_.CutAtNumber == 1 && state_.CutCard >= 1 && state_.CutCard <= 52;
+  const play::Cut cut = model_.CutNow();
   const double now =
-      fixed ? returns->cut[static_cast<std::size_t>(state_.CutCard - 1)] : returns->random;
-  const QString setting = fixed ? tr("cut at card %1").arg(state_.CutCard) : tr("cut at random");
+      cut.IsRandom() ? returns->random : returns->cut[static_cast<std::size_t>(cut.card - 1)];
+  const QString setting = cut.IsRandom() ? tr("cut at random") : tr("cut at card %1").arg(cut.card);
   returns_label_->setText(
       tr("Best play returns %1 per bet with the deck %2; the most is %3, "
          "cut at card %4.")

@@ -3,21 +3,12 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-#include "count_tables.h"
-#include "pay_table.h"
-
 namespace tabrill::advisor {
 
-void BuildGameTables() {
-  const strategy::PayTable pay = strategy::GamePayTable();
-  strategy::FiveCardTables(pay);
-  strategy::SixCardTables(pay);
-}
-
-OddsLoader::OddsLoader(QObject* parent) : QObject(parent) {
+OddsLoader::OddsLoader(play::PlayModel& model, QObject* parent) : QObject(parent), model_(model) {
   connect(&tables_watcher_, &QFutureWatcher<void>::finished, this, [this] {
-    emit TablesBuilt();
-    StartReturns();
+    model_.TablesBuilt();
+    if (returns_wanted_) StartReturns();
   });
   connect(&returns_watcher_, &QFutureWatcher<strategy::GameReturns>::finished, this, [this] {
     returns_ = returns_watcher_.result();
@@ -25,19 +16,25 @@ OddsLoader::OddsLoader(QObject* parent) : QObject(parent) {
   });
 }
 
-void OddsLoader::Start() {
-  if (started_) return;
-  started_ = true;
-  tables_watcher_.setFuture(QtConcurrent::run(BuildGameTables));
+void OddsLoader::StartTables() {
+  if (TablesReady() || tables_watcher_.isRunning()) return;
+  tables_watcher_.setFuture(QtConcurrent::run(play::BuildGameTables));
 }
 
-bool OddsLoader::TablesReady() const {
-  return strategy::TablesReady(strategy::GamePayTable(), true);
+void OddsLoader::Start() {
+  if (returns_wanted_) return;
+  returns_wanted_ = true;
+  if (TablesReady()) {
+    StartReturns();
+  } else {
+    StartTables();
+  }
 }
 
 void OddsLoader::StartReturns() {
+  if (returns_ || returns_watcher_.isRunning()) return;
   returns_watcher_.setFuture(
-      QtConcurrent::run([] { return strategy::ComputeGameReturns(strategy::GamePayTable()); }));
+      QtConcurrent::run([] { return strategy::ComputeGameReturns(play::GamePay()); }));
 }
 
 }  // namespace tabrill::advisor

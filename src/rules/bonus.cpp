@@ -19,6 +19,7 @@ bool OfferBonusOrScore(GameState& state, RunTimeServices& services) {
     ScoreHand(state, services);
     return false;
   }
+  state.phase = HandPhase::BonusOffered;
   services.listeners.TellAll([&](HandListener& listener) { listener.BonusOffered(state); });
   return true;
 }
@@ -41,6 +42,8 @@ void AnswerBonus(GameState& state, RunTimeServices& services, BonusChoice choice
       ScoreHand(state, services);
       return;
   }
+  // Closed or taken, the card waits to be placed.
+  state.phase = HandPhase::BonusTaken;
   services.listeners.TellAll([&](HandListener& listener) { listener.BonusTaken(state); });
 }
 

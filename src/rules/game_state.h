@@ -7,6 +7,18 @@
 
 namespace tabrill {
 
+// Where a hand stands. The rule steps move it on; the windows enable their controls from it and
+// the windows beside the table read it, so none of them guesses it from its own controls.
+enum class HandPhase {
+  BeforeDeal,    // no hand yet in this game
+  Dealt,         // five cards dealt, holds open until the draw
+  Drawn,         // the draw is on the table, the bonus offer or the score follows at once
+  BonusOffered,  // a bonus card is offered and not yet answered
+  BonusTaken,    // a taken bonus card waits to be placed
+  Scored,        // the hand is settled; the next deal is open
+  GameOver,      // the balance is gone and no new game was begun
+};
+
 constexpr int kRanks = 13;
 constexpr int kSuits = 4;
 constexpr int kDeckSize = 52;
@@ -30,6 +42,8 @@ struct GameState {
   // maximized window on a wide screen still fits and the dialogs centre on it.
   std::int32_t MainHeight = 0;
   std::int32_t MainWidth = 0;
+  // Kept beside the game's own variables, which it never changes.
+  HandPhase phase = HandPhase::BeforeDeal;
 };
 
 }  // namespace tabrill

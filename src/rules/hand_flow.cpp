@@ -17,6 +17,7 @@ bool DealHand(GameState& state, PaidLooks& looks, RunTimeServices& services) {
   looks.NewDeck();
   DrawUnheld(state);
   ShowHand(state, services.table);
+  state.phase = HandPhase::Dealt;
   services.listeners.TellAll([&](HandListener& listener) { listener.HandDealt(state); });
   return true;
 }
@@ -30,6 +31,7 @@ void ToggleHold(GameState& state, RunTimeServices& services, int slot) {
 void DrawHand(GameState& state, RunTimeServices& services) {
   DrawUnheld(state);
   ShowHand(state, services.table);
+  state.phase = HandPhase::Drawn;
   services.listeners.TellAll([&](HandListener& listener) { listener.HandDrawn(state); });
 }
 

@@ -33,8 +33,9 @@ class HandListener {
   virtual void BonusTaken(const GameState& /*state*/) {}
   virtual void BonusPlaced(const GameState& /*state*/, int /*slot*/) {}
   virtual void BonusDiscarded(const GameState& /*state*/) {}
-  // The final hand ranked and settled; `amount` is what it changed Money by before any raise
-  // to the bet (negative for a loss, 0 for an upper pair).
+  // The final hand ranked and settled, Money as the table will show it: a balance left below
+  // the bet already raised to it. `amount` is what the pay table changed Money by, the raise
+  // left out (negative for a loss, 0 for an upper pair); the bet it was played at is Bet.
   virtual void HandScored(const GameState& /*state*/, Outcome /*outcome*/,
                           std::int32_t /*amount*/) {}
   // The balance is gone; told before the replay question.

@@ -12,6 +12,8 @@ void NewGame(GameState& state, RunTimeServices& services) {
   state.Money = 5000;
   state.Bet = 100;
   state.CutCard = 1;
+  // A hand in play or just scored stays where it is; after a game over the next deal is open.
+  if (state.phase == HandPhase::GameOver) state.phase = HandPhase::BeforeDeal;
   table.SetMoneyCaption(FormatAmount(state.Money));
   table.SetBetCaption(FormatAmount(state.Bet));
   // Undo the pointers that taking a bonus card sets; the bonus itself stays pending.

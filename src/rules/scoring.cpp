@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <limits>
 #include <string>
 #include <utility>
@@ -15,18 +16,19 @@ namespace tabrill {
 namespace {
 
 constexpr PayRow kPayTable[] = {
-    {"Royal Flush! You Win $", "You Win", 1000},
-    {"Straigt Flush! You Win $", "You Win", 50},
-    {"Four-Of-A-Kind! You Win $", "You Win", 25},
-    {"Full-House! You Win $", "You Win", 8},
-    {"A Flush! You Win $", "You Win", 5},
-    {"A Straight ! You Win $", "You Win", 4},
-    {"Three-Of-A-Kind! You Win $", "You Win", 3},
-    {"Two Pairs! You Win $", "You Win", 2},
-    {"An Upper Pair. Even Money", "Nobody Wins", 0},
-    {"A Lower Pair! You Lose $", "You Lose", -1},
-    {"You Have Nothing! You Lose $", "You Lose", -1},
+    {"Royal Flush! You Win $", "You Win", 1000, "Royal flush"},
+    {"Straigt Flush! You Win $", "You Win", 50, "Straight flush"},
+    {"Four-Of-A-Kind! You Win $", "You Win", 25, "Four of a kind"},
+    {"Full-House! You Win $", "You Win", 8, "Full house"},
+    {"A Flush! You Win $", "You Win", 5, "Flush"},
+    {"A Straight ! You Win $", "You Win", 4, "Straight"},
+    {"Three-Of-A-Kind! You Win $", "You Win", 3, "Three of a kind"},
+    {"Two Pairs! You Win $", "You Win", 2, "Two pairs"},
+    {"An Upper Pair. Even Money", "Nobody Wins", 0, "Jacks or better"},
+    {"A Lower Pair! You Lose $", "You Lose", -1, "Lower pair"},
+    {"You Have Nothing! You Lose $", "You Lose", -1, "Nothing"},
 };
+static_assert(std::size(kPayTable) == kOutcomes);
 
 bool IsUpper(int rank) {
   return rank > 10 || rank == 1;
@@ -41,6 +43,10 @@ std::int32_t Saturate(std::int64_t value) {
 
 const PayRow& PayRowOf(Outcome outcome) {
   return kPayTable[static_cast<int>(outcome)];
+}
+
+std::string_view HandName(Outcome outcome) {
+  return PayRowOf(outcome).name;
 }
 
 Outcome RankSortedHand(const std::array<Card, kHandSize>& hand) {
@@ -98,6 +104,7 @@ void SortHand(GameState& state) {
 }
 
 void ScoreHand(GameState& state, RunTimeServices& services) {
+  state.phase = HandPhase::Scored;
   SortHand(state);
   std::array<Card, kHandSize> sorted;
   std::copy(std::begin(state.Hand) + 1, std::end(state.Hand), sorted.begin());
@@ -113,13 +120,15 @@ void ScoreHand(GameState& state, RunTimeServices& services) {
   const std::int64_t change = row.multiplier < 0 ? -static_cast<std::int64_t>(amount) : amount;
   const std::int32_t before = state.Money;
   state.Money = Saturate(row.multiplier == 0 ? state.Money : state.Money + change);
-  services.listeners.TellAll([&](HandListener& listener) {
-    listener.HandScored(state, outcome, Saturate(static_cast<std::int64_t>(state.Money) - before));
-  });
+  // What the hand won or lost, apart from the raise that may follow.
+  const std::int32_t settled = Saturate(static_cast<std::int64_t>(state.Money) - before);
+  if (state.Money < state.Bet && state.Money > 0) state.Money = state.Bet;
+  const bool game_over = state.Money <= 0;
+  if (game_over) state.phase = HandPhase::GameOver;
+  services.listeners.TellAll(
+      [&](HandListener& listener) { listener.HandScored(state, outcome, settled); });
 
-  if (state.Money < state.Bet && state.Money > 0) {
-    state.Money = state.Bet;
-  } else if (state.Money <= 0) {
+  if (game_over) {
     services.listeners.TellAll([&](HandListener& listener) { listener.GameOver(state); });
     const BoxAnswer answer = services.boxes.Show("Games Over. Do You Want To Re-Play?",
                                                  BoxStyle::YesNoExclamation, "Games Over");

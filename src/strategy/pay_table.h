@@ -23,7 +23,7 @@ enum class HandClass : int {
 };
 inline constexpr int kHandClassCount = 11;
 
-// Upper-case words for reports, e.g. "Full house".
+// The game's name of the class, e.g. "Full house", "Jacks or better".
 std::string_view HandClassName(HandClass hand_class);
 
 // The net win in bets of each hand class: a loss is -1, an even-money hand 0. It is a value so
@@ -38,8 +38,9 @@ struct PayTable {
 // Net wins above this size (either sign) are refused: the sums must stay within their integers.
 inline constexpr int kLargestNetWin = 10000;
 
-// The game's own table: royal flush +1000, straight flush +50, four of a kind +25, full house +8,
-// flush +5, straight +4, three of a kind +3, two pairs +2, jacks or better 0, anything less -1.
+// The game's own table, read from the rules' pay table: royal flush +1000, straight flush +50,
+// four of a kind +25, full house +8, flush +5, straight +4, three of a kind +3, two pairs +2,
+// jacks or better 0, anything less -1.
 PayTable GamePayTable();
 
 }  // namespace tabrill::strategy

@@ -1,32 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_hint.h"
 
-#include <QtConcurrent/QtConcurrentRun>
-
-#include "odds_loader.h"
-
 namespace tabrill {
 
-TableHint::TableHint(ShowMarks show, QObject* parent) : QObject(parent), show_(std::move(show)) {
-  connect(&tables_, &QFutureWatcher<void>::finished, this, &TableHint::MarkIfReady);
+TableHint::TableHint(const play::PlayModel& model, advisor::OddsLoader& loader, ShowMarks show,
+                     QObject* parent)
+    : QObject(parent), model_(model), loader_(loader), show_(std::move(show)) {
+  model_.Watch(*this);
+}
+
+TableHint::~TableHint() {
+  model_.Unwatch(*this);
 }
 
 void TableHint::Request() {
-  if (!knowledge_.HasHand()) return;
+  if (!model_.HoldsOpen()) return;
   wanted_ = true;
-  if (advisor::BestHold(knowledge_)) {
+  if (model_.BestHold()) {
     MarkIfReady();
     return;
   }
-  // The tables are built once for the whole run, whoever asks first; the advisor shares them.
-  if (!tables_.isRunning()) {
-    tables_.setFuture(QtConcurrent::run(advisor::BuildGameTables));
-  }
+  loader_.StartTables();
+}
+
+void TableHint::PlayChanged(const play::PlayModel& /*model*/) {
+  MarkIfReady();
 }
 
 void TableHint::MarkIfReady() {
   if (!wanted_) return;
-  const auto best = advisor::BestHold(knowledge_);
+  const auto best = model_.BestHold();
   if (!best) return;
   wanted_ = false;
   marked_ = true;
@@ -37,28 +40,26 @@ void TableHint::Clear() {
   wanted_ = false;
   if (!marked_) return;
   marked_ = false;
-  show_(advisor::HoldFlags{});
+  show_(play::HoldFlags{});
 }
 
 void TableHint::NewGameStarted(const GameState& /*state*/) {
   Clear();
 }
 
-void TableHint::HandDealt(const GameState& state) {
+void TableHint::HandDealt(const GameState& /*state*/) {
   Clear();
-  knowledge_.Deal(state);
 }
 
 void TableHint::HoldToggled(const GameState& /*state*/, int /*slot*/) {
   Clear();
 }
 
-void TableHint::CardLookedAt(const GameState& state, int position, LookCharge charge,
+void TableHint::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
                              std::int32_t /*cost*/) {
   if (charge == LookCharge::Refused) return;
   // A seen card may change the best hold: the old mark would mislead.
   Clear();
-  knowledge_.Look(state, position);
 }
 
 void TableHint::HandDrawn(const GameState& /*state*/) {

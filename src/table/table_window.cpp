@@ -37,21 +37,6 @@ const QColor kTableGreen(0, 128, 0);
 // Large cards show every pixel of a face as a square of two.
 constexpr int kLargeCardScale = 2;
 
-// The answers as the confirmation boxes report them: OK 1, Cancel 2, Yes 6, No 7.
-std::int16_t AnswerCode(BoxAnswer answer) {
-  switch (answer) {
-    case BoxAnswer::Ok:
-      return 1;
-    case BoxAnswer::Cancel:
-      return 2;
-    case BoxAnswer::Yes:
-      return 6;
-    case BoxAnswer::No:
-      return 7;
-  }
-  return 0;
-}
-
 void ApplyPointer(QWidget& widget, Pointer shape) {
   if (shape == Pointer::Default) {
     widget.unsetCursor();
@@ -72,7 +57,8 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
-  hint_ = new TableHint([this](const advisor::HoldFlags& flags) { ShowHint(flags); }, this);
+  hint_ = std::make_unique<TableHint>(views_->Model(), views_->Loader(),
+                                      [this](const play::HoldFlags& flags) { ShowHint(flags); });
   services_.listeners.Add(*hint_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
@@ -84,6 +70,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
 TableWindow::~TableWindow() {
   if (view_cards_) view_cards_->close();
   services_.listeners.Remove(*hint_);
+  hint_.reset();
   views_.reset();
 }
 
@@ -114,9 +101,7 @@ void TableWindow::BuildMenu() {
 void TableWindow::BuildViewMenu() {
   QMenu* view = menuBar()->addMenu("&View");
   view->setObjectName("MenuView");
-  QAction* item = view->addAction("&Advisor", this, [this] {
-    views_->OpenAdvisor(go_->isEnabledTo(this) && hold_[1]->isEnabledTo(this));
-  });
+  QAction* item = view->addAction("&Advisor", this, [this] { views_->OpenAdvisor(); });
   item->setObjectName("MenuViewAdvisor");
   menu_view_hint_ = view->addAction("&Hint", this, &TableWindow::MenuViewHintClick);
   menu_view_hint_->setObjectName("MenuViewHint");
@@ -196,16 +181,16 @@ void TableWindow::BuildControls() {
     PlaceTwips(*label, left, 7560, width, 492);
     return label;
   };
-  label1_ = make_label("Label1", "Money :$", 120, 1452);
+  money_caption_ = make_label("Label1", "Money :$", 120, 1452);
   money_lcd_ = make_label("MoneyLCD", "", 1560, 3132);
-  label2_ = make_label("Label2", "Bet :$", 5040, 972);
+  bet_caption_ = make_label("Label2", "Bet :$", 5040, 972);
   bet_lcd_ = make_label("BetLCD", "", 6000, 2412);
   money_lcd_->setAccessibleName("Money");
   bet_lcd_->setAccessibleName("Bet");
   // The window's pointer is the table's surface's; the buttons and labels keep the arrow.
   for (QWidget* control :
        std::initializer_list<QWidget*>{hold_[1], hold_[2], hold_[3], hold_[4], hold_[5], deal_, go_,
-                                       label1_, money_lcd_, label2_, bet_lcd_}) {
+                                       money_caption_, money_lcd_, bet_caption_, bet_lcd_}) {
     control->setCursor(Qt::ArrowCursor);
   }
 }
@@ -213,7 +198,7 @@ void TableWindow::BuildControls() {
 void TableWindow::ApplyLayout() {
   QtTableGeometry geometry(
       *this, {card_[1], card_[2], card_[3], card_[4], card_[5], hold_[1], hold_[2], hold_[3],
-              hold_[4], hold_[5], deal_, go_, label1_, money_lcd_, label2_, bet_lcd_});
+              hold_[4], hold_[5], deal_, go_, money_caption_, money_lcd_, bet_caption_, bet_lcd_});
   laid_out_for_ = OuterSize(*this);
   FitCardsToWindow();
   LayoutTable(geometry);
@@ -224,7 +209,7 @@ void TableWindow::FitCardsToWindow() {
   const LargeCardsFit fit =
       FitLargeCards(PixelsToTwips(laid_out_for_.width()), PixelsToTwips(laid_out_for_.height()),
                     PixelsToTwips(large.width()), PixelsToTwips(large.height()),
-                    PixelsToTwips(label1_->height()));
+                    PixelsToTwips(money_caption_->height()));
   const bool wanted = menu_view_large_cards_->isChecked();
   QString caption = "&Large Cards";
   if (wanted && fit == LargeCardsFit::kTooNarrow) caption += " (the window is too narrow)";
@@ -249,9 +234,7 @@ void TableWindow::Load() {
   hold_caption_[0] = "UnHold";
   hold_caption_[1] = "Hold";
   for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setText(hold_caption_[0]);
-  go_->setEnabled(false);
-  SetHoldsEnabled(false);
-  menu_games_view_cards_->setEnabled(false);
+  ShowPhase();
   FitHoldsToCards();
   deal_->setFocus();
 }
@@ -259,10 +242,7 @@ void TableWindow::Load() {
 void TableWindow::DealClick() {
   if (!DealHand(state_, looks_, services_)) return;
   for (int i = 1; i <= 5; ++i) ShowHoldCaption(i);
-  go_->setEnabled(true);
-  SetHoldsEnabled(true);
-  deal_->setEnabled(false);
-  menu_games_view_cards_->setEnabled(true);
+  ShowPhase();
   // The keyboard goes on to the draw: Return plays the hand once the holds are chosen.
   go_->setFocus();
 }
@@ -275,26 +255,27 @@ void TableWindow::HoldClick(int index) {
 
 void TableWindow::ClickOnCards(int card_number) {
   if (card_number < 1 || card_number > 5) return;
-  if (PlaceBonus(state_, services_, card_number)) return;
-  if (hold_[static_cast<std::size_t>(card_number)]->isEnabledTo(this)) HoldClick(card_number);
+  if (PlaceBonus(state_, services_, card_number)) {
+    ShowPhase();
+    return;
+  }
+  if (state_.phase == HandPhase::Dealt) HoldClick(card_number);
 }
 
 void TableWindow::GoClick() {
   DrawHand(state_, services_);
-  go_->setEnabled(false);
-  deal_->setEnabled(true);
-  SetHoldsEnabled(false);
+  ShowPhase();
   // The keyboard goes on to the next hand rather than to the first card picture.
   deal_->setFocus();
   if (!OfferBonusOrScore(state_, services_)) {
-    menu_games_view_cards_->setEnabled(false);
+    ShowPhase();
     return;
   }
   // The answer and the end of the draw happen as the offer closes, before any other input
   // that arrives while the dialog's loop winds down can reach the table.
   BonusDialog::Run(*this, state_, [this](BonusChoice choice) {
     AnswerBonus(state_, services_, choice);
-    menu_games_view_cards_->setEnabled(false);
+    ShowPhase();
   });
 }
 
@@ -309,14 +290,12 @@ void TableWindow::MenuGamesOptionClick() {
 void TableWindow::MenuGamesViewCardsClick() {
   const BoxAnswer answer = services_.boxes.Show("Each Card You View Will Cost 1 Bet, Continue?",
                                                 BoxStyle::OkCancelStop, "Warning!");
-  answer_ = AnswerCode(answer);
   if (answer == BoxAnswer::Ok) ViewCardsDialog::Open(view_cards_, this, state_, looks_, services_);
 }
 
 void TableWindow::MenuGamesExitClick() {
   const BoxAnswer answer = services_.boxes.Show("Are You Sure, You Want To Quit?",
                                                 BoxStyle::YesNoQuestion, "Quit Tabrill 3.0");
-  answer_ = AnswerCode(answer);
   if (answer == BoxAnswer::Yes) close();
 }
 
@@ -325,10 +304,10 @@ void TableWindow::MenuAboutClick() {
 }
 
 void TableWindow::MenuViewHintClick() {
-  if (hold_[1]->isEnabledTo(this)) hint_->Request();
+  hint_->Request();
 }
 
-void TableWindow::ShowHint(const advisor::HoldFlags& flags) {
+void TableWindow::ShowHint(const play::HoldFlags& flags) {
   for (int i = 1; i <= 5; ++i) {
     const bool marked = flags[static_cast<std::size_t>(i - 1)];
     hint_frame_[static_cast<std::size_t>(i)]->setVisible(marked);
@@ -342,10 +321,17 @@ void TableWindow::ShowHoldCaption(int index) {
   hold.setText(hold_caption_[static_cast<std::size_t>(state_.Held[index] == 1 ? 1 : 0)]);
 }
 
-void TableWindow::SetHoldsEnabled(bool enabled) {
-  for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setEnabled(enabled);
+void TableWindow::ShowPhase() {
+  const HandPhase phase = state_.phase;
+  const bool holds_open = phase == HandPhase::Dealt;
+  deal_->setEnabled(phase != HandPhase::Dealt && phase != HandPhase::GameOver);
+  go_->setEnabled(holds_open);
+  for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setEnabled(holds_open);
   // A hint is about the holds, so it is there while they are open.
-  menu_view_hint_->setEnabled(enabled);
+  menu_view_hint_->setEnabled(holds_open);
+  // The coming cards can be looked at until the draw is settled or an offer answered.
+  menu_games_view_cards_->setEnabled(holds_open || phase == HandPhase::Drawn ||
+                                     phase == HandPhase::BonusOffered);
 }
 
 void TableWindow::FrameMarginsChanged() {

@@ -18,12 +18,12 @@
 #include "paid_look.h"
 #include "picture_box.h"
 #include "run_time_services.h"
+#include "table_hint.h"
 #include "view_windows.h"
 
 namespace tabrill {
 
 class HintFrame;
-class TableHint;
 class ViewCardsDialog;
 
 // The table: five cards with their hold buttons, New Deal and Go, the money and bet displays
@@ -88,10 +88,12 @@ class TableWindow : public QMainWindow, public TableControls {
   void MenuAboutClick();
   void MenuViewHintClick();
   // Frames the cards of `flags` in gold; all false takes the frames away.
-  void ShowHint(const advisor::HoldFlags& flags);
+  void ShowHint(const play::HoldFlags& flags);
 
   void ShowHoldCaption(int index);
-  void SetHoldsEnabled(bool enabled);
+  // Opens the controls of the hand's phase after a rule step moved it on. New Deal is also
+  // the rules' to open or close (New Games, a game over), and they do it themselves.
+  void ShowPhase();
 
   GameState& state_;
   RunTimeServices services_;
@@ -99,15 +101,16 @@ class TableWindow : public QMainWindow, public TableControls {
   QPointer<ViewCardsDialog> view_cards_;
   // Declared after the services, whose listeners the windows join: they go first.
   std::unique_ptr<ViewWindows> views_;
-  TableHint* hint_ = nullptr;
+  // Reads the model of the view windows: it goes before them.
+  std::unique_ptr<TableHint> hint_;
 
   std::array<PictureBox*, 6> card_{};  // slots 1..5
   std::array<QPushButton*, 6> hold_{};
   QPushButton* deal_ = nullptr;
   QPushButton* go_ = nullptr;
-  QLabel* label1_ = nullptr;
+  QLabel* money_caption_ = nullptr;  // "Money :$"
   QLabel* money_lcd_ = nullptr;
-  QLabel* label2_ = nullptr;
+  QLabel* bet_caption_ = nullptr;  // "Bet :$"
   QLabel* bet_lcd_ = nullptr;
   std::array<HintFrame*, 6> hint_frame_{};  // slots 1..5
   QAction* menu_games_view_cards_ = nullptr;
@@ -118,8 +121,6 @@ class TableWindow : public QMainWindow, public TableControls {
 
   // Indexed by the hold flag: a hold button names the state of its slot.
   std::array<QString, 2> hold_caption_;
-  // The answer of the last View Cards or Exit confirmation, as the boxes number them.
-  std::int16_t answer_ = 0;
 };
 
 }  // namespace tabrill

@@ -17,39 +17,41 @@ void Present(QWidget& window) {
 }  // namespace
 
 ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
-    : state_(state),
-      listeners_(listeners),
+    : listeners_(listeners),
+      model_(std::make_unique<play::PlayModel>(state)),
+      loader_(std::make_unique<advisor::OddsLoader>(*model_)),
+      shares_(std::make_unique<SharesCounter>(*model_)),
       early_record_(std::make_unique<SessionRecord>(state.Money)) {
+  listeners_.Add(*model_);
   listeners_.Add(*early_record_);
-  expected_ = std::make_unique<ExpectedShares>(state, [this](const ExpectedShares::Shares& shares) {
-    if (statistics_) statistics_->SetExpectedShares(shares);
-  });
-  listeners_.Add(*expected_);
 }
 
 ViewWindows::~ViewWindows() {
   // The statistics window hides as it goes: it must no longer be watched by then.
   if (statistics_) statistics_->removeEventFilter(this);
-  listeners_.Remove(*expected_);
+  how_to_play_.reset();
+  advisor_.reset();
+  pay_table_.reset();
+  statistics_.reset();
   if (early_record_) listeners_.Remove(*early_record_);
+  shares_.reset();
+  loader_.reset();
+  listeners_.Remove(*model_);
 }
 
-void ViewWindows::OpenAdvisor(bool hand_in_play) {
-  if (!advisor_) {
-    advisor_ = std::make_unique<advisor::AdvisorWindow>(state_, listeners_);
-    if (hand_in_play) advisor_->FollowDealtHand();
-  }
+void ViewWindows::OpenAdvisor() {
+  if (!advisor_) advisor_ = std::make_unique<advisor::AdvisorWindow>(*model_, *loader_);
   Present(*advisor_);
 }
 
 void ViewWindows::OpenPayTable() {
-  if (!pay_table_) pay_table_ = std::make_unique<PayTableWindow>(state_, listeners_);
+  if (!pay_table_) pay_table_ = std::make_unique<PayTableWindow>(*model_);
   Present(*pay_table_);
 }
 
 void ViewWindows::OpenStatistics() {
   if (!statistics_) {
-    statistics_ = std::make_unique<StatisticsWindow>(state_, listeners_);
+    statistics_ = std::make_unique<StatisticsWindow>(*model_, listeners_);
     statistics_->TakeUpRecord(*early_record_);
     listeners_.Remove(*early_record_);
     early_record_.reset();
@@ -73,8 +75,8 @@ void ViewWindows::CloseAll() {
 
 bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
   if (watched == statistics_.get()) {
-    if (event->type() == QEvent::Show) expected_->SetWanted(true);
-    if (event->type() == QEvent::Hide) expected_->SetWanted(false);
+    if (event->type() == QEvent::Show) shares_->SetWanted(true);
+    if (event->type() == QEvent::Hide) shares_->SetWanted(false);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -5,21 +5,24 @@
 #include <memory>
 
 #include "advisor_window.h"
-#include "expected_shares.h"
 #include "game_state.h"
 #include "hand_listener.h"
 #include "how_to_play_window.h"
+#include "odds_loader.h"
 #include "pay_table_window.h"
+#include "play_model.h"
 #include "session_record.h"
+#include "shares_counter.h"
 #include "statistics_window.h"
 
 namespace tabrill {
 
 // The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
-// the run and the help. Each opens (or comes to the front) on its command and is kept until
-// the program ends. A record of the run is kept from the start, so that the statistics window,
-// made when first opened, shows every hand from the first. They follow the game through
-// `listeners`, which must outlive them.
+// the run and the help, and the one model of play they read. The model follows the game from
+// the start, so a window made when first opened shows the hand on the table and the hand just
+// scored; a record of the run is kept from the start too, for the statistics. Each window opens
+// (or comes to the front) on its command and is kept until the program ends. They follow the
+// game through `listeners`, which must outlive them.
 class ViewWindows : public QObject {
   Q_OBJECT
 
@@ -27,13 +30,18 @@ class ViewWindows : public QObject {
   ViewWindows(const GameState& state, HandListeners& listeners);
   ~ViewWindows() override;
 
-  // `hand_in_play`: between the deal and the draw, so that a new advisor takes up the hand.
-  void OpenAdvisor(bool hand_in_play);
+  void OpenAdvisor();
   void OpenPayTable();
   void OpenStatistics();
   void OpenHowToPlay();
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
+
+  // The model of play every window beside the table reads.
+  play::PlayModel& Model() { return *model_; }
+  const play::PlayModel& Model() const { return *model_; }
+  // Builds the counting tables and the returns of the cuts, for the advisor and the hint.
+  advisor::OddsLoader& Loader() { return *loader_; }
 
   // Each window once made, else null.
   advisor::AdvisorWindow* Advisor() const { return advisor_.get(); }
@@ -45,18 +53,20 @@ class ViewWindows : public QObject {
   }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
   // What counts the shares under best play for the statistics.
-  ExpectedShares& Expected() { return *expected_; }
+  SharesCounter& Shares() { return *shares_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  const GameState& state_;
   HandListeners& listeners_;
+  // First among the listeners of the windows, so that each reads it brought up to date.
+  std::unique_ptr<play::PlayModel> model_;
+  std::unique_ptr<advisor::OddsLoader> loader_;
+  std::unique_ptr<SharesCounter> shares_;
   // Counts from the start until the statistics window is made and takes it up.
   std::unique_ptr<SessionRecord> early_record_;
   std::unique_ptr<StatisticsWindow> statistics_;
-  std::unique_ptr<ExpectedShares> expected_;
   std::unique_ptr<PayTableWindow> pay_table_;
   std::unique_ptr<advisor::AdvisorWindow> advisor_;
   std::unique_ptr<HowToPlayWindow> how_to_play_;

@@ -3,18 +3,6 @@
 
 namespace tabrill {
 
-namespace {
-
-constexpr std::array<std::string_view, kOutcomes> kNames = {
-    "Royal flush",     "Straight flush", "Four of a kind",  "Full house", "Flush",  "Straight",
-    "Three of a kind", "Two pairs",      "Jacks or better", "Lower pair", "Nothing"};
-
-}  // namespace
-
-std::string_view HandName(Outcome outcome) {
-  return kNames[static_cast<std::size_t>(outcome)];
-}
-
 int PayLineOf(Outcome outcome) {
   return outcome == Outcome::Nothing ? kPayLines - 1 : static_cast<int>(outcome);
 }

@@ -28,8 +28,8 @@ QLabel* MakeLabel(const QString& text, const QFont& font, Qt::Alignment alignmen
 
 }  // namespace
 
-PayTableWindow::PayTableWindow(const GameState& state, HandListeners& listeners, QWidget* parent)
-    : QWidget(parent, Qt::Window), listeners_(listeners) {
+PayTableWindow::PayTableWindow(const play::PlayModel& model, QWidget* parent)
+    : QWidget(parent, Qt::Window), model_(model) {
   setObjectName("PayTableWindow");
   setWindowTitle("Pay Table");
   PaintOnFelt(*this);
@@ -90,37 +90,19 @@ PayTableWindow::PayTableWindow(const GameState& state, HandListeners& listeners,
   note->setWordWrap(true);
   layout->addWidget(note);
 
-  ShowBet(state.Bet);
-  MarkLine(-1);
-  listeners_.Add(*this);
+  PlayChanged(model_);
+  model_.Watch(*this);
 }
 
 PayTableWindow::~PayTableWindow() {
-  listeners_.Remove(*this);
+  model_.Unwatch(*this);
 }
 
-void PayTableWindow::NewGameStarted(const GameState& state) {
-  ShowBet(state.Bet);
-}
-
-void PayTableWindow::HandDealt(const GameState& state) {
-  ShowBet(state.Bet);
-  MarkLine(-1);
-}
-
-void PayTableWindow::CardLookedAt(const GameState& state, int /*position*/, LookCharge /*charge*/,
-                                  std::int32_t /*cost*/) {
-  // A paid look can leave less money than the bet, and the bet then comes down to the money.
-  ShowBet(state.Bet);
-}
-
-void PayTableWindow::SettingsChanged(const GameState& state) {
-  ShowBet(state.Bet);
-}
-
-void PayTableWindow::HandScored(const GameState& state, Outcome outcome, std::int32_t /*amount*/) {
-  ShowBet(state.Bet);
-  MarkLine(PayLineOf(outcome));
+void PayTableWindow::PlayChanged(const play::PlayModel& model) {
+  // The bet in force: the options, a look that lowered it, a new game.
+  ShowBet(model.State().Bet);
+  const std::optional<Outcome>& scored = model.JustScored();
+  MarkLine(scored ? PayLineOf(*scored) : -1);
 }
 
 void PayTableWindow::ShowBet(std::int32_t bet) {

@@ -5,29 +5,23 @@
 #include <QWidget>
 #include <array>
 
-#include "game_state.h"
-#include "hand_listener.h"
 #include "hand_names.h"
+#include "play_model.h"
 
 namespace tabrill {
 
 // The pay table beside the game: each hand, what it pays in bets and in dollars at the bet in
-// force, with the hand just scored marked until the next deal. Modeless; it hears the game
-// through the listeners it joins for its whole life.
-class PayTableWindow : public QWidget, public HandListener {
+// force, with the hand just scored marked until the next deal, whenever the window is opened.
+// Modeless; it reads the model of play, which it watches for its whole life.
+class PayTableWindow : public QWidget, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // Joins the listeners, which must outlive the window: it leaves them when destroyed.
-  PayTableWindow(const GameState& state, HandListeners& listeners, QWidget* parent = nullptr);
+  // Watches `model`, which must outlive the window.
+  explicit PayTableWindow(const play::PlayModel& model, QWidget* parent = nullptr);
   ~PayTableWindow() override;
 
-  void NewGameStarted(const GameState& state) override;
-  void HandDealt(const GameState& state) override;
-  void CardLookedAt(const GameState& state, int position, LookCharge charge,
-                    std::int32_t cost) override;
-  void SettingsChanged(const GameState& state) override;
-  void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
+  void PlayChanged(const play::PlayModel& model) override;
 
  private:
   struct Line {
@@ -41,7 +35,7 @@ class PayTableWindow : public QWidget, public HandListener {
   // Marks one line as the hand just scored; -1 marks none.
   void MarkLine(int line);
 
-  HandListeners& listeners_;
+  const play::PlayModel& model_;
   QLabel* dollarsHeader_;
   std::array<Line, kPayLines> lines_{};
 };

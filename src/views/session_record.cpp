@@ -52,10 +52,7 @@ void SessionRecord::BonusDiscarded(const GameState& /*state*/) {
 void SessionRecord::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
   ++hands_;
   ++counts_[static_cast<std::size_t>(outcome)];
-  // The amount is the settled bet times the line's multiple, so the bet is read back from it;
-  // only jacks or better, which moves no money, needs the bet on the table.
-  const int multiple = PayRowOf(outcome).multiplier;
-  money_bet_ += multiple != 0 ? amount / multiple : state.Bet;
+  money_bet_ += state.Bet;
   if (amount > 0) {
     money_won_ += amount;
     if (!biggest_win_ || amount > *biggest_win_) {

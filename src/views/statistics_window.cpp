@@ -39,12 +39,12 @@ QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listeners,
+StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& listeners,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window),
-      state_(state),
+      model_(model),
       listeners_(listeners),
-      record_(state.Money),
+      record_(model.State().Money),
       figures_(new QWidget(this)),
       outcomes_(new QTableWidget(kOutcomes, 4, this)),
       chart_(new BalanceChart(this)),
@@ -140,9 +140,11 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
 
   Refresh();
   listeners_.Add(*this);
+  model_.Watch(*this);
 }
 
 StatisticsWindow::~StatisticsWindow() {
+  model_.Unwatch(*this);
   listeners_.Remove(*this);
 }
 
@@ -160,9 +162,8 @@ QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
   return value;
 }
 
-void StatisticsWindow::SetExpectedShares(const std::array<double, kOutcomes>& shares) {
-  expected_ = shares;
-  Refresh();
+void StatisticsWindow::PlayChanged(const play::PlayModel& /*model*/) {
+  ShowExpected();
 }
 
 void StatisticsWindow::NewGameStarted(const GameState& state) {
@@ -207,7 +208,7 @@ void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
 }
 
 void StatisticsWindow::ResetClick() {
-  record_.Reset(state_.Money);
+  record_.Reset(model_.State().Money);
   Refresh();
 }
 
@@ -237,10 +238,18 @@ void StatisticsWindow::Refresh() {
     const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
     outcomes_->item(row, 1)->setText(QString::number(r.Count(outcome)));
     outcomes_->item(row, kShareColumn)->setText(PercentText(r.Share(outcome)));
-    outcomes_->item(row, kExpectedColumn)
-        ->setText(expected_ ? PercentText((*expected_)[static_cast<std::size_t>(row)]) : kDash);
   }
+  ShowExpected();
   chart_->Show(r.Balance(), r.GameStarts());
+}
+
+void StatisticsWindow::ShowExpected() {
+  const std::optional<play::OutcomeShares> expected = model_.SharesNow();
+  for (int row = 0; row < kOutcomes; ++row) {
+    const auto outcome = static_cast<std::size_t>(kAllOutcomes[static_cast<std::size_t>(row)]);
+    outcomes_->item(row, kExpectedColumn)
+        ->setText(expected ? PercentText((*expected)[outcome]) : kDash);
+  }
 }
 
 }  // namespace tabrill

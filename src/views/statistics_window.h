@@ -12,24 +12,24 @@
 #include "game_state.h"
 #include "hand_listener.h"
 #include "hand_names.h"
+#include "play_model.h"
 #include "session_record.h"
 
 namespace tabrill {
 
 // The record of this run of the program: money, outcomes against best play, bonus cards,
-// looks, runs, and the balance hand by hand. It hears the game only through the listeners it
-// joins for its whole life, so it must exist from the first hand it should count.
-class StatisticsWindow : public QWidget, public HandListener {
+// looks, runs, and the balance hand by hand. It hears the game through the listeners it joins
+// for its whole life, so it must exist from the first hand it should count (or take up a
+// record kept from then), and reads the shares under best play at the cut in force from the
+// model of play: until they are counted for that cut, the column shows a dash.
+class StatisticsWindow : public QWidget, public HandListener, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // Joins the listeners, which must outlive the window: it leaves them when destroyed.
-  StatisticsWindow(const GameState& state, HandListeners& listeners, QWidget* parent = nullptr);
+  // Joins the listeners and watches the model, which must outlive the window.
+  StatisticsWindow(const play::PlayModel& model, HandListeners& listeners,
+                   QWidget* parent = nullptr);
   ~StatisticsWindow() override;
-
-  // The share of each outcome under best play, 0..1 in the order of the outcomes; until it
-  // is given the column shows a dash.
-  void SetExpectedShares(const std::array<double, kOutcomes>& shares);
 
   const SessionRecord& Record() const { return record_; }
   // Goes on from a record kept before the window was made, so that it shows every hand since.
@@ -43,17 +43,19 @@ class StatisticsWindow : public QWidget, public HandListener {
   void BonusDiscarded(const GameState& state) override;
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
   void GameOver(const GameState& state) override;
+  void PlayChanged(const play::PlayModel& model) override;
 
  private:
   // Starts the record again from the balance the game last told.
   void ResetClick();
   void Refresh();
+  // The column of shares under best play at the cut in force.
+  void ShowExpected();
   QLabel* AddFigure(const char* name, const QString& caption);
 
-  const GameState& state_;
+  const play::PlayModel& model_;
   HandListeners& listeners_;
   SessionRecord record_;
-  std::optional<std::array<double, kOutcomes>> expected_;
   QWidget* figures_;
   QTableWidget* outcomes_;
   BalanceChart* chart_;

@@ -6,43 +6,38 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <QtTest/QTest>
+#include <functional>
 
 #include "advice.h"
 #include "advisor_text.h"
 #include "advisor_window.h"
 #include "card_text.h"
 #include "count_tables.h"
-#include "deck.h"
-#include "deck_fixture.h"
+#include "game_returns.h"
 #include "hand_codes.h"
+#include "model_game.h"
 
 namespace tabrill::advisor {
 namespace {
 
-using testing::DealtGame;
-using testing::kDiamonds;
-using testing::kHearts;
-using testing::kSpades;
+using testing::HandOf;
 
 bool BothTablesReady() {
-  return strategy::TablesReady(strategy::GamePayTable(), true);
+  return play::GameTablesReady();
 }
 
 class AdvisorWindowTest : public ::testing::Test {
  protected:
   // Deck cut at card 20: K♠ Q♠ J♠ 10♠ 3♥ from positions 20 to 24, the next card (9♦) at 25,
   // so a draw of one card ends at 26, where the A♠ is offered as the bonus card.
-  GameState state = DealtGame({{20, {13, kSpades}},
-                               {21, {12, kSpades}},
-                               {22, {11, kSpades}},
-                               {23, {10, kSpades}},
-                               {24, {3, kHearts}},
-                               {25, {9, kDiamonds}},
-                               {26, {1, kSpades}}},
-                              20);
-  HandListeners listeners;
-
-  void Tell(const std::function<void(HandListener&)>& tell) { listeners.TellAll(tell); }
+  AdvisorWindowTest() { game.CutAt(20); }
+  void DealSpades() { game.Deal({"KS", "QS", "JS", "TS", "3H", "9D", "AS"}); }
+  // Shows the window and waits for the tables.
+  void ShowReady() {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(); }, 60000));
+  }
 
   template <typename T>
   static T* Find(QWidget& window, const char* name) {
@@ -56,49 +51,52 @@ class AdvisorWindowTest : public ::testing::Test {
 
   // The shown rows must be the library's advice, in its order, with its values.
   static void ExpectRowsAre(QWidget& window, const strategy::Advice& advice,
-                            const strategy::DealtHand& dealt, std::uint8_t players_hold) {
+                            const strategy::DealtHand& dealt, std::uint8_t players_hold,
+                            std::int32_t bet = 100) {
     auto* table = Find<QTableWidget>(window, "AdvisorHolds");
     ASSERT_EQ(table->rowCount(), 32);
     for (int row = 0; row < 32; ++row) {
       const strategy::HoldValue& hold = advice.holds[static_cast<std::size_t>(row)];
       EXPECT_EQ(table->item(row, 0)->text(), HoldText(dealt, hold.held)) << row;
       EXPECT_EQ(table->item(row, 1)->text(), BetsText(advice.Bets(hold))) << row;
-      EXPECT_EQ(table->item(row, 2)->text(), DollarsText(advice.Bets(hold), 100)) << row;
+      EXPECT_EQ(table->item(row, 2)->text(), DollarsText(advice.Bets(hold), bet)) << row;
       EXPECT_EQ(table->item(row, 3)->text().isEmpty(), !hold.brings_bonus) << row;
       EXPECT_EQ(table->item(row, 0)->background().color() == QColor(255, 255, 0),
                 hold.held == players_hold)
           << row;
     }
   }
+
+  testing::ModelGame game;
+  OddsLoader loader{game.model};
+  AdvisorWindow window{game.model, loader};
 };
 
 TEST_F(AdvisorWindowTest, CountsNothingUntilOpenedThenSaysItIsWorkingUntilTheTablesAreBuilt) {
   ASSERT_FALSE(BothTablesReady()) << "this test needs a process of its own";
-  AdvisorWindow window(state, listeners);
-  Tell([&](HandListener& l) { l.HandDealt(state); });
+  DealSpades();
   QTest::qWait(100);
-  EXPECT_FALSE(strategy::TablesReady(strategy::GamePayTable(), false));
+  EXPECT_FALSE(strategy::TablesReady(play::GamePay(), false));
 
   window.show();
   EXPECT_EQ(Text(window, "AdvisorStatus"), QStringLiteral("Working out the odds\u2026"));
   EXPECT_FALSE(Find<QTableWidget>(window, "AdvisorHolds")->isEnabled());
   EXPECT_FALSE(window.BestHold());
 
-  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(); }, 60000));
   EXPECT_TRUE(Find<QTableWidget>(window, "AdvisorHolds")->isEnabled());
-  EXPECT_EQ(window.BestHold(), (HoldFlags{true, true, true, true, false}));
+  EXPECT_EQ(window.BestHold(), (play::HoldFlags{true, true, true, true, false}));
 }
 
-TEST_F(AdvisorWindowTest, FollowsAScriptedHandFromTheDealToTheBonusOffer) {
-  AdvisorWindow window(state, listeners);
-  window.show();
-  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
+TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
+  ShowReady();
   const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
-  const strategy::DealtHand dealt = HandCodes(state);
 
   // The deal: nothing held yet, which costs what drawing five does against the best.
-  Tell([&](HandListener& l) { l.HandDealt(state); });
-  const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
+  DealSpades();
+  const strategy::DealtHand dealt = play::HandCodes(game.state);
+  const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, play::GamePay());
   ExpectRowsAre(window, blind, dealt, 0);
   EXPECT_EQ(blind.Best().held, 0b01111);
   EXPECT_TRUE(blind.Best().brings_bonus);
@@ -108,96 +106,163 @@ TEST_F(AdvisorWindowTest, FollowsAScriptedHandFromTheDealToTheBonusOffer) {
   EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("does not pay")));
 
   // Toggles: the mark follows the player's hold, and the best hold costs nothing.
-  for (int slot = 1; slot <= 4; ++slot) {
-    state.Held[slot] = 1;
-    Tell([&](HandListener& l) { l.HoldToggled(state, slot); });
-  }
+  game.Hold({1, 2, 3, 4});
   ExpectRowsAre(window, blind, dealt, 0b01111);
   EXPECT_TRUE(Text(window, "AdvisorChoice").contains(QStringLiteral("is the best")));
-  state.Held[4] = 0;
-  Tell([&](HandListener& l) { l.HoldToggled(state, 4); });
+  game.Hold({4});
   EXPECT_TRUE(Text(window, "AdvisorChoice")
                   .contains(QString::number(blind.CostOf(0b00111).ToDouble(), 'f', 4)));
 
   // A look at the next card, paid for: the advice now knows the 9♦ is coming.
-  state.Money -= state.Bet;
-  Tell([&](HandListener& l) { l.CardLookedAt(state, 25, LookCharge::Charged, 100); });
+  ASSERT_EQ(game.Look(1), LookCharge::Charged);
   const strategy::CardCode nine = *strategy::ParseCard("9d");
   const strategy::Advice knowing =
-      strategy::Advise(dealt, std::vector{nine}, cut_20, strategy::GamePayTable());
+      strategy::Advise(dealt, std::vector{nine}, cut_20, play::GamePay());
   ExpectRowsAre(window, knowing, dealt, 0b00111);
   EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("card after those seen")));
 
-  // The draw to the four spades: it was the best hold.
-  state.Held[4] = 1;
-  Tell([&](HandListener& l) { l.HoldToggled(state, 4); });
-  DrawUnheld(state);
-  Tell([&](HandListener& l) { l.HandDrawn(state); });
+  // The draw to the four spades: it was the best hold, and the A♠ at 26 is offered.
+  game.Hold({4});
+  ASSERT_TRUE(game.Draw());
   EXPECT_TRUE(Text(window, "AdvisorChoice").contains(QStringLiteral("the best hold")));
   EXPECT_FALSE(window.BestHold());
   EXPECT_TRUE(Text(window, "AdvisorLook").isEmpty());
-
-  // The bonus offer at 26: the A♠ in place of the 9♦ makes the royal flush.
-  ASSERT_EQ(state.DeckPos, 26);
-  state.BonusPending = -1;
-  state.BonusCard.Rank = 1;
-  state.BonusCard.Suit = kSpades;
-  Tell([&](HandListener& l) { l.BonusOffered(state); });
+  // The A♠ in place of the 9♦ makes the royal flush.
   const QString bonus = Text(window, "AdvisorBonus");
   EXPECT_TRUE(bonus.contains(QStringLiteral("in place of the 9\u2666"))) << bonus.toStdString();
-  EXPECT_TRUE(bonus.contains(QStringLiteral("Royal flush"), Qt::CaseInsensitive));
+  EXPECT_TRUE(bonus.contains(QStringLiteral("Royal flush"))) << bonus.toStdString();
 
   // The returns of the cuts arrive from the worker, for the cut in force.
-  QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("card 20")),
-                           60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Text(window, "AdvisorReturns").contains(QStringLiteral("card 20")); }, 60000));
   QCoreApplication::processEvents();  // the layout settles the new texts
   const QString path = QDir(QStringLiteral(TABRILL_ADVISOR_SHOTS)).filePath("advisor.png");
   window.grab().save(path);
+  // Placed, the hand is scored: the offer's advice goes.
+  game.PlaceBonus(5);
+  EXPECT_TRUE(Text(window, "AdvisorBonus").isEmpty());
 }
 
-TEST_F(AdvisorWindowTest, AfterABadHoldSaysWhatItCost) {
-  AdvisorWindow window(state, listeners);
-  window.show();
-  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
-  Tell([&](HandListener& l) { l.HandDealt(state); });
+TEST_F(AdvisorWindowTest, ABonusCardThatLeavesTwoHandsOfEqualPayNamesTheHigher) {
+  ShowReady();
+  // From 21 the hand 2♣ 2♦ 7♥ 9♠ J♦ ends at 25 and the 4♠ is offered: a pair of twos or
+  // nothing both lose one bet, and the hand is a lower pair.
+  game.CutAt(21);
+  ASSERT_TRUE(game.StandPat({"2C", "2D", "7H", "9S", "JD", "4S"}));
+  const QString bonus = Text(window, "AdvisorBonus");
+  EXPECT_TRUE(bonus.contains(QStringLiteral("Lower pair"))) << bonus.toStdString();
+  EXPECT_TRUE(bonus.contains(QStringLiteral("\u22121 bets"))) << bonus.toStdString();
+}
+
+TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
+  ShowReady();
+  game.SetBet(1000);
+  DealSpades();
   const strategy::Advice advice = strategy::Advise(
-      HandCodes(state), {}, strategy::Situation::FixedCut(20), strategy::GamePayTable());
-  state.Held[5] = 1;  // keeps only the 3♥
-  Tell([&](HandListener& l) { l.HoldToggled(state, 5); });
-  DrawUnheld(state);
-  Tell([&](HandListener& l) { l.HandDrawn(state); });
-  const QString said = Text(window, "AdvisorChoice");
-  EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << said.toStdString();
+      play::HandCodes(game.state), {}, strategy::Situation::FixedCut(20), play::GamePay());
   const double cost = advice.CostOf(0b10000).ToDouble();
-  EXPECT_TRUE(said.contains(QStringLiteral("$%1").arg(QString::number(cost * 100, 'f', 2))));
+  const QString at_1000 = QStringLiteral("($%1)").arg(QString::number(cost * 1000, 'f', 2));
+  game.Hold({5});  // keeps only the 3♥
+  game.Draw();
+  const struct {
+    const char* after;
+    std::function<void()> act;
+  } steps[] = {
+      {"the draw", [] {}},
+      {"a change of the bet", [&] { game.SetBet(100); }},
+      {"New Games", [&] { game.NewGames(); }},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    const QString said = Text(window, "AdvisorChoice");
+    EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << step.after;
+    EXPECT_TRUE(said.contains(at_1000)) << step.after << ": " << said.toStdString();
+    EXPECT_EQ(Find<QTableWidget>(window, "AdvisorHolds")->item(0, 2)->text(),
+              DollarsText(advice.Bets(advice.Best()), 1000))
+        << step.after;
+  }
+}
+
+TEST_F(AdvisorWindowTest, ARefusedLookChangesNoAdvice) {
+  ShowReady();
+  const struct {
+    const char* name;
+    std::int32_t money;
+    bool pay_first;
+    LookCharge charge;
+    bool knows_nine;
+  } cases[] = {
+      {"charged", 5000, false, LookCharge::Charged, true},
+      {"free", 5000, true, LookCharge::Free, true},
+      {"refused", 100, false, LookCharge::Refused, false},
+  };
+  for (const auto& c : cases) {
+    DealSpades();
+    if (c.pay_first) game.Look(2);
+    game.state.Money = c.money;
+    ASSERT_EQ(game.Look(1), c.charge) << c.name;
+    const strategy::DealtHand dealt = play::HandCodes(game.state);
+    strategy::ComingCards coming;
+    if (c.knows_nine) coming.at[0] = *strategy::ParseCard("9d");
+    if (c.pay_first) coming.at[1] = *strategy::ParseCard("As");
+    const strategy::Advice expected =
+        strategy::AdviseAt(dealt, coming, strategy::Situation::FixedCut(20),
+                           *play::ReadyTables(strategy::Situation::FixedCut(20)));
+    SCOPED_TRACE(c.name);
+    ExpectRowsAre(window, expected, dealt, 0, game.state.Bet);
+    game.state.Money = 5000;
+  }
+}
+
+TEST_F(AdvisorWindowTest, TheReturnsLineNamesTheCutInForceAndTheBest) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return loader.Returns().has_value(); }, 60000));
+  const strategy::GameReturns& returns = *loader.Returns();
+  const struct {
+    int cut;  // 0 at random
+    double value;
+    const char* setting;
+  } cases[] = {
+      {0, returns.random, "cut at random"},
+      {20, returns.cut[19], "cut at card 20"},
+      {45, returns.cut[44], "cut at card 45"},
+  };
+  for (const auto& c : cases) {
+    if (c.cut == 0) {
+      game.CutAtRandom();
+    } else {
+      game.CutAt(c.cut);
+    }
+    EXPECT_EQ(Text(window, "AdvisorReturns").toStdString(),
+              QStringLiteral("Best play returns %1 per bet with the deck %2; the most is "
+                             "1.891154, cut at card 45.")
+                  .arg(QString::number(c.value, 'f', 6), QString::fromLatin1(c.setting))
+                  .toStdString());
+  }
+  EXPECT_NE(returns.cut[19], returns.cut[20]) << "neighbouring cuts tell an off-by-one apart";
 }
 
 TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosition) {
   // The same cards dealt from a random cut: the next card is again at 25, but the player cannot
   // know it, so no hold is marked and every draw has the same chance of a bonus card.
-  state.CutAtNumber = 0;
-  AdvisorWindow window(state, listeners);
-  window.show();
-  QTRY_VERIFY_WITH_TIMEOUT(BothTablesReady() && Text(window, "AdvisorStatus").isEmpty(), 60000);
-  Tell([&](HandListener& l) { l.HandDealt(state); });
-  const strategy::DealtHand dealt = HandCodes(state);
-  ExpectRowsAre(
-      window,
-      strategy::Advise(dealt, {}, strategy::Situation::RandomCut(), strategy::GamePayTable()),
-      dealt, 0);
+  game.CutAtRandom();
+  ShowReady();
+  game.Deal({"KS", "QS", "JS", "TS", "3H", "9D", "AS"}, 20);
+  const strategy::DealtHand dealt = play::HandCodes(game.state);
+  ExpectRowsAre(window,
+                strategy::Advise(dealt, {}, strategy::Situation::RandomCut(), play::GamePay()),
+                dealt, 0);
   EXPECT_TRUE(Text(window, "AdvisorCut").contains(QStringLiteral("3 times in 52")));
-  QTRY_VERIFY_WITH_TIMEOUT(Text(window, "AdvisorReturns").contains(QStringLiteral("at random")),
-                           60000);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return Text(window, "AdvisorReturns").contains(QStringLiteral("at random")); }, 60000));
 }
 
-TEST_F(AdvisorWindowTest, RegistersForItsLifetimeOnly) {
-  {
-    AdvisorWindow window(state, listeners);
-    Tell([&](HandListener& l) { l.HandDealt(state); });
-    EXPECT_TRUE(window.Knowledge().HasHand());
-  }
-  // A window left registered would be told after its end: the sanitizer build catches that.
-  Tell([&](HandListener& l) { l.HandDealt(state); });
+TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
+  testing::ModelGame game;
+  OddsLoader loader{game.model};
+  { AdvisorWindow window(game.model, loader); }
+  // A window left watching would be told after its end: the sanitizer build catches that.
+  game.Deal(HandOf(Outcome::Nothing));
 }
 
 }  // namespace

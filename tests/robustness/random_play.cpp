@@ -114,11 +114,11 @@ void RandomPlay::StartGame() {
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
   // The shares under best play take seconds of every core for each cut; the play gives quick
   // ones, still handed over from a worker thread as the real count's are.
-  main_->Views().Expected().CountWith(
-      [](const strategy::Situation& /*situation*/, const std::atomic<bool>& /*stop*/) {
-        ExpectedShares::ClassShares shares{};
-        shares.fill(1.0 / strategy::kHandClassCount);
-        return std::optional<ExpectedShares::ClassShares>(shares);
+  main_->Views().Shares().CountWith(
+      [](const play::Cut& /*cut*/, const std::atomic<bool>& /*stop*/) {
+        play::OutcomeShares shares{};
+        shares.fill(1.0 / kOutcomes);
+        return std::optional<play::OutcomeShares>(shares);
       });
   // Every window of the View menu follows the game from the start, so that the play checks the
   // game with all of them listening.
@@ -673,6 +673,12 @@ void RandomPlay::Check(bool nested) {
   }
 
   CheckCardSizes(main);
+  // The table opens the draw exactly while the rules say the holds are open.
+  const bool holds_open = main.Views().Model().HoldsOpen();
+  if (!nested && Child<QPushButton>(main, "Go")->isEnabled() != holds_open) {
+    Fail(std::string("Go is ") + (holds_open ? "closed" : "open") + " in the phase " +
+         std::to_string(static_cast<int>(s.phase)));
+  }
   // The hint frames cards only while the holds are open, and the advisor has nothing to
   // advise once they are closed; the statistics count every hand scored.
   if (holds_off) {

@@ -7,6 +7,8 @@
 
 #include "advice.h"
 #include "card_sets.h"
+#include "card_text.h"
+#include "hand_class.h"
 #include "named_pay_tables.h"
 #include "outcome_shares.h"
 #include "pay_table.h"
@@ -85,6 +87,65 @@ TEST(OutcomeShares, WithABonusCardOptimizedBuildOnly) {
 #endif
   ExpectSharesMakeTheReturn(GamePayTable(), Situation::FixedCut(45),
                             ComputeGameReturns(GamePayTable()).cut[44]);
+}
+
+// The share of each class among all sets of `size` cards of the deck (five: the class; six: the
+// best-paid class of its fives), dealt out one by one.
+std::array<double, kHandClassCount> SharesOfEverySet(int size, const PayTable& pay) {
+  std::array<double, kHandClassCount> counts{};
+  std::array<CardCode, 6> cards{};
+  long sets = 0;
+  const auto deal = [&](const auto& self, int place, int lowest) -> void {
+    if (place == size) {
+      const HandClass hand_class =
+          size == 5 ? ClassOfFive(cards.data()) : BestClassOfSix(cards.data(), pay);
+      ++counts[static_cast<std::size_t>(hand_class)];
+      ++sets;
+      return;
+    }
+    for (int card = lowest; card <= kDeckSize - (size - place); ++card) {
+      cards[static_cast<std::size_t>(place)] = static_cast<CardCode>(card);
+      self(self, place + 1, card + 1);
+    }
+  };
+  deal(deal, 0, 0);
+  for (double& count : counts) count /= static_cast<double>(sets);
+  return counts;
+}
+
+// Under a pay table that pays every hand alike, all 32 holds of every deal are worth the same,
+// and best play takes the hold the advice lists first among equals: nothing held, a draw of
+// five. Drawing five from any deal is drawing five from the whole deck, so the shares are
+// those of five cards of the deck, with the bonus card of a draw of five weighed in: never at
+// cut 21 (the draw of five ends at 31) or 45 (at 3), 3 times in 52 at random. Standing pat,
+// the last of the equal holds, would bring cut 21's bonus card every time.
+TEST(OutcomeShares, FollowTheFirstOfEqualHoldsAsTheAdviceDoesOptimizedBuildOnly) {
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "eleven six-card tables and every six cards of the deck: optimized build only";
+#endif
+  const PayTable flat{};
+  const std::array<CardCode, kHandSize> dealt = {
+      *ParseCard("2c"), *ParseCard("7d"), *ParseCard("9h"), *ParseCard("Js"), *ParseCard("Kc")};
+  EXPECT_EQ(Advise(dealt, {}, Situation::FixedCut(21), flat).Best().held, 0);
+  const auto five = SharesOfEverySet(5, flat);
+  const auto six = SharesOfEverySet(6, flat);
+  const struct {
+    const char* name;
+    Situation situation;
+    double bonus;  // the chance that the draw of five brings a bonus card
+  } cases[] = {
+      {"cut 21", Situation::FixedCut(21), 0},
+      {"cut 45", Situation::FixedCut(45), 0},
+      {"random", Situation::RandomCut(), 3.0 / 52},
+  };
+  for (const auto& c : cases) {
+    const auto shares = OutcomeShares(flat, c.situation);
+    for (int k = 0; k < kHandClassCount; ++k) {
+      const auto at = static_cast<std::size_t>(k);
+      EXPECT_NEAR(shares[at], (1 - c.bonus) * five[at] + c.bonus * six[at], 1e-12)
+          << c.name << ", " << HandClassName(static_cast<HandClass>(k));
+    }
+  }
 }
 
 }  // namespace

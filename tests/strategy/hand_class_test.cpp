@@ -129,6 +129,22 @@ TEST(RankMultisetNumber, GivesEveryMultisetOfUpToSixRanksItsOwnNumber) {
   EXPECT_EQ(std::count(owners.begin(), owners.end(), 1), kRankMultisets);
 }
 
+// Of the fives of six cards that pay the same, the higher class is the hand's.
+TEST(BestClassOfSix, IsTheHigherOfEquallyPaidFives) {
+  struct Case {
+    std::string six;
+    HandClass best;
+  };
+  const std::vector<Case> cases = {
+      {"2c 2d 7h 9s Jd 4s", HandClass::kLowerPair},  // nothing pays as little
+      {"2c 5d 7h 9s Jd 4s", HandClass::kNothing},   {"Jc Jd 7h 9s 3d 4s", HandClass::kUpperPair},
+      {"2c 2d 7h 7s Jd 4s", HandClass::kTwoPairs},  {"Ts Js Qs Ks 3d As", HandClass::kRoyalFlush},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(BestClassOfSix(Cards(c.six).data(), GamePayTable()), c.best) << c.six;
+  }
+}
+
 TEST(BestBonusUse, NamesTheSlotToReplaceOrDiscards) {
   struct Case {
     std::string drawn;

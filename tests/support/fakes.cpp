@@ -29,7 +29,10 @@ BoxAnswer DismissAnswer(BoxStyle style) {
 BoxAnswer ScriptedBoxes::Show(std::string_view text, BoxStyle style, std::string_view title) {
   shown.push_back({std::string(text), style, std::string(title.empty() ? kAppTitle : title)});
   if (on_show) on_show(shown.back());
-  if (script_.empty()) return DismissAnswer(style);
+  if (script_.empty()) {
+    const bool yes_no = style == BoxStyle::YesNoQuestion || style == BoxStyle::YesNoExclamation;
+    return yes_no && yes_no_otherwise ? *yes_no_otherwise : DismissAnswer(style);
+  }
   const BoxAnswer answer = script_.front();
   script_.pop_front();
   return answer;

@@ -4,6 +4,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ class ScriptedBoxes : public MessageBoxes {
   };
 
   void Answer(BoxAnswer answer) { script_.push_back(answer); }
+  // How a Yes/No box is answered once the script is used up; unset, it is closed through its
+  // frame (No).
+  std::optional<BoxAnswer> yes_no_otherwise;
   BoxAnswer Show(std::string_view text, BoxStyle style, std::string_view title = {}) override;
 
   std::vector<Shown> shown;

@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QWindow>
@@ -81,7 +83,7 @@ TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
   Type(Qt::Key_V);  // a plain V does nothing on the table
   EXPECT_FALSE(view->isVisible());
   QTest::keyClick(table->windowHandle(), Qt::Key_V, Qt::AltModifier);
-  QTRY_VERIFY(view->isVisible());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return view->isVisible(); }));
   QTest::keyClick(view, Qt::Key_Escape);
 }
 
@@ -136,7 +138,7 @@ TEST_F(TableView, HintFramesTheBestHoldWithoutHoldingAndGoesAtTheNextToggle) {
   Deal();
   EXPECT_TRUE(hint->isEnabled());
   Type(Qt::Key_H);
-  QTRY_VERIFY_WITH_TIMEOUT(!HintedSlots().empty(), 60000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !HintedSlots().empty(); }, 60000));
   EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
   EXPECT_EQ(CardBox(2)->accessibleDescription(), "The hint holds this card");
   EXPECT_TRUE(CardBox(5)->accessibleDescription().isEmpty());
@@ -172,14 +174,15 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   Action("MenuViewAdvisor")->trigger();
   advisor::AdvisorWindow* advisor = table->Views().Advisor();
   ASSERT_NE(advisor, nullptr);
-  QTRY_VERIFY_WITH_TIMEOUT(TablesReady() && Text(*advisor, "AdvisorStatus").isEmpty(), 60000);
-  const strategy::DealtHand dealt = advisor::HandCodes(state);
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] { return TablesReady() && Text(*advisor, "AdvisorStatus").isEmpty(); }, 60000));
+  const strategy::DealtHand dealt = play::HandCodes(state);
   const strategy::Situation cut_20 = strategy::Situation::FixedCut(20);
   const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
   auto* holds = advisor->findChild<QTableWidget*>("AdvisorHolds");
   ASSERT_NE(holds, nullptr);
   EXPECT_EQ(holds->item(0, 0)->text(), advisor::HoldText(dealt, blind.Best().held));
-  EXPECT_EQ(advisor->BestHold(), (advisor::HoldFlags{true, true, true, true, false}));
+  EXPECT_EQ(advisor->BestHold(), (play::HoldFlags{true, true, true, true, false}));
 
   // The keys hold the four spades; the advisor sees the player's hold is the best.
   table->activateWindow();
@@ -239,7 +242,7 @@ TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenSho
 #ifdef TABRILL_SLOW_BUILD
   GTEST_SKIP() << "the shares under best play take minutes here: checked in the optimized build";
 #endif
-  QTRY_VERIFY_WITH_TIMEOUT(expected_shown(), 120000);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return expected_shown(); }, 120000));
   const auto shares =
       strategy::OutcomeShares(strategy::GamePayTable(), strategy::Situation::RandomCut());
   for (int row = 0; row < kOutcomes; ++row) {
@@ -250,6 +253,78 @@ TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenSho
     // The rows follow the outcomes, best first, as the hand classes do.
     EXPECT_NEAR(text.toDouble(), shares[static_cast<std::size_t>(row)] * 100.0, 0.05);
   }
+}
+
+// The options set the cut at a card number.
+void CutAtCardNumber(TableTest& test, int card) {
+  const ModalWatch options("OptionForm", [card](QWidget& form) {
+    QTest::mouseClick(Child<QRadioButton>(form, "NumberCut"), Qt::LeftButton);
+    Child<QLineEdit>(form, "CardID")->setText(QString::number(card));
+    QTest::mouseClick(Child<QPushButton>(form, "OptionOK"), Qt::LeftButton);
+  });
+  test.Action("MenuGamesOption")->trigger();
+}
+
+TEST_F(TableView, TheExpectedColumnShowsTheCutInForceAfterOptionsNewGamesAndReplays) {
+  // A quick count that says which cut it was made for: its royal flush share is the card,
+  // or 99 for the random cut.
+  table->Views().Shares().CountWith([](const play::Cut& cut, const std::atomic<bool>&) {
+    play::OutcomeShares shares{};
+    shares[static_cast<std::size_t>(Outcome::RoyalFlush)] =
+        (cut.IsRandom() ? 99 : cut.card) / 100.0;
+    return std::optional<play::OutcomeShares>(shares);
+  });
+  Action("MenuViewStatistics")->trigger();
+  auto* outcomes = table->Views().Statistics()->findChild<QTableWidget*>("OutcomeTable");
+  ASSERT_NE(outcomes, nullptr);
+  const auto royal = [&] { return outcomes->item(0, 3)->text().toStdString(); };
+  // The game begins cut at random.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return royal() == std::string("99.0%"); })) << royal();
+  CutAtCardNumber(*this, 20);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return royal() == std::string("20.0%"); })) << royal();
+  Action("MenuGamesNew")->trigger();  // New Games puts the cut back at card 1
+  ASSERT_TRUE(QTest::qWaitFor([&] { return royal() == std::string("1.0%"); })) << royal();
+  CutAtCardNumber(*this, 45);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return royal() == std::string("45.0%"); })) << royal();
+  // The last of the money lost, and the replay: cut at card 1 again.
+  boxes.Answer(BoxAnswer::Ok);
+  boxes.Answer(BoxAnswer::Yes);
+  state.Money = 100;
+  ScriptDeckFrom(45, kNothingThenLowerPair);
+  Deal();
+  Go();
+  ASSERT_EQ(state.Money, 5000) << "replayed";
+  ASSERT_TRUE(QTest::qWaitFor([&] { return royal() == std::string("1.0%"); })) << royal();
+}
+
+TEST_F(TableView, ThePayTableMarksTheHandJustScoredWhenOpenedAfterIt) {
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  Go();
+  Action("MenuViewPayTable")->trigger();
+  PayTableWindow* pay = table->Views().PayTable();
+  ASSERT_NE(pay, nullptr);
+  EXPECT_TRUE(pay->findChild<QWidget*>("PayRow10")->property("scored").toBool());
+  Deal();
+  EXPECT_FALSE(pay->findChild<QWidget*>("PayRow10")->property("scored").toBool());
+}
+
+TEST_F(TableView, ARefusedLookLeavesTheHintAsItWas) {
+  ScriptDeckFrom(1, {"TH", "JH", "QH", "KH", "2C"});
+  Deal();
+  Type(Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !HintedSlots().empty(); }, 60000));
+  // With no more money than the bet, View Cards shows nothing and takes nothing.
+  state.Money = state.Bet;
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  ASSERT_TRUE(
+      IsBox(boxes.shown.back(), "Not Enough Money To View Next Card!", kAppTitle, BoxStyle::Ok));
+  EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
+  EXPECT_EQ(table->Views().Model().Hand().Coming().Count(), 0);
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "model_game.h"
 #include "pay_table_window.h"
-#include "told_game.h"
 
 namespace tabrill {
 namespace {
@@ -28,8 +28,8 @@ class PayTableWindowTest : public ::testing::Test {
     return marked;
   }
 
-  testing::ToldGame game;
-  PayTableWindow window{game.state, game.listeners};
+  testing::ModelGame game;
+  PayTableWindow window{game.model};
 };
 
 TEST_F(PayTableWindowTest, ShowsTheTenLinesInPlainWords) {
@@ -77,11 +77,11 @@ TEST_F(PayTableWindowTest, DollarsFollowTheBetFromOptionsLooksAndNewGames) {
        [&] {
          game.state.Money = 150;
          game.SetBet(100);
-         game.Deal();
-         game.Look(6);
+         game.Deal(testing::HandOf(Outcome::Nothing));
+         game.Look(1);
        },
        "At a $50 bet", "+$50,000", "+$200", "-$50"},
-      {"new game", [&] { game.NewGame(); }, "At a $100 bet", "+$100,000", "+$400", "-$100"},
+      {"new game", [&] { game.NewGames(); }, "At a $100 bet", "+$100,000", "+$400", "-$100"},
   };
   for (const auto& s : steps) {
     s.act();
@@ -103,29 +103,49 @@ TEST_F(PayTableWindowTest, MarksTheHandJustScoredUntilTheNextDeal) {
       {Outcome::LowerPair, 10}, {Outcome::Nothing, 10},
   };
   for (const auto& c : cases) {
-    game.Deal();
+    game.Deal(testing::HandOf(c.outcome));
     EXPECT_TRUE(MarkedRows().empty()) << c.row;
-    game.Score(c.outcome);
+    game.Hold({1, 2, 3, 4, 5});
+    game.Draw();
     EXPECT_EQ(MarkedRows(), std::vector<int>{c.row}) << c.row;
-    // Changing the bet after the hand leaves the mark where it is.
+    // Changing the bet or beginning a new game after the hand leaves the mark where it is.
     game.SetBet(200);
+    game.NewGames();
     EXPECT_EQ(MarkedRows(), std::vector<int>{c.row}) << c.row;
-    game.SetBet(100);
   }
-  game.Deal();
+  game.Deal(testing::HandOf(Outcome::Nothing));
   EXPECT_TRUE(MarkedRows().empty());
 }
 
-TEST(PayTableWindowLifeTest, LeavesTheListenersWhenClosedForGood) {
-  testing::ToldGame game;
-  auto window = std::make_unique<PayTableWindow>(game.state, game.listeners);
-  int told = 0;
-  game.listeners.TellAll([&](HandListener&) { ++told; });
-  EXPECT_EQ(told, 1);
+TEST(PayTableWindowOpenedLateTest, MarksTheHandScoredBeforeItWasOpened) {
+  const struct {
+    const char* when;
+    bool deal_again;
+    std::vector<int> marked;
+  } cases[] = {
+      {"after the hand", false, {3}},
+      {"after the next deal", true, {}},
+  };
+  for (const auto& c : cases) {
+    testing::ModelGame game;
+    game.StandPat(testing::HandOf(Outcome::FourOfAKind));
+    if (c.deal_again) game.Deal(testing::HandOf(Outcome::Nothing));
+    PayTableWindow window(game.model);
+    std::vector<int> marked;
+    for (int row = 1; row <= kPayLines; ++row) {
+      auto* strip = window.findChild<QWidget*>(QString("PayRow%1").arg(row));
+      if (strip && strip->property("scored").toBool()) marked.push_back(row);
+    }
+    EXPECT_EQ(marked, c.marked) << c.when;
+  }
+}
+
+TEST(PayTableWindowLifeTest, LeavesTheModelWhenClosedForGood) {
+  testing::ModelGame game;
+  auto window = std::make_unique<PayTableWindow>(game.model);
   window.reset();
-  told = 0;
-  game.listeners.TellAll([&](HandListener&) { ++told; });
-  EXPECT_EQ(told, 0);
+  // A window left watching would be told after its end: the sanitizer build catches that.
+  game.SetBet(200);
 }
 
 }  // namespace

@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include "played_game.h"
 #include "session_record.h"
-#include "told_game.h"
 
 namespace tabrill {
 namespace {
 
+using testing::HandOf;
+
 class SessionRecordTest : public ::testing::Test {
  protected:
-  SessionRecordTest() { game.listeners.Add(record); }
+  SessionRecordTest() { game.Listeners().Add(record); }
 
-  testing::ToldGame game;
+  testing::PlayedGame game;
   SessionRecord record{game.state.Money};
 };
 
@@ -62,21 +64,15 @@ TEST_F(SessionRecordTest, AddsUpAScriptedSession) {
 }
 
 TEST_F(SessionRecordTest, CountsOnlyLooksThatWerePaidFor) {
-  game.Deal();
-  const struct {
-    LookCharge charge;
-    std::int32_t cost;
-  } looks[] = {{LookCharge::Charged, 100},
-               {LookCharge::Free, 0},
-               {LookCharge::Refused, 0},
-               {LookCharge::Charged, 50}};
-  for (const auto& look : looks) {
-    game.listeners.TellAll(
-        [&](HandListener& l) { l.CardLookedAt(game.state, 7, look.charge, look.cost); });
-  }
+  game.Deal(HandOf(Outcome::Nothing));
+  EXPECT_EQ(game.Look(1), LookCharge::Charged);
+  EXPECT_EQ(game.Look(1), LookCharge::Free);
+  EXPECT_EQ(game.Look(2), LookCharge::Charged);
+  game.state.Money = 100;  // no more than the bet: the next look is refused
+  EXPECT_EQ(game.Look(3), LookCharge::Refused);
   EXPECT_EQ(record.LooksBought(), 2);
-  EXPECT_EQ(record.LooksCost(), 150);
-  EXPECT_EQ(record.Net(), -150);
+  EXPECT_EQ(record.LooksCost(), 200);
+  EXPECT_EQ(record.Net(), -200);
   // No hand was played, so there is no return to speak of yet.
   EXPECT_FALSE(record.ReturnPercent());
 }
@@ -86,8 +82,8 @@ TEST_F(SessionRecordTest, BeforeAnyHandHasNeitherSharesNorBiggestWin) {
   EXPECT_FALSE(record.Share(Outcome::Nothing));
   EXPECT_FALSE(record.BiggestWin());
   // A game begun before the first hand is marked where the line starts, not added to it.
-  game.NewGame();
-  game.NewGame();
+  game.NewGames();
+  game.NewGames();
   EXPECT_EQ(record.Balance(), (std::vector<BalancePoint>{{0, 5000}}));
   EXPECT_EQ(record.GameStarts(), (std::vector<BalancePoint>{{0, 5000}}));
 }
@@ -103,8 +99,7 @@ TEST_F(SessionRecordTest, JacksOrBetterAndZeroBetsEndRunsWithoutWinningOrLosing)
   };
   for (const auto& hand : hands) {
     game.SetBet(hand.bet);
-    game.Deal();
-    game.Score(hand.outcome);
+    game.StandPat(HandOf(hand.outcome));
   }
   EXPECT_EQ(record.LongestWinRun(), 2);
   EXPECT_EQ(record.LongestLossRun(), 2);
@@ -126,9 +121,32 @@ TEST_F(SessionRecordTest, ResetStartsAgainFromTheBalanceGiven) {
   EXPECT_EQ(record.Balance(), (std::vector<BalancePoint>{{0, 114700}}));
   EXPECT_TRUE(record.GameStarts().empty());
   // Runs begin afresh too: a loss after a reset is a run of one.
-  game.Deal();
-  game.Score(Outcome::Nothing);
+  game.StandPat(HandOf(Outcome::Nothing));
   EXPECT_EQ(record.LongestLossRun(), 1);
+}
+
+TEST_F(SessionRecordTest, TheBiggestWinNamesTheFirstOfEqualWins) {
+  // A straight at $250 and a flush at $200 both win $1000.
+  const struct {
+    Outcome first;
+    std::int32_t first_bet;
+    Outcome second;
+    std::int32_t second_bet;
+  } cases[] = {
+      {Outcome::Straight, 250, Outcome::Flush, 200},
+      {Outcome::Flush, 200, Outcome::Straight, 250},
+      {Outcome::TwoPairs, 500, Outcome::ThreeOfAKind, 100},  // the smaller win comes second
+  };
+  for (const auto& c : cases) {
+    record.Reset(game.state.Money);
+    game.SetBet(c.first_bet);
+    game.StandPat(HandOf(c.first));
+    game.SetBet(c.second_bet);
+    game.StandPat(HandOf(c.second));
+    ASSERT_TRUE(record.BiggestWin());
+    EXPECT_EQ(*record.BiggestWin(), 1000) << HandName(c.first);
+    EXPECT_EQ(record.BiggestWinHand(), c.first) << HandName(c.first);
+  }
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "model_game.h"
+#include "session_record.h"
 #include "statistics_window.h"
-#include "told_game.h"
 
 namespace tabrill {
 namespace {
@@ -23,8 +24,8 @@ class StatisticsWindowTest : public ::testing::Test {
   QTableWidget& Outcomes() const { return *window.findChild<QTableWidget*>("OutcomeTable"); }
   BalanceChart& Chart() const { return *window.findChild<BalanceChart*>("BalanceChart"); }
 
-  testing::ToldGame game;
-  StatisticsWindow window{game.state, game.listeners};
+  testing::ModelGame game;
+  StatisticsWindow window{game.model, game.Listeners()};
 };
 
 TEST_F(StatisticsWindowTest, ShowsTheFiguresOfAScriptedSession) {
@@ -85,20 +86,54 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfAScriptedSession) {
   EXPECT_EQ(Chart().GameStartDots()->points(), QList<QPointF>{QPointF(7, 5000)});
 }
 
-TEST_F(StatisticsWindowTest, ExpectedSharesShowADashUntilTheyAreGiven) {
-  for (int row = 0; row < 11; ++row) EXPECT_EQ(Outcomes().item(row, 3)->text(), "\u2013");
-  std::array<double, kOutcomes> shares{};
-  shares[static_cast<std::size_t>(Outcome::RoyalFlush)] = 0.0000248;
-  shares[static_cast<std::size_t>(Outcome::TwoPairs)] = 0.1293;
-  shares[static_cast<std::size_t>(Outcome::Nothing)] = 0.5452;
-  window.SetExpectedShares(shares);
-  EXPECT_EQ(Outcomes().item(0, 3)->text(), "0.002%");
-  EXPECT_EQ(Outcomes().item(7, 3)->text(), "12.9%");
-  EXPECT_EQ(Outcomes().item(10, 3)->text(), "54.5%");
-  EXPECT_EQ(Outcomes().item(4, 3)->text(), "0.0%");
+// Shares that say which count they came from, in the rows of the outcomes they are for.
+play::OutcomeShares SharesNamed(double royal, double two_pairs, double nothing) {
+  play::OutcomeShares shares{};
+  shares[static_cast<std::size_t>(Outcome::RoyalFlush)] = royal;
+  shares[static_cast<std::size_t>(Outcome::TwoPairs)] = two_pairs;
+  shares[static_cast<std::size_t>(Outcome::Nothing)] = nothing;
+  return shares;
+}
+
+TEST_F(StatisticsWindowTest, ExpectedSharesAreThoseOfTheCutInForceOrADash) {
+  const auto column = [&](int row) { return Outcomes().item(row, 3)->text().toStdString(); };
+  for (int row = 0; row < 11; ++row) EXPECT_EQ(column(row), "\u2013");
+  game.model.KeepShares(play::Cut::Random(), SharesNamed(0.0000248, 0.1293, 0.5452));
+  EXPECT_EQ(column(0), "\u2013") << "the cut in force is at card 1";
+  game.model.KeepShares(play::Cut::AtCard(1), SharesNamed(0.0000248, 0.1293, 0.5452));
+  EXPECT_EQ(column(0), "0.002%");
+  EXPECT_EQ(column(7), "12.9%");
+  EXPECT_EQ(column(10), "54.5%");
+  EXPECT_EQ(column(4), "0.0%");
   // The shares of best play outlast a reset: they are not of this session.
   QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
-  EXPECT_EQ(Outcomes().item(10, 3)->text(), "54.5%");
+  EXPECT_EQ(column(10), "54.5%");
+
+  // Each change of the cut shows that cut's shares, or a dash until they are counted; New
+  // Games and a replay put the cut back at card 1.
+  game.model.KeepShares(play::Cut::AtCard(20), SharesNamed(0, 0.177, 0.5));
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    const char* two_pairs;
+  } steps[] = {
+      {"cut at 20", [&] { game.CutAt(20); }, "17.7%"},
+      {"New Games", [&] { game.NewGames(); }, "12.9%"},
+      {"cut at 45, not counted", [&] { game.CutAt(45); }, "\u2013"},
+      {"at random", [&] { game.CutAtRandom(); }, "12.9%"},
+      {"cut at 20 again", [&] { game.CutAt(20); }, "17.7%"},
+      {"a replay",
+       [&] {
+         game.SetBet(5000);
+         game.StandPat(testing::HandOf(Outcome::Nothing));
+       },
+       "12.9%"},
+  };
+  for (const auto& step : steps) {
+    step.act();
+    EXPECT_EQ(column(7), step.two_pairs) << step.step;
+  }
+  EXPECT_EQ(game.state.CutCard, 1) << "the replay began a new game";
 }
 
 TEST_F(StatisticsWindowTest, ResetStartsTheRecordAtTheBalanceOnTheTable) {
@@ -118,20 +153,87 @@ TEST_F(StatisticsWindowTest, ResetStartsTheRecordAtTheBalanceOnTheTable) {
   EXPECT_TRUE(Chart().GameStartDots()->points().isEmpty());
 
   // The chart grows again from there.
-  game.Deal();
-  game.Score(Outcome::Flush);
+  game.StandPat(testing::HandOf(Outcome::Flush));
   EXPECT_EQ(Chart().BalanceLine()->points(),
             (QList<QPointF>{QPointF(0, 114700), QPointF(1, 115200)}));
   EXPECT_EQ(Figure("LongestWinRun"), "1 hand");
 }
 
-TEST(StatisticsWindowLifeTest, LeavesTheListenersWhenClosedForGood) {
-  testing::ToldGame game;
-  auto window = std::make_unique<StatisticsWindow>(game.state, game.listeners);
+TEST_F(StatisticsWindowTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
+  enum Answer { kTake, kCloseThenPlace, kDiscard };
+  const struct {
+    std::vector<Answer> answers;
+    int taken;
+    int discarded;
+  } cases[] = {
+      {{kTake, kTake}, 2, 0},
+      {{kDiscard, kDiscard}, 0, 2},
+      {{kTake, kDiscard}, 1, 1},
+      {{kCloseThenPlace, kDiscard}, 1, 1},
+  };
+  game.CutAt(21);  // each hand ends at 25, and the card at 26 is offered
+  for (const auto& c : cases) {
+    QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+    for (Answer answer : c.answers) {
+      ASSERT_TRUE(game.StandPat({"2H", "5D", "8C", "JS", "KH", "KD"}, 21));
+      if (answer == kTake) game.TakeBonus(1);
+      if (answer == kCloseThenPlace) {
+        game.CloseBonus();
+        game.PlaceBonus(1);
+      }
+      if (answer == kDiscard) game.DiscardBonus();
+    }
+    SCOPED_TRACE(std::to_string(c.taken) + " taken, " + std::to_string(c.discarded) + " discarded");
+    EXPECT_EQ(Figure("BonusOffered"), "2");
+    EXPECT_EQ(Figure("BonusTaken"), std::to_string(c.taken));
+    EXPECT_EQ(Figure("BonusDiscarded"), std::to_string(c.discarded));
+    EXPECT_EQ(Figure("HandsPlayed"), "2");
+  }
+}
+
+TEST(StatisticsWindowLifeTest, LeavesTheListenersAndTheModelWhenClosedForGood) {
+  testing::ModelGame game;
+  auto window = std::make_unique<StatisticsWindow>(game.model, game.Listeners());
   window.reset();
   int told = 0;
-  game.listeners.TellAll([&](HandListener&) { ++told; });
-  EXPECT_EQ(told, 0);
+  game.Listeners().TellAll([&](HandListener&) { ++told; });
+  EXPECT_EQ(told, 2) << "the model and the game's own recording listener";
+  // A window left watching would be told after its end: the sanitizer build catches that.
+  game.model.KeepShares(play::Cut::AtCard(1), {});
+}
+
+// The balance chart of a window opened after some hands, around the raise of a small balance
+// to the bet and a game over: each point is the money the table shows after that hand.
+TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
+  const struct {
+    std::int32_t money;
+    bool replay;
+    std::vector<QPointF> points;
+  } cases[] = {
+      // A loss of $1000 leaves $800, raised to the $1000 bet.
+      {1800, true, {{0, 1800}, {1, 1000}, {2, 1000}}},
+      {1400, true, {{0, 1400}, {1, 1000}, {2, 1000}}},
+      // $1000 lost from $1000: the game is over, then the replay's $5000 at the same hand.
+      {1000, true, {{0, 1000}, {1, 0}, {1, 5000}, {2, 5000}}},
+      {1000, false, {{0, 1000}, {1, 0}}},
+  };
+  for (const auto& c : cases) {
+    testing::ModelGame game;
+    game.boxes.yes_no_otherwise = c.replay ? BoxAnswer::Yes : BoxAnswer::No;
+    game.SetBet(1000);
+    game.state.Money = c.money;
+    SessionRecord record(game.state.Money);
+    game.Listeners().Add(record);
+    game.StandPat(testing::HandOf(Outcome::Nothing));
+    // Opened after the first hand, the window goes on from the record kept since the start.
+    StatisticsWindow window(game.model, game.Listeners());
+    window.TakeUpRecord(record);
+    game.Listeners().Remove(record);
+    if (c.replay) game.StandPat(testing::HandOf(Outcome::UpperPair));
+    const QList<QPointF> shown =
+        window.findChild<BalanceChart*>("BalanceChart")->BalanceLine()->points();
+    EXPECT_EQ(std::vector<QPointF>(shown.begin(), shown.end()), c.points) << c.money;
+  }
 }
 
 }  // namespace

@@ -8,10 +8,9 @@
 #include <memory>
 
 #include "how_to_play_window.h"
+#include "model_game.h"
 #include "pay_table_window.h"
 #include "statistics_window.h"
-#include "told_game.h"
-
 #include "view_look.h"
 
 namespace tabrill {
@@ -41,10 +40,10 @@ TEST(DollarTextTest, GroupsThousandsAndSignsLosses) {
 }
 
 TEST(WindowsBesideTheTableTest, EscapeClosesEachOfThem) {
-  testing::ToldGame game;
+  testing::ModelGame game;
   const std::function<std::unique_ptr<QWidget>()> makers[] = {
-      [&] { return std::make_unique<PayTableWindow>(game.state, game.listeners); },
-      [&] { return std::make_unique<StatisticsWindow>(game.state, game.listeners); },
+      [&] { return std::make_unique<PayTableWindow>(game.model); },
+      [&] { return std::make_unique<StatisticsWindow>(game.model, game.Listeners()); },
       [] { return std::make_unique<HowToPlayWindow>(); },
   };
   for (const auto& make : makers) {

@@ -8,20 +8,19 @@
 #include <cstdlib>
 
 #include "how_to_play_window.h"
+#include "model_game.h"
 #include "pay_table_window.h"
 #include "statistics_window.h"
-#include "told_game.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
-  tabrill::testing::ToldGame game;
-  tabrill::PayTableWindow pay(game.state, game.listeners);
-  tabrill::StatisticsWindow statistics(game.state, game.listeners);
+  tabrill::testing::ModelGame game;
+  tabrill::PayTableWindow pay(game.model);
+  tabrill::StatisticsWindow statistics(game.model, game.Listeners());
   tabrill::HowToPlayWindow help;
   tabrill::testing::PlaySession(game);
-  game.Deal();
-  game.Score(tabrill::Outcome::FullHouse);
+  game.StandPat({"QH", "QD", "QC", "5S", "5H"});
   for (QWidget* window : {static_cast<QWidget*>(&pay), static_cast<QWidget*>(&statistics),
                           static_cast<QWidget*>(&help)}) {
     window->show();

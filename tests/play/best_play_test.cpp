@@ -6,21 +6,17 @@
 #include <optional>
 #include <vector>
 
-#include "best_hold.h"
+#include "best_play.h"
 #include "card_text.h"
 #include "count_tables.h"
-#include "deck_fixture.h"
 #include "hand_class.h"
 #include "look.h"
+#include "model_game.h"
 
-namespace tabrill::advisor {
+namespace tabrill::play {
 namespace {
 
 using strategy::CardCode;
-using testing::DealtGame;
-using testing::kClubs;
-using testing::kHearts;
-using testing::kSpades;
 
 std::vector<CardCode> Cards(const char* text) {
   return strategy::ParseCardList(text).cards;
@@ -39,19 +35,20 @@ strategy::AdviceTables FiveTables() {
   return {&strategy::FiveCardTables(strategy::GamePayTable()), nullptr};
 }
 
-TEST(BestHold, KeepsFourToARoyalAndNothingElse) {
-  // K♠ Q♠ J♠ 10♠ 3♥ in slots 1 to 5, deck cut at 1.
-  const GameState state = DealtGame({{1, {13, kSpades}},
-                                     {2, {12, kSpades}},
-                                     {3, {11, kSpades}},
-                                     {4, {10, kSpades}},
-                                     {5, {3, kHearts}}},
-                                    1);
+TEST(BestHold, KeepsFourToARoyalWhileTheHoldsAreOpen) {
+  testing::ModelGame game;
   FiveTables();
-  HandKnowledge knowledge;
-  EXPECT_FALSE(BestHold(knowledge));  // no hand yet
-  knowledge.Deal(state);
-  EXPECT_EQ(BestHold(knowledge), (HoldFlags{true, true, true, true, false}));
+  EXPECT_FALSE(game.model.BestHold()) << "no hand yet";
+  // Cut at card 1: K♠ Q♠ J♠ 10♠ 3♥ in slots 1 to 5, and no draw reaches a bonus position.
+  game.Deal({"KS", "QS", "JS", "TS", "3H"});
+  EXPECT_EQ(game.model.BestHold(), (HoldFlags{true, true, true, true, false}));
+  game.Hold({5});
+  EXPECT_EQ(game.model.BestHold(), (HoldFlags{true, true, true, true, false}))
+      << "the player's holds do not move the best one";
+  game.Draw();
+  EXPECT_FALSE(game.model.BestHold()) << "the holds are closed";
+  ASSERT_TRUE(game.model.Advice());
+  EXPECT_EQ(game.model.Advice()->Best().held, 0b01111) << "the advice stays for the Advisor";
 }
 
 TEST(BestHold, FlagsFollowTheSlots) {
@@ -163,4 +160,4 @@ TEST(LookValue, IsNothingForAPatRoyalAndNotOfferedWithFiveSeen) {
 }
 
 }  // namespace
-}  // namespace tabrill::advisor
+}  // namespace tabrill::play

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The one model of play, between the rules and the windows beside the table.
+//
+// The rules say what happens, through the listeners, and where a hand stands, in the phase
+// their steps set (GameState::phase). The model keeps, once for the whole program:
+//  - what the player knows of the hand in play (HandKnowledge): the dealt cards, the holds, the
+//    cut it was dealt with, the coming cards seen at their places, the bet it is played at,
+//    and after the draw its final cards, the bonus card and the outcome;
+//  - the cut in force for the coming deals (CutInForce, the one reading of the cut), and the
+//    shares of each outcome under best play at that cut once they are counted;
+//  - best play on the hand as the player knows it, from the strategy library, on the pay
+//    table the rules own.
+// The table's windows own one model and add it to the table's listeners before any window; the
+// Advisor, the hint, the Statistics and the Pay Table read it, and watch it to hear when it
+// changed. It never waits: advice comes once the counting tables are built and shares once
+// they are counted, both on worker threads of the windows, which tell the model when done.
+// Like every listener, it never changes the game.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "advice.h"
+#include "best_play.h"
+#include "cut.h"
+#include "expected_shares.h"
+#include "game_state.h"
+#include "hand_knowledge.h"
+#include "hand_listener.h"
+
+namespace tabrill::play {
+
+class PlayModel;
+
+// Hears that the model changed. Every method has an empty default.
+class PlayWatcher {
+ public:
+  virtual ~PlayWatcher() = default;
+  // The hand, its holds, the cards seen, the bet, the phase, the advice or the shares changed.
+  virtual void PlayChanged(const PlayModel& /*model*/) {}
+  // The cut in force changed (the options, a new game); its shares may not be counted yet.
+  virtual void CutChanged(const PlayModel& /*model*/) {}
+};
+
+class PlayModel : public HandListener {
+ public:
+  // `state` is the game's, read only; it must outlive the model.
+  explicit PlayModel(const GameState& state);
+
+  // Watchers are told in the order they were added; one may leave while being told. Watching
+  // changes nothing the model says, so a reader that may not change it can watch it.
+  void Watch(PlayWatcher& watcher) const;
+  void Unwatch(PlayWatcher& watcher) const;
+
+  const GameState& State() const { return state_; }
+  // Where the hand stands, as the rule steps left it.
+  HandPhase Phase() const { return state_.phase; }
+  // Between the deal and the draw: the holds are open and a look may still change them.
+  bool HoldsOpen() const { return state_.phase == HandPhase::Dealt; }
+
+  // What the player knows of the hand in play, or of the last hand until the next deal.
+  const HandKnowledge& Hand() const { return hand_; }
+  // The bet of the hand: the one it was played at once scored, whatever the bet is now.
+  std::int32_t HandBet() const { return hand_.Bet(); }
+  // The outcome of the hand just scored, until the next deal.
+  const std::optional<Outcome>& JustScored() const { return hand_.Scored(); }
+
+  // The 32 holds of the hand as the player knows it, best first; nothing before the first
+  // deal or while the counting tables are built.
+  std::optional<strategy::Advice> Advice() const { return AdviceFor(hand_); }
+  // The best hold while the holds are open, else nothing.
+  std::optional<HoldFlags> BestHold() const;
+  // The counting tables were built: advice can now be given.
+  void TablesBuilt();
+
+  // The cut of the coming deals.
+  Cut CutNow() const { return CutInForce(state_); }
+  // The shares of each outcome at the cut now, once counted.
+  std::optional<OutcomeShares> SharesNow() const;
+  // The shares counted for `cut`; they serve every cut with the same bonus chances.
+  void KeepShares(const Cut& cut, const OutcomeShares& shares);
+
+  void NewGameStarted(const GameState& state) override;
+  void HandDealt(const GameState& state) override;
+  void HoldToggled(const GameState& state, int slot) override;
+  void CardLookedAt(const GameState& state, int position, LookCharge charge,
+                    std::int32_t cost) override;
+  void SettingsChanged(const GameState& state) override;
+  void HandDrawn(const GameState& state) override;
+  void BonusOffered(const GameState& state) override;
+  void BonusTaken(const GameState& state) override;
+  void BonusPlaced(const GameState& state, int slot) override;
+  void BonusDiscarded(const GameState& state) override;
+  void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
+  void GameOver(const GameState& state) override;
+
+ private:
+  // Tells the watchers, and of the cut first when it changed.
+  void Changed();
+
+  const GameState& state_;
+  HandKnowledge hand_;
+  Cut told_cut_;
+  std::map<ShareKey, OutcomeShares> shares_;
+  mutable std::vector<PlayWatcher*> watchers_;
+};
+
+}  // namespace tabrill::play
