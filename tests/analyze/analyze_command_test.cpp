@@ -254,7 +254,7 @@ TEST(Analyzer, TableAsJson) {
   std::string rows;
   for (const char* outcome :
        {"Royal flush", "Straight flush", "Four of a kind", "Full house", "Flush", "Straight",
-        "Three of a kind", "Two pairs", "Upper pair", "Lower pair", "Nothing"}) {
+        "Three of a kind", "Two pairs", "Jacks or better", "Lower pair", "Nothing"}) {
     rows += std::string(rows.empty() ? "\n  " : ",\n  ") + "\\{\"outcome\": \"" + outcome +
             "\", \"pays\": -?\\d+, \"combinations\": \\d+, \"probability\": " + number +
             ", \"return\": " + number + ", \"variance\": " + number + "\\}";
