@@ -24,15 +24,23 @@ class Missing(Exception):
 
 
 def walk(node, depth=0):
+    """The node and all below it; a window closing meanwhile leaves out what went with it."""
     if node is None or depth > 40:
         return
     yield node
-    for i in range(node.childCount):
-        try:
-            child = node.getChildAtIndex(i)
-        except Exception:
-            continue
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return
+    for child in children:
         yield from walk(child, depth + 1)
+
+
+def role(node):
+    try:
+        return node.getRole()
+    except Exception:
+        return None
 
 
 def wait_for(what, find, seconds=15.0):
@@ -52,12 +60,12 @@ def game():
     return None
 
 
-def named(app, pattern, role=None):
+def named(app, pattern, kind=None):
     """The first control whose name matches the pattern (and of that role), or None."""
     regex = re.compile(pattern)
     for node in walk(app):
         try:
-            if regex.search(node.name or "") and (role is None or node.getRole() == role):
+            if regex.search(node.name or "") and (kind is None or role(node) == kind):
                 return node
         except Exception:
             continue
@@ -66,7 +74,14 @@ def named(app, pattern, role=None):
 
 def names(app, pattern):
     regex = re.compile(pattern)
-    return [node.name for node in walk(app) if regex.search(node.name or "")]
+    found = []
+    for node in walk(app):
+        try:
+            if regex.search(node.name or ""):
+                found.append(node.name)
+        except Exception:
+            continue
+    return found
 
 
 def press(node):
@@ -81,13 +96,13 @@ def expect(what, condition):
 
 def answer_box(app, button="OK"):
     """Waits for a message box and presses its button; returns what the box says."""
+    boxes = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
     box = wait_for("a message box", lambda: next(
-        (n for n in walk(app) if n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+        (n for n in walk(app) if role(n) in boxes
          and named(n, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON)), None))
-    said = [n.name for n in walk(box) if n.getRole() == pyatspi.ROLE_LABEL and n.name]
+    said = [n.name for n in walk(box) if role(n) == pyatspi.ROLE_LABEL and n.name]
     press(named(box, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON))
-    wait_for("the box to close", lambda: not any(
-        n.getRole() in (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG) for n in game()), 10)
+    wait_for("the box to close", lambda: not any(role(n) in boxes for n in walk(app, 39)), 10)
     return said
 
 
