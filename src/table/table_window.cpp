@@ -432,6 +432,9 @@ void TableWindow::keyPressEvent(QKeyEvent* event) {
 
 void TableWindow::SetMoneyCaption(std::string_view text) {
   ShowAmount(*money_lcd_, "Money", text);
+  // After the draw the keyboard is on New Deal: a screen reader there tells the money the hand
+  // left, once the outcome box has closed.
+  deal_->setAccessibleDescription(money_lcd_->accessibleName());
 }
 
 void TableWindow::SetBetCaption(std::string_view text) {

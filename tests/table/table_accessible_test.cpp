@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader reads of the table: the names of the cards, the hold buttons and the
 // amounts as a hand goes on. The accessibility bus itself is tried in a11y/.
+#include <QApplication>
 #include <QLabel>
 
 #include "table_fixture.h"
@@ -49,6 +50,9 @@ TEST_F(TableAccessible, TheAmountsAreReadWithTheirLabels) {
   Click(Button("Go"));
   EXPECT_EQ(Caption("MoneyLCD"), "4900");
   EXPECT_EQ(NameOf(*this, "MoneyLCD"), "Money $4900");
+  // Where the keyboard is after the draw.
+  EXPECT_EQ(QApplication::focusWidget(), Button("Deal"));
+  EXPECT_EQ(Button("Deal")->accessibleDescription(), "Money $4900");
 }
 
 }  // namespace

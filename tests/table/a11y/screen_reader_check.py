@@ -129,8 +129,10 @@ def main(program):
         press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
         outcome = answer_box(app)
         expect("the outcome box: " + " / ".join(outcome), outcome)
-        expect("the money after the hand: " + named(app, r"^Money \$").name,
-               named(app, r"^Money \$\d+$"))
+        money = named(app, r"^Money \$\d+$")
+        expect("the money after the hand: " + money.name, money)
+        expect("New Deal, where the keyboard is, tells it too",
+               deal.description == money.name)
 
         # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
         # the next card lies at 26.
