@@ -62,6 +62,11 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
   }
 
   if (!parser.parse(arguments)) return Refuse(parser.errorText());
+  // A word beside --help or --version is as unknown as one alone: nothing is printed for it.
+  if (!parser.positionalArguments().isEmpty()) {
+    return Refuse(QStringLiteral("unexpected argument '%1'; the game takes no file.")
+                      .arg(parser.positionalArguments().first()));
+  }
   if (parser.isSet(help)) {
     Print(stdout,
           QStringLiteral("Usage: %1 [options]\n"
@@ -79,10 +84,6 @@ std::optional<int> ReadCommandLine(int argc, char** argv) {
     Print(stdout,
           QStringLiteral("%1 %2\n").arg(QLatin1String(kProgram), QLatin1String(TABRILL_VERSION)));
     return 0;
-  }
-  if (!parser.positionalArguments().isEmpty()) {
-    return Refuse(QStringLiteral("unexpected argument '%1'; the game takes no file.")
-                      .arg(parser.positionalArguments().first()));
   }
   return std::nullopt;
 }

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStringList>
 
+#include "text_fit.h"
 #include "twips.h"
 
 namespace tabrill {
@@ -42,6 +43,7 @@ void PlaceTwips(QWidget& control, int left, int top, int width, int height) {
   control.setGeometry(
       TwipsToPixels(static_cast<float>(left)), TwipsToPixels(static_cast<float>(top)),
       TwipsToPixels(static_cast<float>(width)), TwipsToPixels(static_cast<float>(height)));
+  KeepTextWhole(control);
 }
 
 void SetBackground(QWidget& widget, const QColor& colour) {

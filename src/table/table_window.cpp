@@ -45,6 +45,26 @@ void ApplyPointer(QWidget& widget, Pointer shape) {
   }
 }
 
+// What a screen reader says of a slot: its card, and on the card and its hold button whether
+// the card is kept.
+void NameSlot(PictureBox& card, QPushButton& hold, int slot, bool held) {
+  if (card.PictureIndex() < 0) {
+    card.setAccessibleName(QString("Card %1, no card yet").arg(slot));
+  } else {
+    card.setAccessibleName(QString("Card %1, %2%3")
+                               .arg(slot)
+                               .arg(CardName(card.PictureIndex()), held ? ", held" : ""));
+  }
+  hold.setAccessibleName(QString("Hold card %1, %2").arg(slot).arg(held ? "held" : "not held"));
+}
+
+// An amount's caption, and its name with the amount for a screen reader, which reads the name
+// and hears it change.
+void ShowAmount(QLabel& label, const char* what, std::string_view amount) {
+  label.setText(ToQString(amount));
+  label.setAccessibleName(QString("%1 $%2").arg(what, ToQString(amount)));
+}
+
 }  // namespace
 
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
@@ -143,7 +163,6 @@ void TableWindow::BuildControls() {
     // An empty picture already has the size of a face, so that each hold button is as wide as
     // the card above it and the first deal does not shift the row at the next layout.
     card->resize(kCardFaceSize);
-    card->setAccessibleName(QString("Card %1, no card yet").arg(i));
     // A card can take the focus with Tab, so that a bonus card can be placed from the keyboard.
     card->setFocusPolicy(Qt::TabFocus);
     card->installEventFilter(this);
@@ -157,7 +176,6 @@ void TableWindow::BuildControls() {
     auto* hold = new CommandButton(QString(), table);
     hold->setObjectName(QString("Hold%1").arg(i));
     PlaceTwips(*hold, kHoldLeft[static_cast<std::size_t>(i)], 2880, 1095, 375);
-    hold->setAccessibleName(QString("Hold card %1").arg(i));
     connect(hold, &QPushButton::clicked, this, [this, i] { HoldClick(i); });
     hold_[static_cast<std::size_t>(i)] = hold;
   }
@@ -233,7 +251,7 @@ void TableWindow::Load() {
   NewGame(state_, services_);
   hold_caption_[0] = "UnHold";
   hold_caption_[1] = "Hold";
-  for (int i = 1; i <= 5; ++i) hold_[static_cast<std::size_t>(i)]->setText(hold_caption_[0]);
+  for (int i = 1; i <= 5; ++i) ShowHoldCaption(i);
   ShowPhase();
   FitHoldsToCards();
   deal_->setFocus();
@@ -319,6 +337,7 @@ void TableWindow::ShowHint(const play::HoldFlags& flags) {
 void TableWindow::ShowHoldCaption(int index) {
   QPushButton& hold = *hold_[static_cast<std::size_t>(index)];
   hold.setText(hold_caption_[static_cast<std::size_t>(state_.Held[index] == 1 ? 1 : 0)]);
+  NameSlot(*card_[static_cast<std::size_t>(index)], hold, index, state_.Held[index] == 1);
 }
 
 void TableWindow::ShowPhase() {
@@ -398,11 +417,14 @@ void TableWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 void TableWindow::SetMoneyCaption(std::string_view text) {
-  money_lcd_->setText(ToQString(text));
+  ShowAmount(*money_lcd_, "Money", text);
+  // After the draw the keyboard is on New Deal: a screen reader there tells the money the hand
+  // left, once the outcome box has closed.
+  deal_->setAccessibleDescription(money_lcd_->accessibleName());
 }
 
 void TableWindow::SetBetCaption(std::string_view text) {
-  bet_lcd_->setText(ToQString(text));
+  ShowAmount(*bet_lcd_, "Bet", text);
 }
 
 void TableWindow::SetDealEnabled(bool enabled) {
@@ -426,7 +448,7 @@ void TableWindow::ShowCardPicture(int slot, int picture) {
   if (slot < 1 || slot > 5 || picture < 0 || picture > 51) return;
   PictureBox& card = *card_[static_cast<std::size_t>(slot)];
   card.SetPicture(picture);
-  card.setAccessibleName(QString("Card %1, %2").arg(slot).arg(CardName(picture)));
+  NameSlot(card, *hold_[static_cast<std::size_t>(slot)], slot, state_.Held[slot] == 1);
 }
 
 }  // namespace tabrill

@@ -70,6 +70,8 @@ TEST(CommandLine, WhatTheGameDoesNotKnowIsRefusedWithStatusTwo) {
       {{"-platform"}, "Missing value after '-platform'"},
       {{"hands.txt"}, "unexpected argument 'hands.txt'"},
       {{"--help", "--bogus"}, "Unknown option 'bogus'"},
+      {{"--version", "extra"}, "unexpected argument 'extra'"},
+      {{"extra", "-h"}, "unexpected argument 'extra'"},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram(c.arguments);

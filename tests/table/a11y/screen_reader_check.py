@@ -1,0 +1,173 @@
+#!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Plays the game through the accessibility bus, as a screen reader follows it.
+
+Started by on_accessibility_bus with the game's path. Checks that the table after a deal, a
+hold, the draw and a bonus offer gives every control a name a screen reader can read: the
+cards, whether each is held (on the card and on its button), the money and the bet, the outcome
+box and the bonus offer. Prints what it heard; exits 1 on the first thing missing.
+"""
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+FACE = (r"(Two|Three|Four|Five|Six|Seven|Eight|Nine|Ten|Jack|Queen|King|Ace)"
+        r" of (Clubs|Diamonds|Hearts|Spades)")
+CARD = re.compile(r"^Card (\d), " + FACE + "(, held)?$")
+
+
+class Missing(Exception):
+    pass
+
+
+def walk(node, depth=0):
+    """The node and all below it; a window closing meanwhile leaves out what went with it."""
+    if node is None or depth > 40:
+        return
+    yield node
+    try:
+        children = [node.getChildAtIndex(i) for i in range(node.childCount)]
+    except Exception:
+        return
+    for child in children:
+        yield from walk(child, depth + 1)
+
+
+def role(node):
+    try:
+        return node.getRole()
+    except Exception:
+        return None
+
+
+def wait_for(what, find, seconds=15.0):
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        found = find()
+        if found:
+            return found
+        time.sleep(0.1)
+    raise Missing(what)
+
+
+def game():
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is not None and app.name == "tabrill":
+            return app
+    return None
+
+
+def named(app, pattern, kind=None):
+    """The first control whose name matches the pattern (and of that role), or None."""
+    regex = re.compile(pattern)
+    for node in walk(app):
+        try:
+            if regex.search(node.name or "") and (kind is None or role(node) == kind):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def names(app, pattern):
+    regex = re.compile(pattern)
+    found = []
+    for node in walk(app):
+        try:
+            if regex.search(node.name or ""):
+                found.append(node.name)
+        except Exception:
+            continue
+    return found
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def expect(what, condition):
+    if not condition:
+        raise Missing(what)
+    print("heard:", what)
+
+
+def answer_box(app, button="OK"):
+    """Waits for a message box and presses its button; returns what the box says."""
+    boxes = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+    box = wait_for("a message box", lambda: next(
+        (n for n in walk(app) if role(n) in boxes
+         and named(n, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON)), None))
+    said = [n.name for n in walk(box) if role(n) == pyatspi.ROLE_LABEL and n.name]
+    press(named(box, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("the box to close", lambda: not any(role(n) in boxes for n in walk(app, 39)), 10)
+    return said
+
+
+def main(program):
+    process = subprocess.Popen([program])
+    try:
+        app = wait_for("the game on the accessibility bus", game, 30)
+        deal = wait_for("New Deal", lambda: named(app, "^New Deal$", pyatspi.ROLE_PUSH_BUTTON))
+        expect("the money and the bet with their amounts",
+               named(app, r"^Money \$5000$") and named(app, r"^Bet \$100$"))
+
+        press(deal)
+        cards = wait_for("five dealt cards", lambda: (lambda c: c if len(c) == 5 else None)(
+            [n for n in names(app, "^Card ") if CARD.match(n)]))
+        expect("five cards by name: " + "; ".join(cards), True)
+        expect("five hold buttons, none held",
+               len(names(app, r"^Hold card \d, not held$")) == 5)
+
+        press(named(app, r"^Hold card 1, not held$", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for("the first card held", lambda: named(app, r"^Hold card 1, held$"))
+        expect("the held card says so: " + named(app, "^Card 1, ").name,
+               named(app, "^Card 1, ").name.endswith(", held"))
+
+        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+        outcome = answer_box(app)
+        expect("the outcome box: " + " / ".join(outcome), outcome)
+        money = named(app, r"^Money \$\d+$")
+        expect("the money after the hand: " + money.name, money)
+        expect("New Deal, where the keyboard is, tells it too",
+               deal.description == money.name)
+
+        # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
+        # the next card lies at 26.
+        subprocess.run(["xdotool", "key", "ctrl+o"], check=True)
+        options = wait_for("the options", lambda: named(app, "^Cut Cards At Card Number:$"))
+        press(options)
+        field = wait_for("the card number field", lambda: named(app, "^Card number to cut at$"))
+        field.queryEditableText().setTextContents("16")
+        press(named(app, "^OK$", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for("the options to close", lambda: not named(app, "^Cut Cards At Card Number:$"))
+        press(deal)
+        wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
+                 .contains(pyatspi.STATE_ENABLED))
+        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+        offer = wait_for("the bonus offer", lambda: named(app, "^Take Bonus Card And Click"))
+        expect("the bonus offer: " + offer.name, True)
+        expect("its buttons", named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON)
+               and named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+        bonus = named(app, "^" + FACE + "$")
+        expect("the bonus card by name: " + (bonus.name if bonus else "nothing"), bonus)
+        press(named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+        outcome = answer_box(app)
+        expect("the outcome box after the offer: " + " / ".join(outcome), outcome)
+        print("A screen reader can follow the table.")
+        return 0
+    except Missing as missing:
+        print("NOT HEARD:", missing, file=sys.stderr)
+        return 1
+    finally:
+        process.terminate()
+        try:
+            process.wait(10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1]))
