@@ -19,6 +19,7 @@
 #include "hint_frame.h"
 #include "large_cards_fit.h"
 #include "layout_table.h"
+#include "mistakes_section.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
@@ -26,6 +27,7 @@
 #include "qt_table_geometry.h"
 #include "qt_text.h"
 #include "table_hint.h"
+#include "trainer.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
 
@@ -74,6 +76,8 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   BuildControls();
   hint_ = new TableHint([this](const advisor::HoldFlags& flags) { ShowHint(flags); }, this);
   services_.listeners.Add(*hint_);
+  trainer_ = new trainer::Trainer(state_, *this);
+  services_.listeners.Add(*trainer_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
   move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
@@ -84,6 +88,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
 TableWindow::~TableWindow() {
   if (view_cards_) view_cards_->close();
   services_.listeners.Remove(*hint_);
+  services_.listeners.Remove(*trainer_);
   views_.reset();
 }
 
@@ -121,10 +126,23 @@ void TableWindow::BuildViewMenu() {
   menu_view_hint_ = view->addAction("&Hint", this, &TableWindow::MenuViewHintClick);
   menu_view_hint_->setObjectName("MenuViewHint");
   menu_view_hint_->setShortcut(QKeySequence(Qt::Key_H));
+  // Off at the start of every run: the game plays as it always has until the player asks.
+  menu_view_warn_ = view->addAction("Warn on &Mistakes");
+  menu_view_warn_->setObjectName("MenuViewWarnOnMistakes");
+  menu_view_warn_->setCheckable(true);
+  connect(menu_view_warn_, &QAction::toggled, this, [this](bool on) { trainer_->SetOn(on); });
   view->addSeparator();
   item = view->addAction("&Pay Table", this, [this] { views_->OpenPayTable(); });
   item->setObjectName("MenuViewPayTable");
-  item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
+  item = view->addAction("&Statistics", this, [this] {
+    const bool first = views_->Statistics() == nullptr;
+    views_->OpenStatistics();
+    if (!first) return;
+    // The trainer's record is part of the Statistics, and starts again at its Reset.
+    views_->Statistics()->AddSection(new trainer::MistakesSection(*trainer_, nullptr));
+    connect(views_->Statistics(), &StatisticsWindow::RecordReset, trainer_,
+            &trainer::Trainer::ResetRecord);
+  });
   item->setObjectName("MenuViewStatistics");
   item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
   item->setObjectName("MenuViewHowToPlay");
@@ -275,11 +293,14 @@ void TableWindow::HoldClick(int index) {
 
 void TableWindow::ClickOnCards(int card_number) {
   if (card_number < 1 || card_number > 5) return;
+  if (state_.BonusPending == -1 && !trainer_->ConfirmPlace(card_number)) return;
   if (PlaceBonus(state_, services_, card_number)) return;
   if (hold_[static_cast<std::size_t>(card_number)]->isEnabledTo(this)) HoldClick(card_number);
 }
 
 void TableWindow::GoClick() {
+  // A hold that costs against best play is asked about before anything is drawn.
+  if (!trainer_->ConfirmDraw()) return;
   DrawHand(state_, services_);
   go_->setEnabled(false);
   deal_->setEnabled(true);
@@ -292,10 +313,14 @@ void TableWindow::GoClick() {
   }
   // The answer and the end of the draw happen as the offer closes, before any other input
   // that arrives while the dialog's loop winds down can reach the table.
-  BonusDialog::Run(*this, state_, [this](BonusChoice choice) {
-    AnswerBonus(state_, services_, choice);
-    menu_games_view_cards_->setEnabled(false);
-  });
+  BonusDialog::Run(
+      *this, state_,
+      [this](BonusChoice choice) {
+        trainer_->BonusAnswered(choice);
+        AnswerBonus(state_, services_, choice);
+        menu_games_view_cards_->setEnabled(false);
+      },
+      [this](BonusChoice choice) { return trainer_->ConfirmBonus(choice); });
 }
 
 void TableWindow::MenuGamesNewClick() {

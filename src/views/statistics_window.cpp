@@ -131,11 +131,11 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
   bottom->addWidget(note, 1);
   bottom->addSpacing(12);
   bottom->addWidget(reset_, 0, Qt::AlignBottom);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->addLayout(top);
-  layout->addWidget(chart_, 1);
-  layout->addLayout(bottom);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(14, 12, 14, 12);
+  layout_->addLayout(top);
+  layout_->addWidget(chart_, 1);
+  layout_->addLayout(bottom);
   resize(940, 720);
 
   Refresh();
@@ -209,6 +209,12 @@ void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
 void StatisticsWindow::ResetClick() {
   record_.Reset(state_.Money);
   Refresh();
+  emit RecordReset();
+}
+
+void StatisticsWindow::AddSection(QWidget* section) {
+  section->setParent(this);
+  layout_->insertWidget(layout_->indexOf(chart_), section);
 }
 
 void StatisticsWindow::Refresh() {

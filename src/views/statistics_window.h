@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -32,6 +33,8 @@ class StatisticsWindow : public QWidget, public HandListener {
   void SetExpectedShares(const std::array<double, kOutcomes>& shares);
 
   const SessionRecord& Record() const { return record_; }
+  // Adds a part of the record kept elsewhere (the trainer's) under the figures.
+  void AddSection(QWidget* section);
   // Goes on from a record kept before the window was made, so that it shows every hand since.
   void TakeUpRecord(const SessionRecord& record);
 
@@ -43,6 +46,10 @@ class StatisticsWindow : public QWidget, public HandListener {
   void BonusDiscarded(const GameState& state) override;
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
   void GameOver(const GameState& state) override;
+
+ signals:
+  // Reset was pressed: the parts added should start again with the rest.
+  void RecordReset();
 
  private:
   // Starts the record again from the balance the game last told.
@@ -58,6 +65,7 @@ class StatisticsWindow : public QWidget, public HandListener {
   QTableWidget* outcomes_;
   BalanceChart* chart_;
   QPushButton* reset_;
+  QVBoxLayout* layout_ = nullptr;
   struct {
     QLabel* hands;
     QLabel* bet;

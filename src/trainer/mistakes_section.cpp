@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mistakes_section.h"
+
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "hands_csv.h"
+#include "qt_text.h"
+#include "trainer_text.h"
+
+namespace tabrill::trainer {
+
+namespace {
+
+constexpr int kListColumns = 5;
+constexpr int kListRows = 4;  // the rows the list shows before it scrolls
+
+QString CostText(int count, double bets, double dollars) {
+  return QString("%1 costing %2 bets (%3)")
+      .arg(count)
+      .arg(ToQString(Bets(bets)), ToQString(Dollars(dollars)));
+}
+
+}  // namespace
+
+MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
+    : QWidget(parent),
+      trainer_(trainer),
+      figures_(new QWidget(this)),
+      list_(new QTableWidget(0, kListColumns, this)),
+      save_(new QPushButton(QStringLiteral("Save &Hands\u2026"), this)) {
+  setObjectName("MistakesSection");
+  auto* grid = new QGridLayout(figures_);
+  grid->setContentsMargins(0, 0, 12, 0);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(3);
+  mistakes_ = AddFigure("Mistakes", "Mistakes");
+  judged_ = AddFigure("DecisionsJudged", "Decisions judged");
+  looks_ = AddFigure("LooksNotPaying", "Looks that did not pay");
+  judged_from_ = new QLabel(figures_);
+  judged_from_->setObjectName("JudgedFrom");
+  judged_from_->setWordWrap(true);
+  grid->addWidget(judged_from_, grid->rowCount(), 0, 1, 2);
+  grid->setRowStretch(grid->rowCount(), 1);
+
+  list_->setObjectName("MistakeList");
+  list_->setAccessibleName("Mistakes and looks that did not pay");
+  list_->setHorizontalHeaderLabels({"Hand", "Dealt", "Play made", "Best play", "Cost"});
+  list_->verticalHeader()->hide();
+  list_->setSelectionMode(QAbstractItemView::NoSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setWordWrap(false);
+  list_->setStyleSheet(
+      "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
+      " border: 1px solid #2e8b2e; }"
+      "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
+      " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
+  QHeaderView* header = list_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  header->setStretchLastSection(true);
+  const int row_height = list_->fontMetrics().height() + 6;
+  list_->verticalHeader()->setDefaultSectionSize(row_height);
+  list_->setFixedHeight(header->sizeHint().height() + kListRows * row_height + 4);
+
+  save_->setObjectName("SaveHands");
+  save_->setAccessibleName("Save Hands");
+  save_->setMinimumSize(113, 33);
+  connect(save_, &QPushButton::clicked, this, &MistakesSection::SaveClick);
+
+  auto* right = new QVBoxLayout;
+  right->addWidget(list_);
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  buttons->addWidget(save_);
+  right->addLayout(buttons);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 6, 0, 6);
+  layout->addWidget(figures_);
+  layout->addLayout(right, 1);
+
+  choose_path_ = [this] {
+    return QFileDialog::getSaveFileName(this, "Save Hands", "tabrill-hands.csv",
+                                        "CSV files (*.csv);;All files (*)");
+  };
+  connect(&trainer_, &Trainer::RecordChanged, this, &MistakesSection::Refresh);
+  Refresh();
+}
+
+QLabel* MistakesSection::AddFigure(const char* name, const QString& caption) {
+  auto* grid = static_cast<QGridLayout*>(figures_->layout());
+  const int row = grid->rowCount();
+  auto* label = new QLabel(caption, figures_);
+  auto* value = new QLabel(figures_);
+  value->setObjectName(name);
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = value->font();
+  bold.setBold(true);
+  value->setFont(bold);
+  label->setBuddy(value);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(value, row, 1);
+  return value;
+}
+
+void MistakesSection::Refresh() {
+  const PlayRecord& record = trainer_.Record();
+  mistakes_->setText(CostText(record.Mistakes(), record.MistakeBets(), record.MistakeDollars()));
+  const int judged = record.DecisionsJudged();
+  judged_->setText(
+      judged == 0 ? QStringLiteral("none yet")
+                  : QString("%1, %2% played best")
+                        .arg(judged)
+                        .arg(QString::number(100.0 * record.DecisionsBest() / judged, 'f', 1)));
+  looks_->setText(
+      CostText(record.LooksBelowCost(), record.LookLossBets(), record.LookLossDollars()));
+  const auto first = record.FirstJudgedHand();
+  judged_from_->setText(
+      first ? QString("Decisions are judged from hand %1 on; before it the odds were not yet "
+                      "worked out.")
+                  .arg(*first)
+            : QStringLiteral("Decisions are judged once the odds are worked out: at the first "
+                             "Warn on Mistakes, Advisor or hint of the run."));
+
+  const std::vector<MistakeLine>& lines = record.Lines();
+  list_->setRowCount(static_cast<int>(lines.size()));
+  for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+    const MistakeLine& line = lines[static_cast<std::size_t>(row)];
+    const QString texts[kListColumns] = {
+        QString::number(line.hand), ToQString(HandCards(line.dealt)), ToQString(line.play),
+        ToQString(line.best),
+        ToQString(Bets(line.cost_bets) + " bets (" + Dollars(line.cost_dollars) + ")")};
+    for (int column = 0; column < kListColumns; ++column) {
+      auto* item = new QTableWidgetItem(texts[column]);
+      item->setFlags(Qt::ItemIsEnabled);
+      list_->setItem(row, column, item);
+    }
+  }
+}
+
+void MistakesSection::SaveClick() {
+  const QString path = choose_path_();
+  if (!path.isEmpty()) SaveTo(path);
+}
+
+bool MistakesSection::SaveTo(const QString& path) {
+  const std::string csv = HandsCsv(trainer_.Record().Hands());
+  QSaveFile file(path);
+  // A device such as /dev/full cannot be replaced by a renamed copy; it is written directly.
+  file.setDirectWriteFallback(true);
+  const bool written =
+      file.open(QIODevice::WriteOnly) &&
+      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+      file.commit();
+  if (written) return true;
+  const QString reason = file.errorString();
+  file.cancelWriting();
+  QMessageBox box(QMessageBox::Critical, "Save Hands",
+                  QString("The hands could not be saved to %1: %2. Nothing of the record is "
+                          "lost; choose another place.")
+                      .arg(path, reason),
+                  QMessageBox::Ok, this);
+  box.setObjectName("SaveHandsFailed");
+  box.exec();
+  return false;
+}
+
+}  // namespace tabrill::trainer
