@@ -54,7 +54,8 @@ std::string Bets(double bets) {
 }
 
 std::string WholeBets(int bets) {
-  return std::to_string(bets) + (bets == 1 || bets == -1 ? " bet" : " bets");
+  return (bets < 0 ? kMinus : "") + std::to_string(bets < 0 ? -bets : bets) +
+         (bets == 1 || bets == -1 ? " bet" : " bets");
 }
 
 std::string Dollars(double dollars) {
