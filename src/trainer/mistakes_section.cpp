@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mistakes_section.h"
 
+#include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -149,16 +151,25 @@ void MistakesSection::SaveClick() {
 
 bool MistakesSection::SaveTo(const QString& path) {
   const std::string csv = HandsCsv(trainer_.Record().Hands());
-  QSaveFile file(path);
-  // A device such as /dev/full cannot be replaced by a renamed copy; it is written directly.
-  file.setDirectWriteFallback(true);
-  const bool written =
-      file.open(QIODevice::WriteOnly) &&
-      file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
-      file.commit();
-  if (written) return true;
-  const QString reason = file.errorString();
-  file.cancelWriting();
+  const auto size = static_cast<qint64>(csv.size());
+  QString reason;
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    // A device or a pipe is written to, never replaced by a file of the same name.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.flush()) {
+      return true;
+    }
+    reason = file.errorString();
+  } else {
+    // A new copy takes the old one's place only once it is whole: a failed write leaves any
+    // file saved before as it was.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.commit()) {
+      return true;
+    }
+    reason = file.errorString();
+  }
   QMessageBox box(QMessageBox::Critical, "Save Hands",
                   QString("The hands could not be saved to %1: %2. Nothing of the record is "
                           "lost; choose another place.")
