@@ -20,7 +20,7 @@ namespace tabrill::trainer {
 namespace {
 
 constexpr int kListColumns = 5;
-constexpr int kListRows = 4;  // the rows the list shows before it scrolls
+constexpr int kListRows = 3;  // the rows the list shows before it scrolls
 
 QString CostText(int count, double bets, double dollars) {
   return QString("%1 costing %2 bets (%3)")
@@ -47,6 +47,7 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   judged_from_ = new QLabel(figures_);
   judged_from_->setObjectName("JudgedFrom");
   judged_from_->setWordWrap(true);
+  judged_from_->setMaximumWidth(360);
   grid->addWidget(judged_from_, grid->rowCount(), 0, 1, 2);
   grid->setRowStretch(grid->rowCount(), 1);
 
@@ -57,6 +58,8 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   list_->setSelectionMode(QAbstractItemView::NoSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setWordWrap(false);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list_->setStyleSheet(
       "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
       " border: 1px solid #2e8b2e; }"
@@ -64,7 +67,9 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
       " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
   QHeaderView* header = list_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  header->setStretchLastSection(true);
+  // The plays take the room left; a long one is cut short, in full as its tooltip.
+  header->setSectionResizeMode(2, QHeaderView::Stretch);
+  header->setSectionResizeMode(3, QHeaderView::Stretch);
   const int row_height = list_->fontMetrics().height() + 6;
   list_->verticalHeader()->setDefaultSectionSize(row_height);
   list_->setFixedHeight(header->sizeHint().height() + kListRows * row_height + 4);
@@ -74,16 +79,12 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   save_->setMinimumSize(113, 33);
   connect(save_, &QPushButton::clicked, this, &MistakesSection::SaveClick);
 
-  auto* right = new QVBoxLayout;
-  right->addWidget(list_);
-  auto* buttons = new QHBoxLayout;
-  buttons->addStretch(1);
-  buttons->addWidget(save_);
-  right->addLayout(buttons);
+  // One row under the figures, so that the window still fits a screen 800 pixels high.
   auto* layout = new QHBoxLayout(this);
-  layout->setContentsMargins(0, 6, 0, 6);
+  layout->setContentsMargins(0, 4, 0, 4);
   layout->addWidget(figures_);
-  layout->addLayout(right, 1);
+  layout->addWidget(list_, 1, Qt::AlignTop);
+  layout->addWidget(save_, 0, Qt::AlignBottom);
 
   choose_path_ = [this] {
     return QFileDialog::getSaveFileName(this, "Save Hands", "tabrill-hands.csv",
@@ -122,11 +123,8 @@ void MistakesSection::Refresh() {
       CostText(record.LooksBelowCost(), record.LookLossBets(), record.LookLossDollars()));
   const auto first = record.FirstJudgedHand();
   judged_from_->setText(
-      first ? QString("Decisions are judged from hand %1 on; before it the odds were not yet "
-                      "worked out.")
-                  .arg(*first)
-            : QStringLiteral("Decisions are judged once the odds are worked out: at the first "
-                             "Warn on Mistakes, Advisor or hint of the run."));
+      first ? QString("Judged from hand %1 on: the odds were not ready before.").arg(*first)
+            : QStringLiteral("Judged once the odds are ready (Warn on Mistakes, Advisor, Hint)."));
 
   const std::vector<MistakeLine>& lines = record.Lines();
   list_->setRowCount(static_cast<int>(lines.size()));
@@ -139,6 +137,7 @@ void MistakesSection::Refresh() {
     for (int column = 0; column < kListColumns; ++column) {
       auto* item = new QTableWidgetItem(texts[column]);
       item->setFlags(Qt::ItemIsEnabled);
+      item->setToolTip(texts[column]);
       list_->setItem(row, column, item);
     }
   }

@@ -82,8 +82,7 @@ void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
   const double cost = hold->cost.ToDouble();
   Judged(hold->Mistake(), cost, cost * bet, HoldPlay(current_.dealt, held),
          "hold " + KeptCards(current_.dealt, hold->best_held) + " (" +
-             SignedBets(hold->best.ToDouble()) + " against " + SignedBets(hold->value.ToDouble()) +
-             ")");
+             SignedBets(hold->best.ToDouble()) + ")");
 }
 
 void PlayRecord::BonusOffered(strategy::CardCode bonus) {

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "command_button.h"
 #include "design_style.h"
@@ -215,6 +216,9 @@ void StatisticsWindow::ResetClick() {
 void StatisticsWindow::AddSection(QWidget* section) {
   section->setParent(this);
   layout_->insertWidget(layout_->indexOf(chart_), section);
+  // The chart gives up some height so that the window still fits a screen 800 pixels high.
+  chart_->setMinimumHeight(190);
+  resize(std::max(width(), 1100), height());
 }
 
 void StatisticsWindow::Refresh() {

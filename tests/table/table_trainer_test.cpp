@@ -348,7 +348,7 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   Click(Button("Go"));
   EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "1 costing 4.4486 bets ($444.86)");
   EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "2, 50.0% played best");
-  EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().contains("from hand 1 on"));
+  EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().startsWith("Judged from hand 1 on"));
   auto* list = Child<QTableWidget>(statistics, "MistakeList");
   ASSERT_EQ(list->rowCount(), 1);
   EXPECT_EQ(list->item(0, 0)->text(), "1");

@@ -77,7 +77,7 @@ TEST_F(ScriptedRecord, CountsTheDecisionsCarriedOutAndTheirCost) {
   const MistakeLine& hold = record.Lines()[1];
   EXPECT_EQ(hold.hand, 1);
   EXPECT_EQ(hold.play, "held 7\u2665 7\u2666 7\u2660");
-  EXPECT_EQ(hold.best, "hold 7\u2665 7\u2666 7\u2660 2\u2663 (+3.2500 against +3.0000)");
+  EXPECT_EQ(hold.best, "hold 7\u2665 7\u2666 7\u2660 2\u2663 (+3.2500)");
   const MistakeLine& place = record.Lines()[2];
   EXPECT_EQ(place.hand, 2);
   EXPECT_EQ(place.play, "put the bonus card K\u2665 in place of 2\u2665");
