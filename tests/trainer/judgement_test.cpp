@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <optional>
 #include <string>
 #include <vector>
@@ -76,6 +77,14 @@ TEST(HoldJudgement, WarnsOnlyBelowTheBestHoldAndNamesTheCost) {
     EXPECT_EQ(judgement.Mistake(), c.warned);
     EXPECT_EQ(Bets(judgement.cost.ToDouble()), c.cost);
     if (!c.enumerate) continue;
+#ifdef TABRILL_SLOW_BUILD
+    // Under the sanitizers only the holds of a few thousand finals are enumerated.
+    constexpr long kMostFinals = 20000;
+    auto finals = [&](std::uint8_t held) {
+      return strategy::testing::FinalsToEnumerateAt(5 - std::popcount(held), coming, situation);
+    };
+    if (finals(judgement.held) > kMostFinals || finals(judgement.best_held) > kMostFinals) continue;
+#endif
     const std::vector<strategy::CardCode> cards(dealt.begin(), dealt.end());
     const auto value =
         strategy::testing::EnumerateHoldAt(cards, judgement.held, coming, situation, pay).value;
