@@ -395,5 +395,51 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   EXPECT_EQ(list->rowCount(), 0);
 }
 
+// A look at the next card through View Cards: the warning's values count it, as the Advisor's
+// do, and the look, worth less than its bet to a hand of trips, is listed with what it cost.
+TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIsListed) {
+  Action("MenuViewAdvisor")->trigger();
+  TurnOn();
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  QWidget* view = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm" && window->isVisible()) view = window;
+  }
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(state.Money, 4900) << "the next card was shown for a bet";
+  view->close();
+  HoldSlots({1, 2});
+  auto* advice = Child<QTableWidget>(*table->Views().Advisor(), "AdvisorHolds");
+  const QString best = advice->item(0, 1)->text();
+  QString yours;
+  for (int row = 0; row < advice->rowCount(); ++row) {
+    if (advice->item(row, 0)->text() == "7\u2665  7\u2666  \u2013  \u2013  \u2013") {
+      yours = advice->item(row, 1)->text();
+    }
+  }
+  MistakeAnswer back("MistakeBack");
+  Click(Button("Go"));
+  ASSERT_EQ(back.asked, 1);
+  EXPECT_TRUE(back.text.contains("(" + best + " bets); yours is worth " + yours + "."))
+      << back.text.toStdString() << " / " << best.toStdString() << " " << yours.toStdString();
+
+  HoldSlots({3});
+  Click(Button("Go"));
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  EXPECT_EQ(record.LooksBelowCost(), 1);
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_EQ(record.Hands()[0].seen.Count(), 1);
+  // The Statistics opened afterwards show the run from its start.
+  Action("MenuViewStatistics")->trigger();
+  StatisticsWindow& statistics = *table->Views().Statistics();
+  EXPECT_TRUE(Child<QLabel>(statistics, "LooksNotPaying")->text().startsWith("1 costing 0."))
+      << Child<QLabel>(statistics, "LooksNotPaying")->text().toStdString();
+  EXPECT_EQ(Child<QTableWidget>(statistics, "MistakeList")->item(0, 2)->text(),
+            "looked at the next coming card");
+}
+
 }  // namespace
 }  // namespace tabrill::testing
