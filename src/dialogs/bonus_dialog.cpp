@@ -10,8 +10,10 @@
 namespace tabrill {
 
 void BonusDialog::Run(QWidget& table, const GameState& state,
-                      const std::function<void(BonusChoice)>& answer) {
+                      const std::function<void(BonusChoice)>& answer,
+                      const std::function<bool(BonusChoice)>& confirm) {
   BonusDialog dialog(table, state);
+  dialog.confirm_ = confirm;
   dialog.Load();
   // Told inside the press of the button (or the close box) that ends the offer: input that
   // arrives while the dialog's loop winds down then finds the hand already answered.
@@ -64,6 +66,7 @@ void BonusDialog::Load() {
 }
 
 void BonusDialog::Choose(BonusChoice choice) {
+  if (confirm_ && !confirm_(choice)) return;
   choice_ = choice;
   accept();
 }

@@ -23,8 +23,11 @@ class BonusDialog : public FixedDialog {
 
   // Offers BonusCard modally over the table window and hands the player's answer to `answer` as
   // the offer closes, before the table can take any other input.
+  // `confirm`, when given, is asked before a Take or Discard closes the offer: false keeps it
+  // open for the player to choose again.
   static void Run(QWidget& table, const GameState& state,
-                  const std::function<void(BonusChoice)>& answer);
+                  const std::function<void(BonusChoice)>& answer,
+                  const std::function<bool(BonusChoice)>& confirm = {});
 
   BonusDialog(QWidget& table, const GameState& state);
 
@@ -39,6 +42,7 @@ class BonusDialog : public FixedDialog {
 
   QWidget& table_;
   const GameState& state_;
+  std::function<bool(BonusChoice)> confirm_;
   PictureBox* card_bonus_;
   BonusChoice choice_ = BonusChoice::Close;
 };

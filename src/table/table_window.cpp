@@ -19,6 +19,7 @@
 #include "hint_frame.h"
 #include "large_cards_fit.h"
 #include "layout_table.h"
+#include "mistakes_section.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
@@ -26,6 +27,7 @@
 #include "qt_table_geometry.h"
 #include "qt_text.h"
 #include "table_hint.h"
+#include "trainer.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
 
@@ -80,6 +82,8 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   hint_ = std::make_unique<TableHint>(views_->Model(), views_->Loader(),
                                       [this](const play::HoldFlags& flags) { ShowHint(flags); });
   services_.listeners.Add(*hint_);
+  trainer_ = new trainer::Trainer(views_->Model(), views_->Loader(), *this);
+  services_.listeners.Add(*trainer_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
   move(TwipsToPixels(1215.0f), TwipsToPixels(1800.0f));
@@ -90,6 +94,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
 TableWindow::~TableWindow() {
   if (view_cards_) view_cards_->close();
   services_.listeners.Remove(*hint_);
+  services_.listeners.Remove(*trainer_);
   hint_.reset();
   views_.reset();
 }
@@ -126,10 +131,23 @@ void TableWindow::BuildViewMenu() {
   menu_view_hint_ = view->addAction("&Hint", this, &TableWindow::MenuViewHintClick);
   menu_view_hint_->setObjectName("MenuViewHint");
   menu_view_hint_->setShortcut(QKeySequence(Qt::Key_H));
+  // Off at the start of every run: the game plays as it always has until the player asks.
+  menu_view_warn_ = view->addAction("Warn on &Mistakes");
+  menu_view_warn_->setObjectName("MenuViewWarnOnMistakes");
+  menu_view_warn_->setCheckable(true);
+  connect(menu_view_warn_, &QAction::toggled, this, [this](bool on) { trainer_->SetOn(on); });
   view->addSeparator();
   item = view->addAction("&Pay Table", this, [this] { views_->OpenPayTable(); });
   item->setObjectName("MenuViewPayTable");
-  item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
+  item = view->addAction("&Statistics", this, [this] {
+    const bool first = views_->Statistics() == nullptr;
+    views_->OpenStatistics();
+    if (!first) return;
+    // The trainer's record is part of the Statistics, and starts again at its Reset.
+    views_->Statistics()->AddSection(new trainer::MistakesSection(*trainer_, nullptr));
+    connect(views_->Statistics(), &StatisticsWindow::RecordReset, trainer_,
+            &trainer::Trainer::ResetRecord);
+  });
   item->setObjectName("MenuViewStatistics");
   item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
   item->setObjectName("MenuViewHowToPlay");
@@ -273,6 +291,7 @@ void TableWindow::HoldClick(int index) {
 
 void TableWindow::ClickOnCards(int card_number) {
   if (card_number < 1 || card_number > 5) return;
+  if (state_.phase == HandPhase::BonusTaken && !trainer_->ConfirmPlace(card_number)) return;
   if (PlaceBonus(state_, services_, card_number)) {
     ShowPhase();
     return;
@@ -281,6 +300,8 @@ void TableWindow::ClickOnCards(int card_number) {
 }
 
 void TableWindow::GoClick() {
+  // A hold that costs against best play is asked about before anything is drawn.
+  if (!trainer_->ConfirmDraw()) return;
   DrawHand(state_, services_);
   ShowPhase();
   // The keyboard goes on to the next hand rather than to the first card picture.
@@ -291,10 +312,14 @@ void TableWindow::GoClick() {
   }
   // The answer and the end of the draw happen as the offer closes, before any other input
   // that arrives while the dialog's loop winds down can reach the table.
-  BonusDialog::Run(*this, state_, [this](BonusChoice choice) {
-    AnswerBonus(state_, services_, choice);
-    ShowPhase();
-  });
+  BonusDialog::Run(
+      *this, state_,
+      [this](BonusChoice choice) {
+        trainer_->BonusAnswered(choice);
+        AnswerBonus(state_, services_, choice);
+        ShowPhase();
+      },
+      [this](BonusChoice choice) { return trainer_->ConfirmBonus(choice); });
 }
 
 void TableWindow::MenuGamesNewClick() {

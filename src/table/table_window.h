@@ -25,6 +25,9 @@ namespace tabrill {
 
 class HintFrame;
 class ViewCardsDialog;
+namespace trainer {
+class Trainer;
+}
 
 // The table: five cards with their hold buttons, New Deal and Go, the money and bet displays
 // and the menu. Its handlers take the player's input to the rule steps and show what follows.
@@ -44,6 +47,8 @@ class TableWindow : public QMainWindow, public TableControls {
 
   // The windows of the View menu, made on first use and kept for the run.
   ViewWindows& Views() { return *views_; }
+  // Warn on Mistakes and its record of the run.
+  trainer::Trainer& MistakeTrainer() { return *trainer_; }
 
   void SetMoneyCaption(std::string_view text) override;
   void SetBetCaption(std::string_view text) override;
@@ -103,6 +108,7 @@ class TableWindow : public QMainWindow, public TableControls {
   std::unique_ptr<ViewWindows> views_;
   // Reads the model of the view windows: it goes before them.
   std::unique_ptr<TableHint> hint_;
+  trainer::Trainer* trainer_ = nullptr;
 
   std::array<PictureBox*, 6> card_{};  // slots 1..5
   std::array<QPushButton*, 6> hold_{};
@@ -116,6 +122,7 @@ class TableWindow : public QMainWindow, public TableControls {
   QAction* menu_games_view_cards_ = nullptr;
   QAction* menu_view_large_cards_ = nullptr;
   QAction* menu_view_hint_ = nullptr;
+  QAction* menu_view_warn_ = nullptr;
   QFocusFrame* card_focus_ = nullptr;  // shows which card picture has the keyboard focus
   QSize laid_out_for_;                 // the outer size the table was last laid out from
 

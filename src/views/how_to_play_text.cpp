@@ -114,12 +114,26 @@ have not seen is worth its bet for this hand, what the cut you play returns unde
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
 them; the frames go at your next hold, look, deal or draw.</p>
+<p><b>View &rarr; Warn on Mistakes</b> turns the trainer on for this run. When you press Go with
+a hold that wins less on average than the best one, a box titled &ldquo;Mistake?&rdquo; comes up
+before any card is drawn: what the hold gives up in bets and in dollars at your bet, the best
+hold and its value, and your hold's. <b>Change Hold</b> (also Return and Escape) takes you back
+to the hand with nothing drawn and nothing paid; <b>Draw Anyway</b> draws as you held. A hold
+that ties the best is never a mistake. The values are the Advisor's, counting the cut, the cards
+you have seen and a bonus card the draw may bring. At a bonus card the same box comes when
+discarding it, taking it or the card you put it in place of makes less than the best choice:
+<b>Choose Again</b> goes back to the same choice, <b>Keep My Choice</b> carries it out. The first
+Go after turning it on may wait a moment while the odds are worked out.</p>
 <p><b>View &rarr; Statistics</b> keeps the record of this session: hands played, money bet,
 won and lost, the net and the return, how often each hand came next to how often best play
 would make it, the biggest win, bonus cards offered, taken and discarded, looks bought and
 their cost, the longest runs of wins and of losses, and a chart of your money hand by hand with
-each new game marked. Nothing is kept when you quit, and <b>Reset</b> starts the record
-again.</p>
+each new game marked. Below the figures, <b>Mistakes</b> counts the holds and bonus choices
+you carried out against best play and what they cost; the decisions judged and the share you
+played best; the looks that were worth less than their bet; and the list of them all, hand by
+hand. Every decision is judged, with the trainer on or off, from the hand on which the odds
+were first ready. <b>Save Hands&hellip;</b> writes every hand of the record to a CSV file.
+Nothing is kept when you quit, and <b>Reset</b> starts the record again.</p>
 
 <h2>Large cards</h2>
 <p><b>View &rarr; Large Cards</b> shows the cards at twice their size, pixel for pixel, when the

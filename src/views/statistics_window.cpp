@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "command_button.h"
 #include "design_style.h"
@@ -131,11 +132,11 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   bottom->addWidget(note, 1);
   bottom->addSpacing(12);
   bottom->addWidget(reset_, 0, Qt::AlignBottom);
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->addLayout(top);
-  layout->addWidget(chart_, 1);
-  layout->addLayout(bottom);
+  layout_ = new QVBoxLayout(this);
+  layout_->setContentsMargins(14, 12, 14, 12);
+  layout_->addLayout(top);
+  layout_->addWidget(chart_, 1);
+  layout_->addLayout(bottom);
   resize(940, 720);
 
   Refresh();
@@ -210,6 +211,15 @@ void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
 void StatisticsWindow::ResetClick() {
   record_.Reset(model_.State().Money);
   Refresh();
+  emit RecordReset();
+}
+
+void StatisticsWindow::AddSection(QWidget* section) {
+  section->setParent(this);
+  layout_->insertWidget(layout_->indexOf(chart_), section);
+  // The chart gives up some height so that the window still fits a screen 800 pixels high.
+  chart_->setMinimumHeight(190);
+  resize(std::max(width(), 1100), height());
 }
 
 void StatisticsWindow::Refresh() {

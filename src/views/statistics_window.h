@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 #include <array>
 #include <optional>
@@ -32,6 +33,8 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   ~StatisticsWindow() override;
 
   const SessionRecord& Record() const { return record_; }
+  // Adds a part of the record kept elsewhere (the trainer's) under the figures.
+  void AddSection(QWidget* section);
   // Goes on from a record kept before the window was made, so that it shows every hand since.
   void TakeUpRecord(const SessionRecord& record);
 
@@ -44,6 +47,10 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
   void GameOver(const GameState& state) override;
   void PlayChanged(const play::PlayModel& model) override;
+
+ signals:
+  // Reset was pressed: the parts added should start again with the rest.
+  void RecordReset();
 
  private:
   // Starts the record again from the balance the game last told.
@@ -60,6 +67,7 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   QTableWidget* outcomes_;
   BalanceChart* chart_;
   QPushButton* reset_;
+  QVBoxLayout* layout_ = nullptr;
   struct {
     QLabel* hands;
     QLabel* bet;

@@ -60,8 +60,8 @@ T* Child(QWidget& parent, const char* name) {
 
 }  // namespace
 
-RandomPlay::RandomPlay(unsigned seed, int events)
-    : rng_(seed), target_(events), random_({}, seed * 7919u + 1u) {
+RandomPlay::RandomPlay(unsigned seed, int events, bool warn)
+    : rng_(seed), target_(events), warn_(warn), random_({}, seed * 7919u + 1u) {
   boxes_.on_show = [this](const std::string& text, BoxStyle style, const std::string& title) {
     return OnBox(text, style, title);
   };
@@ -132,6 +132,10 @@ void RandomPlay::StartGame() {
     action->trigger();
   }
   hands_at_start_ = hands_scored;
+  if (warn_) {
+    Note("View: Warn on Mistakes");
+    main_->findChild<QAction*>("MenuViewWarnOnMistakes")->setChecked(true);
+  }
   // However the Reset button is pressed (a click, or a key on its window), the count restarts.
   connect(Child<QPushButton>(*main_->Views().Statistics(), "StatisticsReset"),
           &QPushButton::clicked, this, [this] { hands_at_start_ = hands_scored; });
@@ -413,8 +417,27 @@ void RandomPlay::OnOptionOk() {
   option_ok_ = true;
 }
 
+void RandomPlay::ActOnMistakeBox(QWidget& box) {
+  const int choice = Pick(4);
+  static const char* const kWays[] = {"Draw Anyway or Keep My Choice",
+                                      "Change Hold or Choose Again", "Escape", "Return"};
+  Note(std::string("Mistake?: ") + kWays[choice]);
+  if (choice == 0) {
+    ++mistakes_kept;
+    QTest::mouseClick(Child<QPushButton>(box, "MistakeKeep"), Qt::LeftButton);
+  } else {
+    ++mistakes_taken_back;
+    if (choice == 1) QTest::mouseClick(Child<QPushButton>(box, "MistakeBack"), Qt::LeftButton);
+    if (choice >= 2) QTest::keyClick(&box, choice == 2 ? Qt::Key_Escape : Qt::Key_Return);
+  }
+}
+
 void RandomPlay::ActOnModal(QWidget& modal) {
   const std::string name = modal.objectName().toStdString();
+  if (name == "MistakeBox") {
+    ActOnMistakeBox(modal);
+    return;
+  }
   if (name == "OptionForm") {
     if (auto* bar = Child<QScrollBar>(modal, "MoneyBar")) bar_value_ = bar->value();
     if (auto* ok = Child<QPushButton>(modal, "OptionOK")) {

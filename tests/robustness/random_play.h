@@ -34,7 +34,8 @@ class RandomPlay : public QObject {
   Q_OBJECT
 
  public:
-  RandomPlay(unsigned seed, int events);
+  // `warn`: every game plays with View → Warn on Mistakes on, its boxes answered every way.
+  RandomPlay(unsigned seed, int events, bool warn = false);
   ~RandomPlay() override;
 
   // Plays until the number of events is reached or an invariant fails.
@@ -47,6 +48,8 @@ class RandomPlay : public QObject {
   int bonus_answers = 0;  // Take or Discard pressed on an offered bonus card
   int views_charged = 0;
   int events_with_large_cards = 0;  // events after which the table showed large cards
+  int mistakes_kept = 0;            // "Mistake?" answered by carrying the choice out
+  int mistakes_taken_back = 0;      // and by going back to it
   std::string Trace() const;        // the last events before a failure
 
  private:
@@ -57,6 +60,8 @@ class RandomPlay : public QObject {
   void ActOnTable();
   void ActOnModal(QWidget& modal);
   void ActOnViewForm(QWidget& view);
+  // Carries the choice out or goes back to it, by a button, Escape or Return.
+  void ActOnMistakeBox(QWidget& box);
   // Closes a window of the View menu, brings one to the front or resets the statistics.
   void ActOnViewWindows(TableWindow& main);
   void ActOnScrollBar(QScrollBar& bar);
@@ -71,6 +76,7 @@ class RandomPlay : public QObject {
 
   std::mt19937 rng_;
   int target_;
+  bool warn_;
   int depth_ = 0;
 
   std::unique_ptr<GameState> state_;

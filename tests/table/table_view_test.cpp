@@ -61,6 +61,7 @@ TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
   };
   const Item items[] = {{"MenuViewAdvisor", "&Advisor", QKeySequence()},
                         {"MenuViewHint", "&Hint", QKeySequence(Qt::Key_H)},
+                        {"MenuViewWarnOnMistakes", "Warn on &Mistakes", QKeySequence()},
                         {nullptr, "", QKeySequence()},
                         {"MenuViewPayTable", "&Pay Table", QKeySequence()},
                         {"MenuViewStatistics", "&Statistics", QKeySequence()},

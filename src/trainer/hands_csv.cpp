@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hands_csv.h"
+
+#include <cstdio>
+
+#include "card_text.h"
+#include "hand_class.h"
+#include "scoring.h"
+
+namespace tabrill::trainer {
+
+namespace {
+
+std::string Exact(const strategy::Fraction& value) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", value.ToDouble());
+  return text;
+}
+
+std::string Cards(const strategy::DealtHand& hand, std::uint8_t held) {
+  std::string text;
+  for (int slot = 0; slot < strategy::kHandSize; ++slot) {
+    if (((held >> slot) & 1) == 0) continue;
+    if (!text.empty()) text += ' ';
+    text += strategy::CardName(hand[static_cast<std::size_t>(slot)]);
+  }
+  return text;
+}
+
+// The places up to the last one seen: "Qh - 3d".
+std::string Seen(const strategy::ComingCards& seen) {
+  std::string text;
+  int last = -1;
+  for (int place = 0; place < strategy::ComingCards::kPlaces; ++place) {
+    if (seen.at[static_cast<std::size_t>(place)]) last = place;
+  }
+  for (int place = 0; place <= last; ++place) {
+    if (place > 0) text += ' ';
+    const auto& card = seen.at[static_cast<std::size_t>(place)];
+    text += card ? strategy::CardName(*card) : "-";
+  }
+  return text;
+}
+
+std::string BonusUse(const HandRecord& hand) {
+  if (!hand.bonus) return {};
+  if (hand.bonus_place) {
+    return "in place of " +
+           strategy::CardName(hand.drawn[static_cast<std::size_t>(hand.bonus_place->slot)]);
+  }
+  if (hand.bonus_choice && hand.bonus_choice->move == BonusMove::kDiscard) return "discarded";
+  return "not placed";
+}
+
+// The hand's name as the pay table gives it.
+std::string OutcomeName(Outcome outcome) {
+  return std::string(HandName(outcome));
+}
+
+}  // namespace
+
+std::string CsvField(std::string_view text) {
+  if (text.find_first_of(",\"\r\n") == std::string_view::npos) return std::string(text);
+  std::string quoted = "\"";
+  for (const char c : text) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
+}
+
+std::string HandsCsv(const std::vector<HandRecord>& hands) {
+  std::string csv =
+      "hand,cut,bet,dealt,held,seen,drawn,bonus card,bonus use,outcome,amount,"
+      "value of the play made,best value,cost,bonus cost\r\n";
+  for (const HandRecord& hand : hands) {
+    const std::vector<std::string> fields = {
+        std::to_string(hand.number),
+        hand.cut_at_number ? "card " + std::to_string(hand.cut_card) : "random",
+        std::to_string(hand.bet),
+        Cards(hand.dealt, 0x1f),
+        Cards(hand.dealt, hand.held),
+        Seen(hand.seen),
+        hand.drawn_yet ? Cards(hand.drawn, 0x1f) : std::string(),
+        hand.bonus ? strategy::CardName(*hand.bonus) : std::string(),
+        BonusUse(hand),
+        hand.scored ? OutcomeName(hand.outcome) : std::string(),
+        hand.scored ? std::to_string(hand.amount) : std::string(),
+        hand.hold ? Exact(hand.hold->value) : std::string(),
+        hand.hold ? Exact(hand.hold->best) : std::string(),
+        hand.hold ? Exact(hand.hold->cost) : std::string(),
+        hand.bonus_choice || hand.bonus_place ? std::to_string(hand.BonusCost()) : std::string(),
+    };
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (i > 0) csv += ',';
+      csv += CsvField(fields[i]);
+    }
+    csv += "\r\n";
+  }
+  return csv;
+}
+
+}  // namespace tabrill::trainer

@@ -1,0 +1,182 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "mistakes_section.h"
+
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+#include "hands_csv.h"
+#include "qt_text.h"
+#include "trainer_text.h"
+
+namespace tabrill::trainer {
+
+namespace {
+
+constexpr int kListColumns = 5;
+constexpr int kListRows = 3;  // the rows the list shows before it scrolls
+
+QString CostText(int count, double bets, double dollars) {
+  return QString("%1 costing %2 bets (%3)")
+      .arg(count)
+      .arg(ToQString(Bets(bets)), ToQString(Dollars(dollars)));
+}
+
+}  // namespace
+
+MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
+    : QWidget(parent),
+      trainer_(trainer),
+      figures_(new QWidget(this)),
+      list_(new QTableWidget(0, kListColumns, this)),
+      save_(new QPushButton(QStringLiteral("Save &Hands\u2026"), this)) {
+  setObjectName("MistakesSection");
+  auto* grid = new QGridLayout(figures_);
+  grid->setContentsMargins(0, 0, 12, 0);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(3);
+  mistakes_ = AddFigure("Mistakes", "Mistakes");
+  judged_ = AddFigure("DecisionsJudged", "Decisions judged");
+  looks_ = AddFigure("LooksNotPaying", "Looks that did not pay");
+  judged_from_ = new QLabel(figures_);
+  judged_from_->setObjectName("JudgedFrom");
+  judged_from_->setWordWrap(true);
+  judged_from_->setMaximumWidth(360);
+  grid->addWidget(judged_from_, grid->rowCount(), 0, 1, 2);
+  grid->setRowStretch(grid->rowCount(), 1);
+
+  list_->setObjectName("MistakeList");
+  list_->setAccessibleName("Mistakes and looks that did not pay");
+  list_->setHorizontalHeaderLabels({"Hand", "Dealt", "Play made", "Best play", "Cost"});
+  list_->verticalHeader()->hide();
+  list_->setSelectionMode(QAbstractItemView::NoSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setWordWrap(false);
+  list_->setTextElideMode(Qt::ElideRight);
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list_->setStyleSheet(
+      "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
+      " border: 1px solid #2e8b2e; }"
+      "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
+      " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
+  QHeaderView* header = list_->horizontalHeader();
+  header->setSectionResizeMode(QHeaderView::ResizeToContents);
+  // The plays take the room left; a long one is cut short, in full as its tooltip.
+  header->setSectionResizeMode(2, QHeaderView::Stretch);
+  header->setSectionResizeMode(3, QHeaderView::Stretch);
+  const int row_height = list_->fontMetrics().height() + 6;
+  list_->verticalHeader()->setDefaultSectionSize(row_height);
+  list_->setFixedHeight(header->sizeHint().height() + kListRows * row_height + 4);
+
+  save_->setObjectName("SaveHands");
+  save_->setAccessibleName("Save Hands");
+  save_->setMinimumSize(113, 33);
+  connect(save_, &QPushButton::clicked, this, &MistakesSection::SaveClick);
+
+  // One row under the figures, so that the window still fits a screen 800 pixels high.
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 4, 0, 4);
+  layout->addWidget(figures_);
+  layout->addWidget(list_, 1, Qt::AlignTop);
+  layout->addWidget(save_, 0, Qt::AlignBottom);
+
+  choose_path_ = [this] {
+    return QFileDialog::getSaveFileName(this, "Save Hands", "tabrill-hands.csv",
+                                        "CSV files (*.csv);;All files (*)");
+  };
+  connect(&trainer_, &Trainer::RecordChanged, this, &MistakesSection::Refresh);
+  Refresh();
+}
+
+QLabel* MistakesSection::AddFigure(const char* name, const QString& caption) {
+  auto* grid = static_cast<QGridLayout*>(figures_->layout());
+  const int row = grid->rowCount();
+  auto* label = new QLabel(caption, figures_);
+  auto* value = new QLabel(figures_);
+  value->setObjectName(name);
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = value->font();
+  bold.setBold(true);
+  value->setFont(bold);
+  label->setBuddy(value);
+  grid->addWidget(label, row, 0);
+  grid->addWidget(value, row, 1);
+  return value;
+}
+
+void MistakesSection::Refresh() {
+  const PlayRecord& record = trainer_.Record();
+  mistakes_->setText(CostText(record.Mistakes(), record.MistakeBets(), record.MistakeDollars()));
+  const int judged = record.DecisionsJudged();
+  judged_->setText(
+      judged == 0 ? QStringLiteral("none yet")
+                  : QString("%1, %2% played best")
+                        .arg(judged)
+                        .arg(QString::number(100.0 * record.DecisionsBest() / judged, 'f', 1)));
+  looks_->setText(
+      CostText(record.LooksBelowCost(), record.LookLossBets(), record.LookLossDollars()));
+  const auto first = record.FirstJudgedHand();
+  judged_from_->setText(
+      first ? QString("Judged from hand %1 on: the odds were not ready before.").arg(*first)
+            : QStringLiteral("Judged once the odds are ready (Warn on Mistakes, Advisor, Hint)."));
+
+  const std::vector<MistakeLine>& lines = record.Lines();
+  list_->setRowCount(static_cast<int>(lines.size()));
+  for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+    const MistakeLine& line = lines[static_cast<std::size_t>(row)];
+    const QString texts[kListColumns] = {
+        QString::number(line.hand), ToQString(HandCards(line.dealt)), ToQString(line.play),
+        ToQString(line.best),
+        ToQString(Bets(line.cost_bets) + " bets (" + Dollars(line.cost_dollars) + ")")};
+    for (int column = 0; column < kListColumns; ++column) {
+      auto* item = new QTableWidgetItem(texts[column]);
+      item->setFlags(Qt::ItemIsEnabled);
+      item->setToolTip(texts[column]);
+      list_->setItem(row, column, item);
+    }
+  }
+}
+
+void MistakesSection::SaveClick() {
+  const QString path = choose_path_();
+  if (!path.isEmpty()) SaveTo(path);
+}
+
+bool MistakesSection::SaveTo(const QString& path) {
+  const std::string csv = HandsCsv(trainer_.Record().Hands());
+  const auto size = static_cast<qint64>(csv.size());
+  QString reason;
+  const QFileInfo target(path);
+  if (target.exists() && !target.isFile() && !target.isDir()) {
+    // A device or a pipe is written to, never replaced by a file of the same name.
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.flush()) {
+      return true;
+    }
+    reason = file.errorString();
+  } else {
+    // A new copy takes the old one's place only once it is whole: a failed write leaves any
+    // file saved before as it was.
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.commit()) {
+      return true;
+    }
+    reason = file.errorString();
+  }
+  QMessageBox box(QMessageBox::Critical, "Save Hands",
+                  QString("The hands could not be saved to %1: %2. Nothing of the record is "
+                          "lost; choose another place.")
+                      .arg(path, reason),
+                  QMessageBox::Ok, this);
+  box.setObjectName("SaveHandsFailed");
+  box.exec();
+  return false;
+}
+
+}  // namespace tabrill::trainer

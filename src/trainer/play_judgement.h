@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "advice.h"
+#include "coming_cards.h"
+#include "fraction.h"
+#include "hand_class.h"
+#include "pay_table.h"
+#include "situation.h"
+
+namespace tabrill::trainer {
+
+// The hold drawn to against the best hold of the hand as the player knows it, in exact bets.
+// A hold that ties the best is never a mistake, whichever of the equal holds it is.
+struct HoldJudgement {
+  std::uint8_t held = 0;
+  std::uint8_t best_held = 0;
+  strategy::Fraction value;
+  strategy::Fraction best;
+  strategy::Fraction cost;  // best less value: 0 or more
+  bool Mistake() const { return cost.numerator > 0; }
+};
+HoldJudgement JudgeHold(const strategy::Advice& advice, std::uint8_t held);
+
+// What the player does with an offered bonus card: discards it, takes it (to place it next),
+// or puts the taken card in a slot.
+enum class BonusMove { kDiscard, kTake, kPlace };
+
+// A bonus choice against the best one open at that moment, in whole bets. A take is worth
+// what the card makes at its best slot; once taken, the card can only be placed.
+struct BonusJudgement {
+  BonusMove move = BonusMove::kDiscard;
+  int slot = -1;  // 0..4: the slot the card was put in
+  int value = 0;  // the net win the choice comes to
+  strategy::HandClass result = strategy::HandClass::kNothing;
+  int best = 0;        // the net win of best play at this choice
+  int best_slot = -1;  // best play: -1 discard, else the slot to put the card in
+  strategy::HandClass best_result = strategy::HandClass::kNothing;
+  int Cost() const { return best - value; }
+  bool Mistake() const { return Cost() > 0; }
+};
+// `slot` (0..4) is read for kPlace only.
+BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
+                          const strategy::PayTable& pay, BonusMove move, int slot = -1);
+
+// The worth in bets of seeing the coming card at `place` (0..4) before choosing the hold: best
+// play knowing it, averaged over every card it can be, less best play without it. Nothing when
+// that place was already seen.
+std::optional<strategy::Fraction> WorthOfLook(const strategy::DealtHand& dealt,
+                                              const strategy::ComingCards& coming,
+                                              const strategy::Situation& situation,
+                                              const strategy::AdviceTables& tables, int place);
+
+// A look costs one bet: it pays only when it is worth at least that.
+inline bool LookBelowCost(const strategy::Fraction& worth) {
+  return worth.numerator < worth.denominator;
+}
+
+}  // namespace tabrill::trainer

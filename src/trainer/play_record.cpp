@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "play_record.h"
+
+#include "pay_table.h"
+#include "trainer_text.h"
+
+namespace tabrill::trainer {
+
+namespace {
+
+std::string PlaceName(int place) {
+  static const char* const kNames[] = {"next", "2nd", "3rd", "4th", "5th"};
+  return place >= 0 && place < 5 ? kNames[place] : "a";
+}
+
+}  // namespace
+
+int HandRecord::BonusCost() const {
+  return (bonus_choice ? bonus_choice->Cost() : 0) + (bonus_place ? bonus_place->Cost() : 0);
+}
+
+void PlayRecord::Reset() {
+  PlayRecord fresh;
+  if (in_play_) {
+    fresh.current_ = current_;
+    fresh.current_.number = 1;
+    fresh.in_play_ = true;
+  }
+  *this = std::move(fresh);
+}
+
+void PlayRecord::StartHand(bool cut_at_number, int cut_card, const strategy::DealtHand& dealt) {
+  current_ = HandRecord{};
+  current_.number = static_cast<int>(hands_.size()) + 1;
+  current_.cut_at_number = cut_at_number;
+  current_.cut_card = cut_card;
+  current_.dealt = dealt;
+  in_play_ = true;
+}
+
+void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price,
+                        std::optional<strategy::Fraction> worth) {
+  if (!in_play_) return;
+  if (!current_.drawn_yet && place >= 0 && place < strategy::ComingCards::kPlaces) {
+    current_.seen.at[static_cast<std::size_t>(place)] = card;
+  }
+  current_.looks.push_back({place, price, worth});
+  if (!worth || !LookBelowCost(*worth)) return;
+  const double worth_bets = worth->ToDouble();
+  const double loss_bets = 1.0 - worth_bets;
+  ++bad_looks_;
+  look_loss_bets_ += loss_bets;
+  look_loss_dollars_ += loss_bets * price;
+  lines_.push_back({current_.number, current_.dealt,
+                    current_.drawn_yet ? "looked at a card after the draw"
+                                       : "looked at the " + PlaceName(place) + " coming card",
+                    "no look: it was worth " + Bets(worth_bets) + " bets", loss_bets,
+                    loss_bets * price, true});
+}
+
+void PlayRecord::Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
+                        std::string best) {
+  ++judged_;
+  if (!first_judged_) first_judged_ = current_.number;
+  if (!mistake) return;
+  ++mistakes_;
+  mistake_bets_ += cost_bets;
+  mistake_dollars_ += cost_dollars;
+  lines_.push_back({current_.number, current_.dealt, std::move(play), std::move(best), cost_bets,
+                    cost_dollars, false});
+}
+
+void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
+                       std::optional<HoldJudgement> hold, std::int32_t bet) {
+  if (!in_play_ || current_.drawn_yet) return;
+  current_.held = held;
+  current_.drawn = drawn;
+  current_.drawn_yet = true;
+  current_.hold = hold;
+  current_.hold_bet = bet;
+  if (!hold) return;
+  const double cost = hold->cost.ToDouble();
+  Judged(hold->Mistake(), cost, cost * bet, HoldPlay(current_.dealt, held),
+         "hold " + KeptCards(current_.dealt, hold->best_held) + " (" +
+             SignedBets(hold->best.ToDouble()) + ")");
+}
+
+void PlayRecord::BonusOffered(strategy::CardCode bonus) {
+  if (in_play_) current_.bonus = bonus;
+}
+
+void PlayRecord::BonusChosen(BonusMove move, std::int32_t bet) {
+  if (!in_play_ || !current_.bonus || current_.bonus_choice) return;
+  const BonusJudgement judgement =
+      JudgeBonus(current_.drawn, *current_.bonus, strategy::GamePayTable(), move);
+  current_.bonus_choice = judgement;
+  Judged(judgement.Mistake(), judgement.Cost(), static_cast<double>(judgement.Cost()) * bet,
+         BonusPlay(current_.drawn, *current_.bonus, judgement),
+         BestBonusPlay(current_.drawn, *current_.bonus, judgement));
+}
+
+void PlayRecord::BonusPlaced(int slot, std::int32_t bet) {
+  if (!in_play_ || !current_.bonus || current_.bonus_place) return;
+  const BonusJudgement judgement = JudgeBonus(current_.drawn, *current_.bonus,
+                                              strategy::GamePayTable(), BonusMove::kPlace, slot);
+  current_.bonus_place = judgement;
+  Judged(judgement.Mistake(), judgement.Cost(), static_cast<double>(judgement.Cost()) * bet,
+         BonusPlay(current_.drawn, *current_.bonus, judgement),
+         BestBonusPlay(current_.drawn, *current_.bonus, judgement));
+}
+
+void PlayRecord::Scored(Outcome outcome, std::int32_t amount, std::int32_t bet) {
+  if (!in_play_) return;
+  current_.scored = true;
+  current_.outcome = outcome;
+  current_.amount = amount;
+  current_.bet = bet;
+  hands_.push_back(current_);
+  in_play_ = false;
+}
+
+}  // namespace tabrill::trainer

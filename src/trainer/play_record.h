@@ -1,0 +1,117 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "advice.h"
+#include "coming_cards.h"
+#include "outcome.h"
+#include "play_judgement.h"
+
+namespace tabrill::trainer {
+
+// A look at a coming card that was charged one bet, with what it was worth to the hold.
+struct LookRecord {
+  int place = 0;                            // 0: the next card
+  std::int32_t price = 0;                   // the dollars it took
+  std::optional<strategy::Fraction> worth;  // empty when it was not judged
+};
+
+// One hand of the run as it was played.
+struct HandRecord {
+  int number = 0;  // 1 for the first hand of the record
+  bool cut_at_number = false;
+  int cut_card = 0;
+  std::int32_t bet = 0;  // the bet the hand was settled at
+  strategy::DealtHand dealt{};
+  std::uint8_t held = 0;
+  strategy::ComingCards seen;
+  std::vector<LookRecord> looks;
+  bool drawn_yet = false;
+  strategy::DealtHand drawn{};  // after the draw, before any bonus card
+  std::optional<strategy::CardCode> bonus;
+  std::optional<BonusJudgement> bonus_choice;  // Take or Discard
+  std::optional<BonusJudgement> bonus_place;
+  bool scored = false;
+  Outcome outcome = Outcome::Nothing;
+  std::int32_t amount = 0;
+  std::optional<HoldJudgement> hold;  // empty while the odds were not yet worked out
+  std::int32_t hold_bet = 0;          // the bet at the draw
+
+  // The cost in bets of the bonus choices made (0 without a bonus card).
+  int BonusCost() const;
+};
+
+// A line of the list of mistakes: a decision carried out against best play, or a look that
+// was worth less than its bet.
+struct MistakeLine {
+  int hand = 0;
+  strategy::DealtHand dealt{};
+  std::string play;
+  std::string best;
+  double cost_bets = 0;
+  double cost_dollars = 0;
+  bool look = false;
+};
+
+// The trainer's record of the run: every hand with the decisions made and best play, the
+// mistakes and their cost, and the looks that did not pay. It hears the hand from the trainer,
+// which knows the odds; the decisions counted are those carried out, not a warning heeded.
+class PlayRecord {
+ public:
+  // Forgets every finished hand; a hand in play goes on as the first of the new record.
+  void Reset();
+
+  void StartHand(bool cut_at_number, int cut_card, const strategy::DealtHand& dealt);
+  // A look charged `price` dollars, one bet; `worth` empty when it was not judged.
+  void Looked(int place, strategy::CardCode card, std::int32_t price,
+              std::optional<strategy::Fraction> worth);
+  void Drawn(std::uint8_t held, const strategy::DealtHand& drawn, std::optional<HoldJudgement> hold,
+             std::int32_t bet);
+  void BonusOffered(strategy::CardCode bonus);
+  // Take or Discard pressed on the offer.
+  void BonusChosen(BonusMove move, std::int32_t bet);
+  // The taken card put in `slot` (0..4).
+  void BonusPlaced(int slot, std::int32_t bet);
+  void Scored(Outcome outcome, std::int32_t amount, std::int32_t bet);
+
+  // Every hand scored since the record began, in order.
+  const std::vector<HandRecord>& Hands() const { return hands_; }
+  // The hand now in play, if any.
+  const HandRecord* InPlay() const { return in_play_ ? &current_ : nullptr; }
+
+  int DecisionsJudged() const { return judged_; }
+  int DecisionsBest() const { return judged_ - mistakes_; }
+  int Mistakes() const { return mistakes_; }
+  double MistakeBets() const { return mistake_bets_; }
+  double MistakeDollars() const { return mistake_dollars_; }
+  // The first hand whose decisions were judged, once one was.
+  std::optional<int> FirstJudgedHand() const { return first_judged_; }
+  int LooksBelowCost() const { return bad_looks_; }
+  double LookLossBets() const { return look_loss_bets_; }
+  double LookLossDollars() const { return look_loss_dollars_; }
+  // The mistakes and the looks that did not pay, in the order they were made.
+  const std::vector<MistakeLine>& Lines() const { return lines_; }
+
+ private:
+  void Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
+              std::string best);
+
+  std::vector<HandRecord> hands_;
+  HandRecord current_;
+  bool in_play_ = false;
+  int judged_ = 0;
+  int mistakes_ = 0;
+  double mistake_bets_ = 0;
+  double mistake_dollars_ = 0;
+  std::optional<int> first_judged_;
+  int bad_looks_ = 0;
+  double look_loss_bets_ = 0;
+  double look_loss_dollars_ = 0;
+  std::vector<MistakeLine> lines_;
+};
+
+}  // namespace tabrill::trainer

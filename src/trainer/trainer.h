@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QWidget>
+#include <functional>
+#include <optional>
+
+#include "advice.h"
+#include "bonus.h"
+#include "game_state.h"
+#include "hand_knowledge.h"
+#include "hand_listener.h"
+#include "odds_loader.h"
+#include "play_model.h"
+#include "play_record.h"
+#include "situation.h"
+
+namespace tabrill::trainer {
+
+// Warn on Mistakes: reads the hand from the model of play as the Advisor does, judges every
+// decision carried out against best play into a record of the run, and, while it is on, asks
+// before a hold, a bonus choice or a slot that costs ("Mistake?"). It never changes the game:
+// the table asks it before acting, and a choice taken back leaves everything as it was. It
+// must be told of each step after the model.
+class Trainer : public QObject, public HandListener {
+  Q_OBJECT
+
+ public:
+  // The boxes open over `table`; the counting tables come from the table's one `loader`.
+  Trainer(const play::PlayModel& model, advisor::OddsLoader& loader, QWidget& table);
+  ~Trainer() override;
+
+  // Turning it on starts working out the odds on a worker thread, if no one has yet.
+  void SetOn(bool on);
+  bool On() const { return on_; }
+
+  // Before the draw: true to draw as held, false to go back to the hand. With the trainer on
+  // and the odds not yet worked out, it waits for them first.
+  bool ConfirmDraw();
+  // Take or Discard pressed on the offer, before it closes: false to choose again.
+  bool ConfirmBonus(BonusChoice choice);
+  // A click on card `slot` (1..5) with a taken bonus card waiting: false to choose again.
+  bool ConfirmPlace(int slot);
+  // The offer answered as the dialog closes: a Take or Discard is a decision of the hand.
+  void BonusAnswered(BonusChoice choice);
+
+  const PlayRecord& Record() const { return record_; }
+  void ResetRecord();
+
+  // Where the counting tables come from; tests give tables that are not ready yet.
+  using TablesSource =
+      std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>;
+  void SetTablesSource(TablesSource source) { tables_source_ = std::move(source); }
+
+  void HandDealt(const GameState& state) override;
+  void CardLookedAt(const GameState& state, int position, LookCharge charge,
+                    std::int32_t cost) override;
+  void HandDrawn(const GameState& state) override;
+  void BonusOffered(const GameState& state) override;
+  void BonusPlaced(const GameState& state, int slot) override;
+  void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
+
+ signals:
+  void RecordChanged();
+
+ private:
+  void StartTables();
+
+  // The 32 holds of `hand` counted from `tables`.
+  static strategy::Advice AdviceOf(const play::HandKnowledge& hand,
+                                   const strategy::AdviceTables& tables);
+
+  const play::PlayModel& model_;
+  const GameState& state_;
+  advisor::OddsLoader& loader_;
+  QWidget& table_;
+  bool on_ = false;
+  // The hand as the player knew it before the latest look: what that look was worth is
+  // judged against it.
+  play::HandKnowledge before_look_;
+  PlayRecord record_;
+  TablesSource tables_source_ = &play::ReadyTables;
+};
+
+}  // namespace tabrill::trainer

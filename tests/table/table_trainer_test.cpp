@@ -1,0 +1,445 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMessageBox>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <cstring>
+#include <memory>
+#include <optional>
+
+#include "hands_csv.h"
+#include "mistakes_section.h"
+#include "modal_watch.h"
+#include "recording_listener.h"
+#include "stacked_deck.h"
+#include "table_fixture.h"
+#include "trainer.h"
+
+namespace tabrill::testing {
+namespace {
+
+// Trips dealt from position 1 under a random cut, where best play holds the three sevens.
+const std::vector<std::string_view> kTrips = {"7H", "7D", "7S", "2C", "9D",
+                                              "KC", "4D", "8H", "3S", "QH"};
+
+bool SameCard(const Card& a, const Card& b) {
+  return a.Suit == b.Suit && a.Rank == b.Rank && a.Picture == b.Picture;
+}
+
+// Every field of the game, the deck and the bonus card included.
+::testing::AssertionResult SameGame(const GameState& a, const GameState& b) {
+  if (std::memcmp(a.Deck, b.Deck, sizeof a.Deck) != 0)
+    return ::testing::AssertionFailure() << "deck";
+  for (int slot = 1; slot <= kHandSize; ++slot) {
+    if (!SameCard(a.Hand[slot], b.Hand[slot]))
+      return ::testing::AssertionFailure() << "hand " << slot;
+    if (a.Held[slot] != b.Held[slot]) return ::testing::AssertionFailure() << "held " << slot;
+  }
+  if (a.DeckPos != b.DeckPos) return ::testing::AssertionFailure() << "DeckPos";
+  if (a.Money != b.Money || a.Bet != b.Bet) return ::testing::AssertionFailure() << "money";
+  if (a.CutAtNumber != b.CutAtNumber || a.CutCard != b.CutCard) {
+    return ::testing::AssertionFailure() << "cut";
+  }
+  if (!SameCard(a.BonusCard, b.BonusCard) || a.BonusPending != b.BonusPending) {
+    return ::testing::AssertionFailure() << "bonus";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Answers the next "Mistake?" box, from inside its loop, with the button named (MistakeKeep or
+// MistakeBack) or a key; other modal windows it leaves alone. What the box said is kept.
+class MistakeAnswer : public QObject {
+ public:
+  explicit MistakeAnswer(const char* button, Qt::Key key = Qt::Key_unknown)
+      : button_(button), key_(key) {
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr || box->objectName() != "MistakeBox" || !box->isVisible()) return;
+      timer_.stop();
+      ++asked;
+      title = box->windowTitle();
+      text = box->text();
+      QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box);
+      spoken_title = reader->text(QAccessible::Name);
+      Listen(reader);
+      default_button = box->defaultButton() ? box->defaultButton()->objectName() : QString();
+      if (key_ != Qt::Key_unknown) {
+        QTest::keyClick(box, key_);
+      } else if (auto* button = box->findChild<QPushButton*>(button_)) {
+        QTest::mouseClick(button, Qt::LeftButton);
+      }
+    });
+    timer_.start(0);
+  }
+
+  // What a screen reader finds under the box: the buttons and texts, however deep.
+  void Listen(QAccessibleInterface* node) {
+    for (int i = 0; i < node->childCount(); ++i) {
+      QAccessibleInterface* child = node->child(i);
+      if (child->role() == QAccessible::PushButton)
+        spoken_buttons << child->text(QAccessible::Name);
+      if (child->role() == QAccessible::StaticText) spoken_text << child->text(QAccessible::Name);
+      Listen(child);
+    }
+  }
+
+  int asked = 0;
+  QString title;
+  QString text;
+  QString spoken_title;
+  QStringList spoken_buttons;
+  QStringList spoken_text;
+  QString default_button;
+
+ private:
+  QString button_;
+  Qt::Key key_;
+  QTimer timer_;
+};
+
+class TableTrainer : public TableTest {
+ protected:
+  void SetUp() override {
+    // The counting tables are ready here, as they are moments after the trainer is turned on.
+    play::BuildGameTables();
+    TableTest::SetUp();
+    table->Listeners().Add(steps);
+  }
+  void TearDown() override {
+    table->Listeners().Remove(steps);
+    TableTest::TearDown();
+  }
+  void TurnOn() { Action("MenuViewWarnOnMistakes")->setChecked(true); }
+  void HoldSlots(std::initializer_list<int> chosen) {
+    for (int slot : chosen) Click(Hold(slot));
+  }
+
+  RecordingListener steps;
+};
+
+TEST_F(TableTrainer, WarnOnMistakesIsACheckItemOffAtTheStart) {
+  QAction* item = Action("MenuViewWarnOnMistakes");
+  EXPECT_TRUE(item->isCheckable());
+  EXPECT_FALSE(item->isChecked());
+  EXPECT_EQ(item->text(), "Warn on &Mistakes");
+  EXPECT_FALSE(table->MistakeTrainer().On());
+}
+
+TEST_F(TableTrainer, ACostlyHoldIsAskedAboutAndChangeHoldLeavesTheGameAsItWas) {
+  TurnOn();
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1, 2});
+  const GameState before = state;
+  const auto steps_before = steps.steps;
+  // Change Hold by its button, by Escape and by Return (it is the default): nothing is drawn.
+  for (const auto& [button, key] : {std::pair{"MistakeBack", Qt::Key_unknown},
+                                    std::pair{"", Qt::Key_Escape}, std::pair{"", Qt::Key_Return}}) {
+    SCOPED_TRACE(key);
+    MistakeAnswer answer(button, key);
+    Click(Button("Go"));
+    ASSERT_EQ(answer.asked, 1);
+    EXPECT_EQ(answer.title, "Mistake?");
+    EXPECT_TRUE(answer.text.startsWith(
+        "Holding 7\u2665 7\u2666 gives up 4.4486 bets ($444.86). Best play holds "
+        "7\u2665 7\u2666 7\u2660 ("))
+        << answer.text.toStdString();
+    EXPECT_EQ(answer.default_button, "MistakeBack");
+    // A screen reader hears the title, the text and both buttons by name.
+    EXPECT_EQ(answer.spoken_title, "Mistake?");
+    EXPECT_TRUE(answer.spoken_text.contains(answer.text));
+    EXPECT_TRUE(answer.spoken_buttons.contains("Draw Anyway"));
+    EXPECT_TRUE(answer.spoken_buttons.contains("Change Hold"));
+    EXPECT_TRUE(SameGame(state, before));
+    EXPECT_EQ(steps.steps, steps_before) << "nothing drawn, nothing paid";
+    EXPECT_TRUE(boxes.shown.empty());
+    ExpectState(kHandDealt);
+    EXPECT_EQ(Hold(1)->text(), "Hold");
+    EXPECT_EQ(Hold(3)->text(), "UnHold");
+  }
+  // The best hold goes through without a word.
+  HoldSlots({3});
+  MistakeAnswer none("MistakeBack");
+  Click(Button("Go"));
+  EXPECT_EQ(none.asked, 0);
+  bool drawn = false;
+  for (int slot = 1; slot <= kHandSize; ++slot)
+    drawn |= state.Hand[slot].Picture == PictureNamed("KC");
+  EXPECT_TRUE(drawn) << "the draw dealt the next card";
+  ExpectState(kNoHandYet);
+}
+
+// The same hand played with the trainer off, and on with Draw Anyway pressed: the game and
+// what it told its listeners and boxes are the same, event for event.
+TEST(TrainerDrawAnyway, DrawsExactlyAsTheGameDoesWithoutTheTrainer) {
+  play::BuildGameTables();
+  struct Run {
+    GameState state;
+    std::vector<std::string> steps;
+    std::vector<std::string> boxes;
+  };
+  auto play = [](bool on) {
+    Run run;
+    ScriptedBoxes boxes;
+    ScriptedRandom random;
+    RecordingListener steps;
+    TableWindow table(run.state, boxes, random);
+    table.show();
+    table.Listeners().Add(steps);
+    table.findChild<QAction*>("MenuViewWarnOnMistakes")->setChecked(on);
+    StackDeck(random, DeckWithFrom(1, kTrips), 1);
+    QTest::mouseClick(table.findChild<QPushButton*>("Deal"), Qt::LeftButton);
+    QTest::mouseClick(table.findChild<QPushButton*>("Hold1"), Qt::LeftButton);
+    MistakeAnswer answer("MistakeKeep");
+    QTest::mouseClick(table.findChild<QPushButton*>("Go"), Qt::LeftButton);
+    EXPECT_EQ(answer.asked, on ? 1 : 0);
+    table.Listeners().Remove(steps);
+    run.steps = steps.steps;
+    for (const auto& box : boxes.shown) run.boxes.push_back(box.title + ": " + box.text);
+    return run;
+  };
+  const Run off = play(false);
+  const Run on = play(true);
+  EXPECT_TRUE(SameGame(on.state, off.state));
+  EXPECT_EQ(on.steps, off.steps);
+  EXPECT_EQ(on.boxes, off.boxes);
+  EXPECT_EQ(off.steps.back().rfind("scored", 0), 0u);
+}
+
+TEST_F(TableTrainer, WithTheTrainerOffNothingIsAsked) {
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1});
+  MistakeAnswer none("MistakeBack");
+  Click(Button("Go"));
+  EXPECT_EQ(none.asked, 0);
+  ExpectState(kNoHandYet);
+  // Judged all the same, for the record.
+  EXPECT_EQ(table->MistakeTrainer().Record().Mistakes(), 1);
+}
+
+// A hand of nothing drawn to nothing with the jack of diamonds offered: it pairs the jack of
+// spades (slot 4) in place of any other card, and discarding it costs a bet.
+TEST_F(TableTrainer, ABonusChoiceThatCostsIsAskedAboutAndChooseAgainChangesNothing) {
+  ScriptBonusHand("JD");
+  Deal();
+  GameState offered;
+  int hold_mistakes = -1;
+  const bool opened = Go("BonusTake", [&] {
+    TurnOn();
+    hold_mistakes = table->MistakeTrainer().Record().Mistakes();
+    offered = state;
+    MistakeAnswer again("MistakeBack");
+    QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("BonusDiscard"),
+                      Qt::LeftButton);
+    EXPECT_EQ(again.asked, 1);
+    EXPECT_TRUE(again.text.startsWith("Discarding the bonus card J\u2666 gives up 1 bet ($100.00)"))
+        << again.text.toStdString();
+    EXPECT_TRUE(again.spoken_buttons.contains("Keep My Choice"));
+    EXPECT_TRUE(again.spoken_buttons.contains("Choose Again"));
+    // Back at the offer, nothing changed.
+    ASSERT_NE(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::activeModalWidget()->objectName(), "Bonus");
+    EXPECT_TRUE(SameGame(state, offered));
+    EXPECT_TRUE(boxes.shown.empty());
+  });
+  ASSERT_TRUE(opened);
+  ExpectState(kBonusTaken);
+  // Taking was right; the jack of spades' own slot is the wrong one.
+  const GameState taken = state;
+  {
+    MistakeAnswer again("MistakeBack");
+    ClickCard(4);
+    EXPECT_EQ(again.asked, 1);
+    EXPECT_TRUE(again.text.startsWith("Putting the bonus card J\u2666 in place of J\u2660"))
+        << again.text.toStdString();
+    EXPECT_TRUE(SameGame(state, taken));
+    ExpectState(kBonusTaken);
+  }
+  MistakeAnswer none("MistakeBack");
+  ClickCard(1);
+  EXPECT_EQ(none.asked, 0);
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "Nobody Wins") << "the jacks paired";
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  EXPECT_EQ(record.Mistakes(), hold_mistakes) << "warnings heeded are no mistakes";
+  EXPECT_EQ(record.DecisionsJudged(), 3);
+}
+
+TEST_F(TableTrainer, KeepMyChoiceActsAsTheGameDoes) {
+  ScriptBonusHand("JD");
+  Deal();
+  int hold_mistakes = -1;
+  ASSERT_TRUE(Go("", [&] {
+    TurnOn();
+    hold_mistakes = table->MistakeTrainer().Record().Mistakes();
+    MistakeAnswer keep("MistakeKeep");
+    QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("BonusDiscard"),
+                      Qt::LeftButton);
+    EXPECT_EQ(keep.asked, 1);
+  }));
+  EXPECT_EQ(state.BonusPending, 0);
+  EXPECT_EQ(state.BonusCard.Rank, 0);
+  EXPECT_EQ(state.BonusCard.Picture, PictureNamed("JD"));
+  ASSERT_EQ(boxes.shown.size(), 1u);
+  EXPECT_EQ(boxes.shown[0].title, "You Lose");
+  EXPECT_EQ(table->MistakeTrainer().Record().Mistakes(), hold_mistakes + 1);
+}
+
+TEST_F(TableTrainer, BeforeTheOddsAreReadyGoWaitsAndCanBeCancelled) {
+  bool ready = false;
+  table->MistakeTrainer().SetTablesSource([&](const strategy::Situation& situation) {
+    return ready ? play::ReadyTables(situation) : std::nullopt;
+  });
+  TurnOn();
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1, 2, 3});
+  const GameState before = state;
+  {
+    ModalWatch wait("OddsWait", [&](QWidget& dialog) {
+      EXPECT_EQ(Child<QLabel>(dialog, "OddsWaitText")->text(), "Working out the odds\u2026");
+      QTest::mouseClick(Child<QPushButton>(dialog, "OddsWaitCancel"), Qt::LeftButton);
+    });
+    Click(Button("Go"));
+    EXPECT_EQ(wait.acted(), 1);
+    EXPECT_TRUE(SameGame(state, before));
+    ExpectState(kHandDealt);
+  }
+  // The tables come while it waits: the event loop runs on, and the draw follows by itself.
+  int ticks = 0;
+  QTimer tick;
+  QObject::connect(&tick, &QTimer::timeout, [&] {
+    if (++ticks == 3) ready = true;
+  });
+  tick.start(5);
+  MistakeAnswer none("MistakeBack");
+  Click(Button("Go"));
+  EXPECT_GE(ticks, 3);
+  EXPECT_EQ(none.asked, 0);
+  ExpectState(kNoHandYet);
+}
+
+TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
+  Action("MenuViewStatistics")->trigger();
+  StatisticsWindow& statistics = *table->Views().Statistics();
+  TurnOn();
+  // Hand 1: one seven too few, drawn anyway. Hand 2: warned, changed, then the best hold.
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1, 2});
+  {
+    MistakeAnswer keep("MistakeKeep");
+    Click(Button("Go"));
+  }
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1});
+  {
+    MistakeAnswer back("MistakeBack");
+    Click(Button("Go"));
+  }
+  HoldSlots({2, 3});
+  Click(Button("Go"));
+  EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "1 costing 4.4486 bets ($444.86)");
+  EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "2, 50.0% played best");
+  EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().startsWith("Judged from hand 1 on"));
+  auto* list = Child<QTableWidget>(statistics, "MistakeList");
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->item(0, 0)->text(), "1");
+  EXPECT_EQ(list->item(0, 2)->text(), "held 7\u2665 7\u2666");
+  EXPECT_EQ(list->item(0, 4)->text(), "4.4486 bets ($444.86)");
+
+  auto* section = Child<trainer::MistakesSection>(statistics, "MistakesSection");
+  const QString path = QString::fromStdString(::testing::TempDir()) + "tabrill-hands.csv";
+  section->SetPathChooser([&] { return path; });
+  QTest::mouseClick(Child<QPushButton>(statistics, "SaveHands"), Qt::LeftButton);
+  QFile saved(path);
+  ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+  const QByteArray csv = saved.readAll();
+  saved.close();
+  EXPECT_EQ(csv.toStdString(), trainer::HandsCsv(table->MistakeTrainer().Record().Hands()));
+  EXPECT_EQ(csv.count("\r\n"), 3);
+
+  // A write that fails says so, and the record and the file saved before stay as they were.
+  // A full disk (a device, which is written to and never replaced), a folder that is not there,
+  // and a folder where the file should be.
+  const std::string folder = ::testing::TempDir();
+  for (const std::string& bad :
+       {std::string("/dev/full"), std::string("/nonexistent-folder/hands.csv"), folder}) {
+    SCOPED_TRACE(bad);
+    QString said;
+    ModalWatch failed("SaveHandsFailed",
+                      [&](QWidget& box) { said = static_cast<QMessageBox&>(box).text(); });
+    section->SetPathChooser([&] { return QString::fromStdString(bad); });
+    QTest::mouseClick(Child<QPushButton>(statistics, "SaveHands"), Qt::LeftButton);
+    EXPECT_EQ(failed.acted(), 1);
+    EXPECT_TRUE(
+        said.startsWith(QString("The hands could not be saved to ") + QString::fromStdString(bad)))
+        << said.toStdString();
+    EXPECT_EQ(table->MistakeTrainer().Record().Hands().size(), 2u);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), csv);
+    saved.close();
+  }
+  EXPECT_EQ(QFileInfo("/dev/full").isFile(), false) << "the device is still a device";
+
+  // Reset starts this part of the record again with the rest.
+  QTest::mouseClick(Child<QPushButton>(statistics, "StatisticsReset"), Qt::LeftButton);
+  EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "0 costing 0.0000 bets ($0.00)");
+  EXPECT_EQ(list->rowCount(), 0);
+}
+
+// A look at the next card through View Cards: the warning's values count it, as the Advisor's
+// do, and the look, worth less than its bet to a hand of trips, is listed with what it cost.
+TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIsListed) {
+  Action("MenuViewAdvisor")->trigger();
+  TurnOn();
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  QWidget* view = nullptr;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm" && window->isVisible()) view = window;
+  }
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(state.Money, 4900) << "the next card was shown for a bet";
+  view->close();
+  HoldSlots({1, 2});
+  auto* advice = Child<QTableWidget>(*table->Views().Advisor(), "AdvisorHolds");
+  const QString best = advice->item(0, 1)->text();
+  QString yours;
+  for (int row = 0; row < advice->rowCount(); ++row) {
+    if (advice->item(row, 0)->text() == "7\u2665  7\u2666  \u2013  \u2013  \u2013") {
+      yours = advice->item(row, 1)->text();
+    }
+  }
+  MistakeAnswer back("MistakeBack");
+  Click(Button("Go"));
+  ASSERT_EQ(back.asked, 1);
+  EXPECT_TRUE(back.text.contains("(" + best + " bets); yours is worth " + yours + "."))
+      << back.text.toStdString() << " / " << best.toStdString() << " " << yours.toStdString();
+
+  HoldSlots({3});
+  Click(Button("Go"));
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  EXPECT_EQ(record.LooksBelowCost(), 1);
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_EQ(record.Hands()[0].seen.Count(), 1);
+  // The Statistics opened afterwards show the run from its start.
+  Action("MenuViewStatistics")->trigger();
+  StatisticsWindow& statistics = *table->Views().Statistics();
+  EXPECT_TRUE(Child<QLabel>(statistics, "LooksNotPaying")->text().startsWith("1 costing 0."))
+      << Child<QLabel>(statistics, "LooksNotPaying")->text().toStdString();
+  EXPECT_EQ(Child<QTableWidget>(statistics, "MistakeList")->item(0, 2)->text(),
+            "looked at the next coming card");
+}
+
+}  // namespace
+}  // namespace tabrill::testing
