@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <stdexcept>
@@ -14,6 +15,7 @@
 #include "pay_table.h"
 #include "progress.h"
 #include "situation.h"
+#include "strategy_command.h"
 
 namespace tabrill::analyze {
 
@@ -25,6 +27,8 @@ constexpr const char* kUsage =
     "usage: tabrill-analyze returns [--threads N] [--json]\n"
     "       tabrill-analyze hand \"2c 4c 7d 9h Js\" [--cut N | --random-cut] [--seen \"Qh 3d\"]\n"
     "                       [--threads N] [--json]\n"
+    "       tabrill-analyze strategy [--cut N | --random-cut] [--pay-table NAME] [--json]\n"
+    "                       [--hands FILE|-] [--threads N]\n"
     "Cards are a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s). --seen gives the coming\n"
     "cards in the order the draw deals them, - for one not looked at (\"Qh - 3d\").\n";
 
@@ -202,6 +206,9 @@ int RunAnalyzer(const std::vector<std::string>& args, std::ostream& out, std::os
   if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h")) {
     out << kUsage;
     return 0;
+  }
+  if (!args.empty() && args[0] == "strategy") {
+    return RunStrategy({args.begin() + 1, args.end()}, std::cin, out, err);
   }
   try {
     const Options options = ParseOptions(args);
