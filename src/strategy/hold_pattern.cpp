@@ -32,6 +32,17 @@ int StraightsOf(std::uint16_t ranks) {
   return count;
 }
 
+// The most runs all but one of the ranks fit in.
+int MostStraightsWithout(std::uint16_t ranks) {
+  int best = 0;
+  for (int drop = 0; drop < 13; ++drop) {
+    if ((ranks >> drop) & 1) {
+      best = std::max(best, StraightsOf(static_cast<std::uint16_t>(ranks & ~(1U << drop))));
+    }
+  }
+  return best;
+}
+
 int HighCardsOf(std::uint16_t ranks) {
   return std::popcount(static_cast<unsigned>(ranks >> kLowestHighRank));
 }
@@ -77,45 +88,63 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-std::string CardsWords(const HoldPattern& p) {
+std::string CardsWords(const HoldPattern& p, std::uint8_t open) {
   const int n = p.cards;
   if (n == 0) return "nothing: draw five cards";
   const std::string count = std::to_string(n);
+  const bool ranks_open = (open & (kHighCardsFeature | kRunsFeature)) != 0;
   if (p.royal) {
+    if (ranks_open) return count + " to a royal flush";
     const std::vector<std::string> sets = RankSetsLike(p, 3);
     if (n == 2 && !sets.empty()) return Listed(sets) + " suited";
     if (n == 4) return "4 to a royal flush";
     return count + " to a royal flush" + (sets.empty() ? "" : " (" + Listed(sets) + ")");
   }
-  if (p.high == n) {
+  if (p.high == n && !ranks_open) {
     const std::vector<std::string> sets = RankSetsLike(p, 3);
     if (!sets.empty()) {
       if (n == 1) return Listed(sets) + " alone";
       if (!p.suited) return Listed(sets) + " unsuited";
     }
   }
-  const std::string high = ", " + HighCardWords(p.high);
+  const std::string high = open & kHighCardsFeature ? "" : ", " + HighCardWords(p.high);
+  const std::string runs =
+      open & kRunsFeature ? "" : " (" + RunWords(p.straights) + ")";
   if (p.suited) {
+    if (open & kRunsFeature) return count + " suited cards" + high;
     if (p.straights == 0) return count + " to a flush" + high;
     if (n == 4) {
       return std::string(p.straights == 2 ? "4 to an outside" : "4 to an inside") +
              " straight flush" + high;
     }
-    return count + " to a straight flush (" + RunWords(p.straights) + ")" + high;
+    return count + " to a straight flush" + runs + high;
   }
-  if (n == 1) return "one card (" + RunWords(p.straights) + ")" + high;
-  if (p.straights == 0) return count + " unsuited cards, no straight" + high;
+  if (n == 1) return "one card" + runs + high;
+  const std::string suits = p.flush && !(open & kSuitsFeature)
+                                ? ", " + std::to_string(p.flush) + " of one suit"
+                                : "";
+  const std::string near =
+      p.near && !(open & kNearRunsFeature) ? ", 3 of them in " + RunWords(p.near) : "";
+  if (open & kRunsFeature) return count + " unsuited cards" + high + suits + near;
+  if (p.straights == 0) return count + " unsuited cards, no straight" + high + suits + near;
   if (n == 4) {
     return std::string(p.straights == 2 ? "4 to an outside" : "4 to an inside") + " straight" +
-           high;
+           high + suits;
   }
-  return count + " to a straight (" + RunWords(p.straights) + ")" + high;
+  return count + " to a straight" + runs + high;
 }
 
-std::string OthersWords(const HoldPattern& p, const std::string& made) {
+std::string OthersWords(const HoldPattern& p, std::uint8_t open, const std::string& made) {
   if (p.others == 0) return made;
-  if (p.others == 1) return made + (p.high ? " and a high card" : " and a low card");
-  return made + " and " + std::to_string(p.others) + " other cards, " + HighCardWords(p.high);
+  const bool high_open = open & kHighCardsFeature;
+  if (p.others == 1) {
+    return made + (high_open ? " and another card" : p.high ? " and a high card" : " and a low card");
+  }
+  return made + " and " + std::to_string(p.others) + " other cards" +
+         (high_open ? "" : ", " + HighCardWords(p.high)) +
+         (p.flush && !(open & kSuitsFeature) ? ", " + std::to_string(p.flush) + " of one suit"
+                                             : "") +
+         (p.straights && !(open & kRunsFeature) ? ", its ranks in " + RunWords(p.straights) : "");
 }
 
 }  // namespace
@@ -124,7 +153,8 @@ std::uint32_t HoldPattern::Key() const {
   return static_cast<std::uint32_t>(kind) | static_cast<std::uint32_t>(cards) << 4 |
          static_cast<std::uint32_t>(high) << 7 | static_cast<std::uint32_t>(straights) << 10 |
          static_cast<std::uint32_t>(suited) << 14 | static_cast<std::uint32_t>(royal) << 15 |
-         static_cast<std::uint32_t>(flush) << 16 | static_cast<std::uint32_t>(others) << 19;
+         static_cast<std::uint32_t>(flush) << 16 | static_cast<std::uint32_t>(others) << 19 |
+         static_cast<std::uint32_t>(near) << 22;
 }
 
 HoldPattern HoldPattern::FromKey(std::uint32_t key) {
@@ -137,6 +167,7 @@ HoldPattern HoldPattern::FromKey(std::uint32_t key) {
   p.royal = (key >> 15) & 1;
   p.flush = static_cast<std::uint8_t>((key >> 16) & 7);
   p.others = static_cast<std::uint8_t>((key >> 19) & 7);
+  p.near = static_cast<std::uint8_t>((key >> 22) & 7);
   return p;
 }
 
@@ -172,13 +203,7 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
       } else {
         p.kind = HoldKind::kAllFive;
         p.flush = static_cast<std::uint8_t>(most_of_suit);
-        int best = 0;
-        for (int drop = 0; drop < 13; ++drop) {
-          if ((ranks >> drop) & 1) {
-            best = std::max(best, StraightsOf(static_cast<std::uint16_t>(ranks & ~(1U << drop))));
-          }
-        }
-        p.straights = static_cast<std::uint8_t>(best);
+        p.straights = static_cast<std::uint8_t>(MostStraightsWithout(ranks));
       }
       if (p.kind != HoldKind::kAllFive) p.high = 0;
       return p;
@@ -187,6 +212,10 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
     p.straights = static_cast<std::uint8_t>(straights);
     p.suited = suited;
     p.royal = royal;
+    if (n == 4 && !suited) {
+      p.flush = static_cast<std::uint8_t>(most_of_suit >= 3 ? most_of_suit : 0);
+      if (straights == 0) p.near = static_cast<std::uint8_t>(MostStraightsWithout(ranks));
+    }
     return p;
   }
   int fours = 0, threes = 0, pairs = 0, high_pairs = 0, high_others = 0;
@@ -199,6 +228,11 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
     high_others += count == 1 && rank >= kLowestHighRank;
   }
   p.high = static_cast<std::uint8_t>(high_others);
+  // With two other cards or more, a bonus card may make a flush or a straight of them.
+  if (n - 2 * pairs - 3 * threes - 4 * fours >= 2) {
+    p.flush = static_cast<std::uint8_t>(most_of_suit >= 3 ? most_of_suit : 0);
+    p.straights = static_cast<std::uint8_t>(distinct >= 3 ? StraightsOf(ranks) : 0);
+  }
   if (fours) {
     p.kind = HoldKind::kFourOfAKind;
     p.others = static_cast<std::uint8_t>(n - 4);
@@ -217,7 +251,7 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
   return p;
 }
 
-std::string PatternWords(const HoldPattern& p) {
+std::string PatternWords(const HoldPattern& p, std::uint8_t open) {
   switch (p.kind) {
     case HoldKind::kRoyalFlush:
       return "royal flush";
@@ -232,23 +266,50 @@ std::string PatternWords(const HoldPattern& p) {
     case HoldKind::kStraight:
       return "straight";
     case HoldKind::kThreeOfAKind:
-      return OthersWords(p, "three of a kind");
+      return OthersWords(p, open, "three of a kind");
     case HoldKind::kTwoPairs:
-      return OthersWords(p, "two pairs");
+      return OthersWords(p, open, "two pairs");
     case HoldKind::kHighPair:
-      return OthersWords(p, "high pair");
+      return OthersWords(p, open, "high pair");
     case HoldKind::kLowPair:
-      return OthersWords(p, "low pair");
+      return OthersWords(p, open, "low pair");
     case HoldKind::kCards:
-      return CardsWords(p);
+      return CardsWords(p, open);
     case HoldKind::kAllFive: {
       std::string text = "all five cards";
-      if (p.flush == 4) text += ", 4 to a flush";
-      if (p.straights > 0) text += p.straights == 2 ? ", 4 to an outside straight" : ", 4 to an inside straight";
-      return text + ", " + HighCardWords(p.high);
+      if (p.flush == 4 && !(open & kSuitsFeature)) text += ", 4 to a flush";
+      if (p.straights > 0 && !(open & kRunsFeature)) {
+        text += p.straights == 2 ? ", 4 to an outside straight" : ", 4 to an inside straight";
+      }
+      return text + (open & kHighCardsFeature ? "" : ", " + HighCardWords(p.high));
     }
   }
   return {};
+}
+
+bool LinePattern::Fits(const HoldPattern& hold) const {
+  const HoldPattern& p = pattern;
+  return p.kind == hold.kind && p.cards == hold.cards && p.suited == hold.suited &&
+         p.royal == hold.royal && p.others == hold.others &&
+         ((open & kHighCardsFeature) || p.high == hold.high) &&
+         ((open & kRunsFeature) || p.straights == hold.straights) &&
+         ((open & kSuitsFeature) || p.flush == hold.flush) &&
+         ((open & kNearRunsFeature) || p.near == hold.near);
+}
+
+std::optional<LinePattern> LinePattern::Joined(const LinePattern& a, const LinePattern& b) {
+  const HoldPattern& p = a.pattern;
+  const HoldPattern& q = b.pattern;
+  if (p.kind != q.kind || p.cards != q.cards || p.suited != q.suited || p.royal != q.royal ||
+      p.others != q.others) {
+    return std::nullopt;
+  }
+  LinePattern joined = a;
+  joined.open = static_cast<std::uint8_t>(
+      a.open | b.open | (p.high != q.high ? kHighCardsFeature : 0) |
+      (p.straights != q.straights ? kRunsFeature : 0) | (p.flush != q.flush ? kSuitsFeature : 0) |
+      (p.near != q.near ? kNearRunsFeature : 0));
+  return joined;
 }
 
 std::uint64_t LowerCardsOrder(const std::array<CardCode, kHandSize>& dealt, std::uint8_t held) {

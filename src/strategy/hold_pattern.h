@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "card_code.h"
@@ -33,26 +34,48 @@ struct HoldPattern {
   // beside the pair, pairs, three or four.
   std::uint8_t high = 0;
   // kCards: the straights (five ranks in a row, the ace low or high) the kept cards all fit
-  // in. kAllFive: the most any four of them fit in.
+  // in. kAllFive: the most any four of them fit in. A pair or three of a kind with two or more
+  // other cards: the runs their different ranks fit in.
   std::uint8_t straights = 0;
   bool suited = false;      // kCards: two or more cards, all of one suit
   bool royal = false;       // kCards: suited, all ten or higher
-  std::uint8_t flush = 0;   // kAllFive: the most cards of one suit
+  // kAllFive, four unsuited cards, and a pair or three of a kind with two or more other cards:
+  // the most cards of one suit when three or more, otherwise 0.
+  std::uint8_t flush = 0;
   std::uint8_t others = 0;  // paired kinds: the cards kept beside the pair, pairs, three or four
+  // Four unsuited cards that fit in no straight: the most runs three of them fit in.
+  std::uint8_t near = 0;
 
-  // Every pattern has its own number, below kPatternKeys.
+  // Every pattern has its own number.
   std::uint32_t Key() const;
   static HoldPattern FromKey(std::uint32_t key);
   friend bool operator==(const HoldPattern&, const HoldPattern&) = default;
 };
 
-inline constexpr std::uint32_t kPatternKeys = 1U << 22;
-
 // The pattern of keeping the dealt cards of `held` (bit i keeps dealt[i]).
 HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t held);
 
-// The pattern in a chart's words, e.g. "4 to a royal flush", "K Q or K J unsuited", "low pair".
-std::string PatternWords(const HoldPattern& pattern);
+// Features a chart's line may leave open, so that one line stands for several patterns.
+enum PatternFeature : std::uint8_t {
+  kHighCardsFeature = 1,  // `high`
+  kRunsFeature = 2,       // `straights`
+  kSuitsFeature = 4,      // `flush`
+  kNearRunsFeature = 8,   // `near`
+};
+
+// A chart line's kind of hold: a pattern with some features left open.
+struct LinePattern {
+  HoldPattern pattern;
+  std::uint8_t open = 0;  // PatternFeature bits
+
+  bool Fits(const HoldPattern& hold) const;
+  // The line that stands for both, or nothing when they differ in more than open features.
+  static std::optional<LinePattern> Joined(const LinePattern& a, const LinePattern& b);
+};
+
+// The pattern in a chart's words, e.g. "4 to a royal flush", "K Q or K J unsuited", "low pair",
+// saying nothing of the features left open.
+std::string PatternWords(const HoldPattern& pattern, std::uint8_t open = 0);
 
 // Where a chart's line fits more than one hold of a hand, the lower cards are kept: the held
 // cards highest first, compared rank by rank (then suit), a hold that runs out first being the

@@ -3,8 +3,11 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdio>
+#include <cstdlib>
 #include <mutex>
 #include <numeric>
+#include <unordered_map>
 
 #include "card_sets.h"
 #include "count_tables.h"
@@ -119,15 +122,16 @@ ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threa
 
   ChartData data;
   data.unit = 52 * unit;
-  std::vector<std::int32_t> number(kPatternKeys, -1);
+  std::unordered_map<std::uint32_t, std::int32_t> number;
   data.begin.reserve(deals.size() + 1);
   data.begin.push_back(0);
   for (std::size_t i = 0; i < deals.size(); ++i) {
     for (int j = 0; j < holds[i].count; ++j) {
       const std::uint32_t key = holds[i].key[static_cast<std::size_t>(j)];
-      std::int32_t& id = number[key];
-      if (id < 0) {
-        id = static_cast<std::int32_t>(data.keys.size());
+      const auto [found, added] =
+          number.try_emplace(key, static_cast<std::int32_t>(data.keys.size()));
+      const std::int32_t id = found->second;
+      if (added) {
         data.keys.push_back(key);
         data.entries_of.emplace_back();
       }
@@ -143,81 +147,63 @@ ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threa
     data.weight.push_back(deals[i].weight);
     data.best.push_back(holds[i].best);
   }
-  data.nothing = number[PatternOf({}, 0).Key()];
+  data.nothing = number.at(PatternOf({}, 0).Key());
   return data;
 }
 
-// The order of the patterns, best first, improved one pattern at a time: each is put where it
-// wins the most over the deals where it competes with the first of the others.
+// The chart's lines as the deals see them: per deal, one entry per line its holds fit (the hold
+// with the lower cards), in the order of their lower cards.
+struct LineTable {
+  std::vector<std::uint32_t> begin;
+  std::vector<std::uint32_t> line;
+  std::vector<double> bets;
+  std::vector<std::uint32_t> deal_of;
+  std::vector<std::vector<std::uint32_t>> entries_of;  // by line
+};
+
+LineTable TableOf(const ChartData& data, const std::vector<int>& line_of_key, std::size_t lines) {
+  LineTable table;
+  table.entries_of.resize(lines);
+  const std::size_t deals = data.weight.size();
+  table.begin.reserve(deals + 1);
+  table.begin.push_back(0);
+  std::vector<std::uint32_t> seen_in(lines, UINT32_MAX);
+  for (std::size_t d = 0; d < deals; ++d) {
+    for (std::uint32_t e = data.begin[d]; e < data.begin[d + 1]; ++e) {
+      const int line = line_of_key[data.pattern[e]];
+      if (line < 0 || seen_in[static_cast<std::size_t>(line)] == d) continue;
+      seen_in[static_cast<std::size_t>(line)] = static_cast<std::uint32_t>(d);
+      table.entries_of[static_cast<std::size_t>(line)].push_back(
+          static_cast<std::uint32_t>(table.line.size()));
+      table.line.push_back(static_cast<std::uint32_t>(line));
+      table.bets.push_back(data.bets[e]);
+      table.deal_of.push_back(static_cast<std::uint32_t>(d));
+    }
+    table.begin.push_back(static_cast<std::uint32_t>(table.line.size()));
+  }
+  return table;
+}
+
+// The order of the lines, best first, improved one line at a time: each is put where it wins
+// the most over the deals where it competes with the first of the others.
 class Ordering {
  public:
-  explicit Ordering(const ChartData& data) : data_(data), place_(data.keys.size(), kNoPlace) {
-    // Start from the patterns' average values.
-    std::vector<double> mean(data.keys.size(), 0);
-    for (std::size_t id = 0; id < data.keys.size(); ++id) {
-      double total = 0;
-      double weight = 0;
-      for (const std::uint32_t entry : data.entries_of[id]) {
-        const double w = data.weight[data.deal_of[entry]];
-        total += w * data.bets[entry];
-        weight += w;
-      }
-      mean[id] = total / weight;
-      order_.push_back(static_cast<int>(id));
-    }
-    std::stable_sort(order_.begin(), order_.end(), [&](int a, int b) {
-      return mean[static_cast<std::size_t>(a)] > mean[static_cast<std::size_t>(b)];
-    });
+  Ordering(const LineTable& table, const std::vector<std::uint8_t>& weight, std::size_t lines)
+      : table_(table), weight_(weight), place_(lines, kNoPlace) {
+    for (std::size_t line = 0; line < lines; ++line) order_.push_back(static_cast<int>(line));
     Renumber();
   }
 
   const std::vector<int>& Order() const { return order_; }
-  int PlaceOf(int id) const { return place_[static_cast<std::size_t>(id)]; }
 
-  // Moves each pattern to its best place in turn, until a pass gains (almost) nothing.
+  // Moves each line to its best place in turn, until a pass gains (almost) nothing.
   void Improve(int most_passes) {
     for (int pass = 0; pass < most_passes; ++pass) {
       double gained = 0;
       const std::vector<int> snapshot = order_;
-      for (const int id : snapshot) gained += MoveToBestPlace(id);
+      for (const int line : snapshot) gained += MoveToBestPlace(line);
       if (gained < 1e-9) return;
     }
-  }
-
-  void Drop(int id) {
-    order_.erase(order_.begin() + place_[static_cast<std::size_t>(id)]);
-    place_[static_cast<std::size_t>(id)] = kNoPlace;
-    Renumber();
-  }
-
-  // Per deal, the entry the order chooses and the one it would choose without that.
-  struct Choices {
-    std::vector<std::uint32_t> first, second;
-  };
-  Choices Choose() const {
-    Choices choices;
-    const std::size_t deals = data_.weight.size();
-    choices.first.resize(deals);
-    choices.second.resize(deals);
-    for (std::size_t d = 0; d < deals; ++d) {
-      int first_place = kNoPlace, second_place = kNoPlace;
-      std::uint32_t first = data_.begin[d], second = data_.begin[d];
-      for (std::uint32_t e = data_.begin[d]; e < data_.begin[d + 1]; ++e) {
-        const int place = place_[data_.pattern[e]];
-        if (place < first_place) {
-          second_place = first_place;
-          second = first;
-          first_place = place;
-          first = e;
-        } else if (place < second_place) {
-          second_place = place;
-          second = e;
-        }
-      }
-      choices.first[d] = first;
-      choices.second[d] = second_place == kNoPlace ? first : second;
-    }
-    return choices;
   }
 
  private:
@@ -227,57 +213,221 @@ class Ordering {
     }
   }
 
-  double MoveToBestPlace(int id) {
-    const int at = place_[static_cast<std::size_t>(id)];
+  double MoveToBestPlace(int line) {
+    const int at = place_[static_cast<std::size_t>(line)];
     const std::size_t others = order_.size() - 1;
-    // gain_[r]: what the pattern wins, over its deals whose first other pattern is at place r
-    // (among the others), by being chosen instead of it.
+    // gain_[r]: what the line wins, over its deals whose first other line is at place r (among
+    // the others), by being chosen instead of it.
     gain_.assign(others + 1, 0.0);
-    for (const std::uint32_t entry : data_.entries_of[static_cast<std::size_t>(id)]) {
-      const std::uint32_t deal = data_.deal_of[entry];
+    for (const std::uint32_t entry : table_.entries_of[static_cast<std::size_t>(line)]) {
+      const std::uint32_t deal = table_.deal_of[entry];
       int best = kNoPlace;
       double best_bets = 0;
-      for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
-        const int place = place_[data_.pattern[e]];
+      for (std::uint32_t e = table_.begin[deal]; e < table_.begin[deal + 1]; ++e) {
+        const int place = place_[table_.line[e]];
         if (place < best && e != entry) {
           best = place;
-          best_bets = data_.bets[e];
+          best_bets = table_.bets[e];
         }
       }
       if (best == kNoPlace) continue;
       const int among_others = best - (best > at ? 1 : 0);
       gain_[static_cast<std::size_t>(among_others)] +=
-          data_.weight[deal] * (data_.bets[entry] - best_bets);
+          weight_[deal] * (table_.bets[entry] - best_bets);
     }
-    // Put at place p among the others, the pattern is chosen where the first other is at p or
+    // Put at place p among the others, the line is chosen where the first other is at p or
     // below.
+    totals_.assign(others + 1, 0.0);
     double suffix = 0;
-    double best_gain = -1e300;
-    std::size_t best_place = static_cast<std::size_t>(at);
-    double gain_at = 0;
-    std::vector<double> totals(others + 1);
     for (std::size_t p = others + 1; p-- > 0;) {
       suffix += gain_[p];
-      totals[p] = suffix;
+      totals_[p] = suffix;
     }
-    gain_at = totals[static_cast<std::size_t>(at)];
+    const double gain_at = totals_[static_cast<std::size_t>(at)];
+    std::size_t best_place = static_cast<std::size_t>(at);
     for (std::size_t p = 0; p <= others; ++p) {
-      if (totals[p] > best_gain) {
-        best_gain = totals[p];
-        best_place = p;
+      if (totals_[p] > totals_[best_place]) best_place = p;
+    }
+    if (totals_[best_place] <= gain_at + 1e-9) return 0;
+    order_.erase(order_.begin() + at);
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(best_place), line);
+    Renumber();
+    return totals_[best_place] - gain_at;
+  }
+
+  const LineTable& table_;
+  const std::vector<std::uint8_t>& weight_;
+  std::vector<int> order_;
+  std::vector<int> place_;
+  std::vector<double> gain_, totals_;
+};
+
+// The lines of a chart in order and what they decide.
+class Chart {
+ public:
+  explicit Chart(const ChartData& data) : data_(data) {
+    // Start with a line for each pattern, in the order of their average values.
+    std::vector<double> mean(data.keys.size(), 0);
+    for (std::size_t id = 0; id < data.keys.size(); ++id) {
+      double total = 0, weight = 0;
+      for (const std::uint32_t entry : data.entries_of[id]) {
+        const double w = data.weight[data.deal_of[entry]];
+        total += w * data.bets[entry];
+        weight += w;
+      }
+      mean[id] = total / weight;
+    }
+    std::vector<std::size_t> ids(data.keys.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](std::size_t a, std::size_t b) { return mean[a] > mean[b]; });
+    for (const std::size_t id : ids) {
+      lines_.push_back({HoldPattern::FromKey(data.keys[id]), 0});
+    }
+    Assign();
+  }
+
+  const std::vector<LinePattern>& Lines() const { return lines_; }
+  const std::vector<int>& LineOfKey() const { return line_of_key_; }
+  // Per deal, the entry of ChartData the chart chooses.
+  const std::vector<std::uint32_t>& Chosen() const { return chosen_; }
+
+  void Improve(int passes) {
+    const LineTable table = TableOf(data_, line_of_key_, lines_.size());
+    Ordering ordering(table, data_.weight, lines_.size());
+    ordering.Improve(passes);
+    std::vector<LinePattern> ordered;
+    for (const int line : ordering.Order()) ordered.push_back(lines_[static_cast<std::size_t>(line)]);
+    lines_ = std::move(ordered);
+    Assign();
+  }
+
+  // The lines that decide some deal, drawing five cards among them.
+  std::vector<bool> Deciding() const {
+    std::vector<bool> deciding(lines_.size(), false);
+    for (const std::uint32_t entry : chosen_) {
+      deciding[static_cast<std::size_t>(line_of_key_[data_.pattern[entry]])] = true;
+    }
+    return deciding;
+  }
+
+  // Joins two lines into one (at the place of either) or drops one, whichever costs least, and
+  // says whether there was anything to do.
+  bool Shorten() {
+    const std::vector<bool> deciding = Deciding();
+    struct Change {
+      std::vector<LinePattern> lines;
+      double cost = 0;
+    };
+    std::vector<Change> changes;
+    const int nothing_line = line_of_key_[static_cast<std::size_t>(data_.nothing)];
+    for (std::size_t a = 0; a < lines_.size(); ++a) {
+      if (!deciding[a]) continue;
+      if (static_cast<int>(a) != nothing_line) {
+        Change drop;
+        drop.lines = lines_;
+        drop.lines.erase(drop.lines.begin() + static_cast<std::ptrdiff_t>(a));
+        changes.push_back(std::move(drop));
+      }
+      for (std::size_t b = a + 1; b < lines_.size(); ++b) {
+        if (!deciding[b]) continue;
+        const std::optional<LinePattern> joined = LinePattern::Joined(lines_[a], lines_[b]);
+        if (!joined) continue;
+        for (const std::size_t place : {a, b}) {
+          Change join;
+          join.lines = lines_;
+          join.lines[place] = *joined;
+          join.lines.erase(join.lines.begin() + static_cast<std::ptrdiff_t>(place == a ? b : a));
+          changes.push_back(std::move(join));
+        }
       }
     }
-    if (best_gain <= gain_at + 1e-9) return 0;
-    order_.erase(order_.begin() + at);
-    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(best_place), id);
-    Renumber();
-    return best_gain - gain_at;
+    if (changes.empty()) return false;
+    ParallelFor(changes.size(), 0, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(changes[i].lines);
+    });
+    const auto cheapest = std::min_element(
+        changes.begin(), changes.end(),
+        [](const Change& x, const Change& y) { return x.cost < y.cost; });
+    lines_ = std::move(cheapest->lines);
+    Assign();
+    return true;
+  }
+
+  // Drops the lines that decide nothing: no deal's choice changes.
+  void DropIdle() {
+    const std::vector<bool> deciding = Deciding();
+    std::vector<LinePattern> kept;
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+      if (deciding[line]) kept.push_back(lines_[line]);
+    }
+    lines_ = std::move(kept);
+    Assign();
+  }
+
+ private:
+  std::vector<int> LinesOfKeys(const std::vector<LinePattern>& lines) const {
+    std::vector<int> line_of_key(data_.keys.size(), -1);
+    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
+      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Fits(pattern)) {
+          line_of_key[id] = static_cast<int>(line);
+          break;
+        }
+      }
+    }
+    return line_of_key;
+  }
+
+  // The entry a deal chooses: the first line, and of its holds the one with the lower cards.
+  std::uint32_t ChoiceOf(std::size_t deal, const std::vector<int>& line_of_key) const {
+    int best = kNoPlace;
+    std::uint32_t chosen = data_.begin[deal];
+    for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
+      const int line = line_of_key[data_.pattern[e]];
+      if (line >= 0 && line < best) {
+        best = line;
+        chosen = e;
+      }
+    }
+    return chosen;
+  }
+
+  void Assign() {
+    line_of_key_ = LinesOfKeys(lines_);
+    chosen_.resize(data_.weight.size());
+    for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
+  }
+
+  // What playing by `lines` loses against the chart as it is, in bets over every deal. Only
+  // deals with a pattern whose line changes can choose differently.
+  double CostOf(const std::vector<LinePattern>& lines) const {
+    const std::vector<int> line_of_key = LinesOfKeys(lines);
+    std::vector<bool> seen(data_.weight.size(), false);
+    double cost = 0;
+    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
+      const int before = line_of_key_[id];
+      const int after = line_of_key[id];
+      const bool same = before >= 0 && after >= 0 &&
+                        lines_[static_cast<std::size_t>(before)].Fits(lines[static_cast<std::size_t>(after)].pattern) &&
+                        lines[static_cast<std::size_t>(after)].open == lines_[static_cast<std::size_t>(before)].open;
+      if (same || (before < 0 && after < 0)) continue;
+      for (const std::uint32_t entry : data_.entries_of[id]) {
+        const std::uint32_t deal = data_.deal_of[entry];
+        if (seen[deal]) continue;
+        seen[deal] = true;
+        cost += data_.weight[deal] *
+                (data_.bets[chosen_[deal]] - data_.bets[ChoiceOf(deal, line_of_key)]);
+      }
+    }
+    return cost;
   }
 
   const ChartData& data_;
-  std::vector<int> order_;
-  std::vector<int> place_;
-  std::vector<double> gain_;
+  std::vector<LinePattern> lines_;
+  std::vector<int> line_of_key_;
+  std::vector<std::uint32_t> chosen_;
 };
 
 }  // namespace
@@ -289,75 +439,61 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   };
   report(0);
   const ChartData data = GatherDeals(pay, situation, options.threads,
-                                     [&](double done) { report(0.4 * done); });
-  report(0.4);
-  Ordering ordering(data);
-  ordering.Improve(40);
-  report(0.7);
+                                     [&](double done) { report(0.3 * done); });
+  report(0.3);
+  Chart chart(data);
+  chart.Improve(40);
+  chart.DropIdle();
+  report(0.5);
 
-  // Drop the lines that cost least until the chart fits its page.
-  for (;;) {
-    const Ordering::Choices choices = ordering.Choose();
-    std::vector<double> cost(data.keys.size(), 0);
-    std::vector<bool> decides(data.keys.size(), false);
-    for (std::size_t d = 0; d < data.weight.size(); ++d) {
-      const std::uint32_t first = choices.first[d];
-      decides[data.pattern[first]] = true;
-      cost[data.pattern[first]] +=
-          data.weight[d] * (data.bets[first] - data.bets[choices.second[d]]);
+  // Join or drop the lines that cost least until the chart fits its page.
+  const auto lines = [&] { return static_cast<int>(chart.Lines().size()); };
+  const int start = lines();
+  while (lines() > options.most_lines && chart.Shorten()) {
+    chart.Improve(2);
+    chart.DropIdle();
+    if (start > options.most_lines) {
+      report(0.5 + 0.45 * (start - lines()) / (start - options.most_lines));
     }
-    std::vector<int> lines;
-    for (const int id : ordering.Order()) {
-      if (decides[static_cast<std::size_t>(id)] && id != data.nothing) lines.push_back(id);
-    }
-    const int excess = static_cast<int>(lines.size()) + 1 - options.most_lines;
-    if (excess <= 0) break;
-    std::sort(lines.begin(), lines.end(), [&](int a, int b) {
-      return cost[static_cast<std::size_t>(a)] < cost[static_cast<std::size_t>(b)];
-    });
-    for (int i = 0; i < std::max(1, excess / 3); ++i) ordering.Drop(lines[static_cast<std::size_t>(i)]);
-    ordering.Improve(3);
   }
-  report(0.9);
 
   // The lines in order, each with the exact value of what it decides.
-  const Ordering::Choices choices = ordering.Choose();
-  std::vector<Int128> won(data.keys.size(), 0);
-  std::vector<std::int64_t> decided(data.keys.size(), 0);
+  const std::size_t count = chart.Lines().size();
+  std::vector<Int128> won(count, 0);
+  std::vector<std::int64_t> decided(count, 0);
   Int128 chart_total = 0, best_total = 0, deals = 0;
   for (std::size_t d = 0; d < data.weight.size(); ++d) {
-    const std::uint32_t first = choices.first[d];
+    const std::uint32_t chosen = chart.Chosen()[d];
+    const auto line = static_cast<std::size_t>(chart.LineOfKey()[data.pattern[chosen]]);
     const Int128 w = data.weight[d];
-    won[data.pattern[first]] += w * data.numerator[first];
-    decided[data.pattern[first]] += data.weight[d];
-    chart_total += w * data.numerator[first];
+    won[line] += w * data.numerator[chosen];
+    decided[line] += data.weight[d];
+    chart_total += w * data.numerator[chosen];
     best_total += w * data.best[d];
     deals += w;
   }
-  std::vector<ChartLine> lines;
-  for (const int id : ordering.Order()) {
-    const auto i = static_cast<std::size_t>(id);
-    if (decided[i] == 0) continue;
-    ChartLine line;
-    line.patterns = {data.keys[i]};
-    line.hold = PatternWords(HoldPattern::FromKey(data.keys[i]));
-    line.value = static_cast<double>(ToLongDouble(won[i]) /
-                                     (static_cast<long double>(decided[i]) *
-                                      static_cast<long double>(data.unit)));
-    line.share = static_cast<double>(decided[i]) / static_cast<double>(ToLongDouble(deals));
-    lines.push_back(std::move(line));
+  std::vector<ChartLine> out;
+  for (std::size_t line = 0; line < count; ++line) {
+    ChartLine text;
+    const LinePattern& pattern = chart.Lines()[line];
+    text.hold = PatternWords(pattern.pattern, pattern.open);
+    for (std::size_t id = 0; id < data.keys.size(); ++id) {
+      if (chart.LineOfKey()[id] == static_cast<int>(line)) text.patterns.push_back(data.keys[id]);
+    }
+    text.value = decided[line] == 0
+                     ? 0
+                     : static_cast<double>(ToLongDouble(won[line]) /
+                                           (static_cast<long double>(decided[line]) *
+                                            static_cast<long double>(data.unit)));
+    text.share = static_cast<double>(decided[line]) / static_cast<double>(ToLongDouble(deals));
+    out.push_back(std::move(text));
   }
-  // Drawing five cards fits every hand: the chart always ends there.
-  const std::uint32_t nothing = data.keys[static_cast<std::size_t>(data.nothing)];
-  if (lines.empty() || lines.back().patterns.front() != nothing) {
-    lines.push_back({PatternWords(HoldPattern::FromKey(nothing)), {nothing}, 0, 0});
-  }
-  StrategyChart chart(std::move(lines));
+  StrategyChart result(std::move(out));
   const long double per_deal = ToLongDouble(deals) * static_cast<long double>(data.unit);
-  chart.chart_return = static_cast<double>(1 + ToLongDouble(chart_total) / per_deal);
-  chart.best_return = static_cast<double>(1 + ToLongDouble(best_total) / per_deal);
+  result.chart_return = static_cast<double>(1 + ToLongDouble(chart_total) / per_deal);
+  result.best_return = static_cast<double>(1 + ToLongDouble(best_total) / per_deal);
   report(1);
-  return chart;
+  return result;
 }
 
 }  // namespace tabrill::strategy
