@@ -88,9 +88,8 @@ std::string Listed(const std::vector<std::string>& items) {
   return text;
 }
 
-std::string CardsWords(const HoldPattern& p, std::uint8_t open) {
+std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
   const int n = p.cards;
-  if (n == 0) return "nothing: draw five cards";
   const std::string count = std::to_string(n);
   const bool ranks_open = (open & (kHighCardsFeature | kRunsFeature)) != 0;
   if (p.royal) {
@@ -134,17 +133,27 @@ std::string CardsWords(const HoldPattern& p, std::uint8_t open) {
   return count + " to a straight" + runs + high;
 }
 
+std::string CardsWords(const HoldPattern& p, std::uint8_t open) {
+  if (p.cards == 0) return "nothing: draw five cards";
+  const bool thrown = p.thrown_of_suit > 0 && !(open & kThrownFeature);
+  return CardsWordsBeforeThrown(p, open) +
+         (thrown ? ", " + std::to_string(p.thrown_of_suit) + " of its suit thrown" : "");
+}
+
 std::string OthersWords(const HoldPattern& p, std::uint8_t open, const std::string& made) {
   if (p.others == 0) return made;
   const bool high_open = open & kHighCardsFeature;
+  const std::string suits =
+      p.flush && !(open & kSuitsFeature) ? ", " + std::to_string(p.flush) + " of one suit" : "";
+  const std::string runs =
+      p.straights && !(open & kRunsFeature) ? ", its ranks in " + RunWords(p.straights) : "";
   if (p.others == 1) {
-    return made + (high_open ? " and another card" : p.high ? " and a high card" : " and a low card");
+    return made +
+           (high_open ? " and another card" : p.high ? " and a high card" : " and a low card") +
+           suits + runs;
   }
   return made + " and " + std::to_string(p.others) + " other cards" +
-         (high_open ? "" : ", " + HighCardWords(p.high)) +
-         (p.flush && !(open & kSuitsFeature) ? ", " + std::to_string(p.flush) + " of one suit"
-                                             : "") +
-         (p.straights && !(open & kRunsFeature) ? ", its ranks in " + RunWords(p.straights) : "");
+         (high_open ? "" : ", " + HighCardWords(p.high)) + suits + runs;
 }
 
 }  // namespace
@@ -154,7 +163,8 @@ std::uint32_t HoldPattern::Key() const {
          static_cast<std::uint32_t>(high) << 7 | static_cast<std::uint32_t>(straights) << 10 |
          static_cast<std::uint32_t>(suited) << 14 | static_cast<std::uint32_t>(royal) << 15 |
          static_cast<std::uint32_t>(flush) << 16 | static_cast<std::uint32_t>(others) << 19 |
-         static_cast<std::uint32_t>(near) << 22;
+         static_cast<std::uint32_t>(near) << 22 |
+         static_cast<std::uint32_t>(thrown_of_suit) << 25;
 }
 
 HoldPattern HoldPattern::FromKey(std::uint32_t key) {
@@ -168,6 +178,7 @@ HoldPattern HoldPattern::FromKey(std::uint32_t key) {
   p.flush = static_cast<std::uint8_t>((key >> 16) & 7);
   p.others = static_cast<std::uint8_t>((key >> 19) & 7);
   p.near = static_cast<std::uint8_t>((key >> 22) & 7);
+  p.thrown_of_suit = static_cast<std::uint8_t>((key >> 25) & 7);
   return p;
 }
 
@@ -212,6 +223,13 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
     p.straights = static_cast<std::uint8_t>(straights);
     p.suited = suited;
     p.royal = royal;
+    if ((n == 1 || suited) && n <= 3) {
+      const int suit = SuitOf(dealt[static_cast<std::size_t>(std::countr_zero(held))]);
+      for (int slot = 0; slot < kHandSize; ++slot) {
+        const CardCode card = dealt[static_cast<std::size_t>(slot)];
+        p.thrown_of_suit += ((held >> slot) & 1) == 0 && SuitOf(card) == suit;
+      }
+    }
     if (n == 4 && !suited) {
       p.flush = static_cast<std::uint8_t>(most_of_suit >= 3 ? most_of_suit : 0);
       if (straights == 0) p.near = static_cast<std::uint8_t>(MostStraightsWithout(ranks));
@@ -228,10 +246,10 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
     high_others += count == 1 && rank >= kLowestHighRank;
   }
   p.high = static_cast<std::uint8_t>(high_others);
-  // With two other cards or more, a bonus card may make a flush or a straight of them.
-  if (n - 2 * pairs - 3 * threes - 4 * fours >= 2) {
-    p.flush = static_cast<std::uint8_t>(most_of_suit >= 3 ? most_of_suit : 0);
-    p.straights = static_cast<std::uint8_t>(distinct >= 3 ? StraightsOf(ranks) : 0);
+  // With other cards, the draw and a bonus card may make a flush or a straight of them.
+  if (n - 2 * pairs - 3 * threes - 4 * fours >= 1) {
+    p.flush = static_cast<std::uint8_t>(most_of_suit >= 2 ? most_of_suit : 0);
+    p.straights = static_cast<std::uint8_t>(StraightsOf(ranks));
   }
   if (fours) {
     p.kind = HoldKind::kFourOfAKind;
@@ -294,7 +312,8 @@ bool LinePattern::Fits(const HoldPattern& hold) const {
          ((open & kHighCardsFeature) || p.high == hold.high) &&
          ((open & kRunsFeature) || p.straights == hold.straights) &&
          ((open & kSuitsFeature) || p.flush == hold.flush) &&
-         ((open & kNearRunsFeature) || p.near == hold.near);
+         ((open & kNearRunsFeature) || p.near == hold.near) &&
+         ((open & kThrownFeature) || p.thrown_of_suit == hold.thrown_of_suit);
 }
 
 std::optional<LinePattern> LinePattern::Joined(const LinePattern& a, const LinePattern& b) {
@@ -308,7 +327,8 @@ std::optional<LinePattern> LinePattern::Joined(const LinePattern& a, const LineP
   joined.open = static_cast<std::uint8_t>(
       a.open | b.open | (p.high != q.high ? kHighCardsFeature : 0) |
       (p.straights != q.straights ? kRunsFeature : 0) | (p.flush != q.flush ? kSuitsFeature : 0) |
-      (p.near != q.near ? kNearRunsFeature : 0));
+      (p.near != q.near ? kNearRunsFeature : 0) |
+      (p.thrown_of_suit != q.thrown_of_suit ? kThrownFeature : 0));
   return joined;
 }
 

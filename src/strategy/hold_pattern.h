@@ -34,17 +34,21 @@ struct HoldPattern {
   // beside the pair, pairs, three or four.
   std::uint8_t high = 0;
   // kCards: the straights (five ranks in a row, the ace low or high) the kept cards all fit
-  // in. kAllFive: the most any four of them fit in. A pair or three of a kind with two or more
-  // other cards: the runs their different ranks fit in.
+  // in. kAllFive: the most any four of them fit in. A paired kind with other cards: the runs
+  // their different ranks fit in.
   std::uint8_t straights = 0;
   bool suited = false;      // kCards: two or more cards, all of one suit
   bool royal = false;       // kCards: suited, all ten or higher
-  // kAllFive, four unsuited cards, and a pair or three of a kind with two or more other cards:
-  // the most cards of one suit when three or more, otherwise 0.
+  // kAllFive and four unsuited cards: the most cards of one suit when three or more, otherwise
+  // 0. A pair, two pairs or three of a kind with other cards: the most cards of one suit when
+  // two or more.
   std::uint8_t flush = 0;
   std::uint8_t others = 0;  // paired kinds: the cards kept beside the pair, pairs, three or four
   // Four unsuited cards that fit in no straight: the most runs three of them fit in.
   std::uint8_t near = 0;
+  // One card, or two or three suited cards: how many of the cards thrown share their suit,
+  // each one card fewer to make a flush with.
+  std::uint8_t thrown_of_suit = 0;
 
   // Every pattern has its own number.
   std::uint32_t Key() const;
@@ -61,6 +65,7 @@ enum PatternFeature : std::uint8_t {
   kRunsFeature = 2,       // `straights`
   kSuitsFeature = 4,      // `flush`
   kNearRunsFeature = 8,   // `near`
+  kThrownFeature = 16,    // `thrown_of_suit`
 };
 
 // A chart line's kind of hold: a pattern with some features left open.

@@ -265,7 +265,7 @@ class Ordering {
 // The lines of a chart in order and what they decide.
 class Chart {
  public:
-  explicit Chart(const ChartData& data) : data_(data) {
+  Chart(const ChartData& data, int threads) : data_(data), threads_(threads) {
     // Start with a line for each pattern, in the order of their average values.
     std::vector<double> mean(data.keys.size(), 0);
     for (std::size_t id = 0; id < data.keys.size(); ++id) {
@@ -311,45 +311,53 @@ class Chart {
     return deciding;
   }
 
-  // Joins two lines into one (at the place of either) or drops one, whichever costs least, and
-  // says whether there was anything to do.
-  bool Shorten() {
+  // Joins pairs of lines into one (at the place of either) or drops lines, whichever costs
+  // least, up to `most` changes that touch different lines; says whether there was anything to
+  // do.
+  bool Shorten(int most) {
     const std::vector<bool> deciding = Deciding();
     struct Change {
-      std::vector<LinePattern> lines;
+      std::size_t first = 0, second = 0;  // the lines changed: both joined, or one dropped
+      std::optional<LinePattern> joined;
+      std::size_t place = 0;
       double cost = 0;
     };
     std::vector<Change> changes;
     const int nothing_line = line_of_key_[static_cast<std::size_t>(data_.nothing)];
     for (std::size_t a = 0; a < lines_.size(); ++a) {
       if (!deciding[a]) continue;
-      if (static_cast<int>(a) != nothing_line) {
-        Change drop;
-        drop.lines = lines_;
-        drop.lines.erase(drop.lines.begin() + static_cast<std::ptrdiff_t>(a));
-        changes.push_back(std::move(drop));
-      }
+      if (static_cast<int>(a) != nothing_line) changes.push_back({a, a, std::nullopt, a, 0});
       for (std::size_t b = a + 1; b < lines_.size(); ++b) {
         if (!deciding[b]) continue;
         const std::optional<LinePattern> joined = LinePattern::Joined(lines_[a], lines_[b]);
         if (!joined) continue;
-        for (const std::size_t place : {a, b}) {
-          Change join;
-          join.lines = lines_;
-          join.lines[place] = *joined;
-          join.lines.erase(join.lines.begin() + static_cast<std::ptrdiff_t>(place == a ? b : a));
-          changes.push_back(std::move(join));
-        }
+        changes.push_back({a, b, joined, a, 0});
+        changes.push_back({a, b, joined, b, 0});
       }
     }
     if (changes.empty()) return false;
-    ParallelFor(changes.size(), 0, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(changes[i].lines);
+    ParallelFor(changes.size(), threads_, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(Changed(changes[i]));
     });
-    const auto cheapest = std::min_element(
-        changes.begin(), changes.end(),
-        [](const Change& x, const Change& y) { return x.cost < y.cost; });
-    lines_ = std::move(cheapest->lines);
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& x, const Change& y) { return x.cost < y.cost; });
+    // The cheapest changes of lines not yet touched, applied together.
+    std::vector<bool> touched(lines_.size(), false);
+    std::vector<std::optional<LinePattern>> now(lines_.begin(), lines_.end());
+    int made = 0;
+    for (const Change& change : changes) {
+      if (made == most) break;
+      if (touched[change.first] || touched[change.second]) continue;
+      touched[change.first] = touched[change.second] = true;
+      now[change.first].reset();
+      now[change.second].reset();
+      if (change.joined) now[change.place] = change.joined;
+      ++made;
+    }
+    lines_.clear();
+    for (const auto& line : now) {
+      if (line) lines_.push_back(*line);
+    }
     Assign();
     return true;
   }
@@ -400,6 +408,19 @@ class Chart {
     for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
   }
 
+  template <typename Change>
+  std::vector<LinePattern> Changed(const Change& change) const {
+    std::vector<LinePattern> lines;
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+      if (line == change.place && change.joined) {
+        lines.push_back(*change.joined);
+      } else if (line != change.first && line != change.second) {
+        lines.push_back(lines_[line]);
+      }
+    }
+    return lines;
+  }
+
   // What playing by `lines` loses against the chart as it is, in bets over every deal. Only
   // deals with a pattern whose line changes can choose differently.
   double CostOf(const std::vector<LinePattern>& lines) const {
@@ -425,6 +446,7 @@ class Chart {
   }
 
   const ChartData& data_;
+  int threads_;
   std::vector<LinePattern> lines_;
   std::vector<int> line_of_key_;
   std::vector<std::uint32_t> chosen_;
@@ -441,7 +463,7 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   const ChartData data = GatherDeals(pay, situation, options.threads,
                                      [&](double done) { report(0.3 * done); });
   report(0.3);
-  Chart chart(data);
+  Chart chart(data, options.threads);
   chart.Improve(40);
   chart.DropIdle();
   report(0.5);
@@ -449,13 +471,16 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   // Join or drop the lines that cost least until the chart fits its page.
   const auto lines = [&] { return static_cast<int>(chart.Lines().size()); };
   const int start = lines();
-  while (lines() > options.most_lines && chart.Shorten()) {
-    chart.Improve(2);
+  while (lines() > options.most_lines && chart.Shorten(std::max(1, (lines() - options.most_lines) / 2))) {
+    chart.Improve(1);
     chart.DropIdle();
     if (start > options.most_lines) {
-      report(0.5 + 0.45 * (start - lines()) / (start - options.most_lines));
+      report(0.5 + 0.45 * std::min(1.0, static_cast<double>(start - lines()) /
+                                            (start - options.most_lines)));
     }
   }
+  chart.Improve(3);
+  chart.DropIdle();
 
   // The lines in order, each with the exact value of what it decides.
   const std::size_t count = chart.Lines().size();
