@@ -123,7 +123,9 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
                                 ? ", " + std::to_string(p.flush) + " of one suit"
                                 : "";
   const std::string near =
-      p.near && !(open & kNearRunsFeature) ? ", 3 of them in " + RunWords(p.near) : "";
+      p.near && !(open & kNearRunsFeature)
+          ? ", " + std::to_string(n - 1) + " of them in " + RunWords(p.near)
+          : "";
   if (open & kRunsFeature) return count + " unsuited cards" + high + suits + near;
   if (p.straights == 0) return count + " unsuited cards, no straight" + high + suits + near;
   if (n == 4) {
@@ -230,8 +232,8 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
         p.thrown_of_suit += ((held >> slot) & 1) == 0 && SuitOf(card) == suit;
       }
     }
-    if (n == 4 && !suited) {
-      p.flush = static_cast<std::uint8_t>(most_of_suit >= 3 ? most_of_suit : 0);
+    if (n >= 3 && !suited) {
+      p.flush = static_cast<std::uint8_t>(most_of_suit >= 2 ? most_of_suit : 0);
       if (straights == 0) p.near = static_cast<std::uint8_t>(MostStraightsWithout(ranks));
     }
     return p;

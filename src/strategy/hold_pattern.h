@@ -39,12 +39,12 @@ struct HoldPattern {
   std::uint8_t straights = 0;
   bool suited = false;      // kCards: two or more cards, all of one suit
   bool royal = false;       // kCards: suited, all ten or higher
-  // kAllFive and four unsuited cards: the most cards of one suit when three or more, otherwise
-  // 0. A pair, two pairs or three of a kind with other cards: the most cards of one suit when
-  // two or more.
+  // kAllFive: the most cards of one suit when three or more, otherwise 0. Three or four unsuited
+  // cards, and a pair, two pairs or three of a kind with other cards: the most cards of one suit
+  // when two or more.
   std::uint8_t flush = 0;
   std::uint8_t others = 0;  // paired kinds: the cards kept beside the pair, pairs, three or four
-  // Four unsuited cards that fit in no straight: the most runs three of them fit in.
+  // Three or four unsuited cards that fit in no straight: the most runs all but one fit in.
   std::uint8_t near = 0;
   // One card, or two or three suited cards: how many of the cards thrown share their suit,
   // each one card fewer to make a flush with.
