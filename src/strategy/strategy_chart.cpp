@@ -2,6 +2,7 @@
 #include "strategy_chart.h"
 
 #include <algorithm>
+#include <bit>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -52,6 +53,8 @@ ChartChoice StrategyChart::Choose(const std::array<CardCode, kHandSize>& dealt) 
 namespace {
 
 constexpr int kNoPlace = INT_MAX;
+// Every deal of five cards, the weight of all suit classes together.
+constexpr double kDeals = 2598960;
 
 // Every deal's holds a chart can choose among, one per pattern (the one with the lower cards),
 // in the order of their lower cards, with exact values.
@@ -202,7 +205,8 @@ class Ordering {
       double gained = 0;
       const std::vector<int> snapshot = order_;
       for (const int line : snapshot) gained += MoveToBestPlace(line);
-      if (gained < 1e-9) return;
+      // A pass that gains less than a ten-millionth of a bet a hand ends the search.
+      if (gained < 1e-7 * kDeals) return;
     }
   }
 
@@ -330,14 +334,18 @@ class Chart {
       for (std::size_t b = a + 1; b < lines_.size(); ++b) {
         if (!deciding[b]) continue;
         const std::optional<LinePattern> joined = LinePattern::Joined(lines_[a], lines_[b]);
-        if (!joined) continue;
+        // Lines are joined one feature at a time, from the cheapest.
+        if (!joined || std::popcount(static_cast<unsigned>(joined->open & ~lines_[a].open &
+                                                           ~lines_[b].open)) > 1) {
+          continue;
+        }
         changes.push_back({a, b, joined, a, 0});
         changes.push_back({a, b, joined, b, 0});
       }
     }
     if (changes.empty()) return false;
     ParallelFor(changes.size(), threads_, [&](std::size_t begin, std::size_t end) {
-      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(Changed(changes[i]));
+      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(changes[i]);
     });
     std::sort(changes.begin(), changes.end(),
               [](const Change& x, const Change& y) { return x.cost < y.cost; });
@@ -408,32 +416,47 @@ class Chart {
     for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
   }
 
+  // What a change to the lines loses against the chart as it is, in bets over every deal. The
+  // changed lines' patterns are found again; only deals with one of them can choose otherwise.
   template <typename Change>
-  std::vector<LinePattern> Changed(const Change& change) const {
-    std::vector<LinePattern> lines;
-    for (std::size_t line = 0; line < lines_.size(); ++line) {
-      if (line == change.place && change.joined) {
-        lines.push_back(*change.joined);
-      } else if (line != change.first && line != change.second) {
-        lines.push_back(lines_[line]);
+  double CostOf(const Change& change) const {
+    const std::size_t count = lines_.size();
+    const auto removed = [&](std::size_t line) {
+      return (line == change.first || line == change.second) &&
+             !(change.joined && line == change.place);
+    };
+    std::vector<int> new_index(count, -1);
+    int next = 0;
+    for (std::size_t line = 0; line < count; ++line) {
+      if (!removed(line)) new_index[line] = next++;
+    }
+    std::vector<int> line_of_key(data_.keys.size(), -1);
+    std::vector<std::size_t> changed;
+    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
+      const int old_line = line_of_key_[id];
+      const auto old_at = static_cast<std::size_t>(old_line);
+      const bool was_changed = old_line >= 0 && (old_at == change.first || old_at == change.second);
+      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
+      if (change.joined && (was_changed || old_line < 0 || old_at > change.place) &&
+          change.joined->Fits(pattern)) {
+        line_of_key[id] = new_index[change.place];
+        changed.push_back(id);
+      } else if (was_changed) {
+        // A dropped line's patterns go to the next line they fit, if any.
+        for (std::size_t line = old_at + 1; line < count; ++line) {
+          if (!removed(line) && lines_[line].Fits(pattern)) {
+            line_of_key[id] = new_index[line];
+            break;
+          }
+        }
+        changed.push_back(id);
+      } else if (old_line >= 0) {
+        line_of_key[id] = new_index[old_at];
       }
     }
-    return lines;
-  }
-
-  // What playing by `lines` loses against the chart as it is, in bets over every deal. Only
-  // deals with a pattern whose line changes can choose differently.
-  double CostOf(const std::vector<LinePattern>& lines) const {
-    const std::vector<int> line_of_key = LinesOfKeys(lines);
     std::vector<bool> seen(data_.weight.size(), false);
     double cost = 0;
-    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
-      const int before = line_of_key_[id];
-      const int after = line_of_key[id];
-      const bool same = before >= 0 && after >= 0 &&
-                        lines_[static_cast<std::size_t>(before)].Fits(lines[static_cast<std::size_t>(after)].pattern) &&
-                        lines[static_cast<std::size_t>(after)].open == lines_[static_cast<std::size_t>(before)].open;
-      if (same || (before < 0 && after < 0)) continue;
+    for (const std::size_t id : changed) {
       for (const std::uint32_t entry : data_.entries_of[id]) {
         const std::uint32_t deal = data_.deal_of[entry];
         if (seen[deal]) continue;
