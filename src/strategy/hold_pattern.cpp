@@ -13,6 +13,8 @@ namespace tabrill::strategy {
 namespace {
 
 constexpr int kLowestHighRank = 9;
+// Beside the open features: say every feature that is not open, those of none too.
+constexpr std::uint8_t kEveryFeature = 0x80;
 constexpr int kLowestRoyalRank = 8;
 constexpr int kTopRank = 12;
 
@@ -96,7 +98,10 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
     if (ranks_open) return count + " to a royal flush";
     const std::vector<std::string> sets = RankSetsLike(p, 3);
     if (n == 2 && !sets.empty()) return Listed(sets) + " suited";
-    if (n == 4) return "4 to a royal flush";
+    if (n == 4) {
+      return "4 to a royal flush" +
+             (open & kEveryFeature && !sets.empty() ? " (" + Listed(sets) + ")" : "");
+    }
     return count + " to a royal flush" + (sets.empty() ? "" : " (" + Listed(sets) + ")");
   }
   if (p.high == n && !ranks_open) {
@@ -107,10 +112,10 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
     }
   }
   const std::string high = open & kHighCardsFeature ? "" : ", " + HighCardWords(p.high);
-  const std::string runs =
-      open & kRunsFeature ? "" : " (" + RunWords(p.straights) + ")";
+  const std::string runs = open & kRunsFeature ? "" : " (" + RunWords(p.straights) + ")";
   if (p.suited) {
-    if (open & kRunsFeature) return count + " suited cards" + high;
+    // Suited cards, whatever their runs, are at least a flush draw.
+    if (open & kRunsFeature) return count + " to a flush" + high;
     if (p.straights == 0) return count + " to a flush" + high;
     if (n == 4) {
       return std::string(p.straights == 2 ? "4 to an outside" : "4 to an inside") +
@@ -119,13 +124,16 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
     return count + " to a straight flush" + runs + high;
   }
   if (n == 1) return "one card" + runs + high;
-  const std::string suits = p.flush && !(open & kSuitsFeature)
-                                ? ", " + std::to_string(p.flush) + " of one suit"
-                                : "";
-  const std::string near =
-      p.near && !(open & kNearRunsFeature)
-          ? ", " + std::to_string(n - 1) + " of them in " + RunWords(p.near)
-          : "";
+  const std::string suits = open & kSuitsFeature ? ""
+                            : p.flush            ? ", " + std::to_string(p.flush) + " of one suit"
+                            : open & kEveryFeature && n >= 3 ? ", no two of one suit"
+                                                             : "";
+  const std::string near = open & kNearRunsFeature ? ""
+                           : p.near
+                               ? ", " + std::to_string(n - 1) + " of them in " + RunWords(p.near)
+                           : open & kEveryFeature && n >= 3 && p.straights == 0
+                               ? ", no " + std::to_string(n - 1) + " of them in a run"
+                               : "";
   if (open & kRunsFeature) return count + " unsuited cards" + high + suits + near;
   if (p.straights == 0) return count + " unsuited cards, no straight" + high + suits + near;
   if (n == 4) {
@@ -137,21 +145,30 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
 
 std::string CardsWords(const HoldPattern& p, std::uint8_t open) {
   if (p.cards == 0) return "nothing: draw five cards";
-  const bool thrown = p.thrown_of_suit > 0 && !(open & kThrownFeature);
-  return CardsWordsBeforeThrown(p, open) +
-         (thrown ? ", " + std::to_string(p.thrown_of_suit) + " of its suit thrown" : "");
+  const std::string words = CardsWordsBeforeThrown(p, open);
+  if (open & kThrownFeature || p.cards > 3 || (p.cards > 1 && !p.suited)) return words;
+  if (p.thrown_of_suit > 0)
+    return words + ", " + std::to_string(p.thrown_of_suit) + " of its suit thrown";
+  return open & kEveryFeature ? words + ", none of its suit thrown" : words;
 }
 
 std::string OthersWords(const HoldPattern& p, std::uint8_t open, const std::string& made) {
   if (p.others == 0) return made;
   const bool high_open = open & kHighCardsFeature;
-  const std::string suits =
-      p.flush && !(open & kSuitsFeature) ? ", " + std::to_string(p.flush) + " of one suit" : "";
-  const std::string runs =
-      p.straights && !(open & kRunsFeature) ? ", its ranks in " + RunWords(p.straights) : "";
+  const bool every = open & kEveryFeature;
+  const std::string suits = open & kSuitsFeature ? ""
+                            : p.flush            ? ", " + std::to_string(p.flush) + " of one suit"
+                            : every              ? ", no two of one suit"
+                                                 : "";
+  const std::string runs = open & kRunsFeature ? ""
+                           : p.straights       ? ", its ranks in " + RunWords(p.straights)
+                           : every             ? ", its ranks in no run"
+                                               : "";
   if (p.others == 1) {
     return made +
-           (high_open ? " and another card" : p.high ? " and a high card" : " and a low card") +
+           (high_open ? " and another card"
+            : p.high  ? " and a high card"
+                      : " and a low card") +
            suits + runs;
   }
   return made + " and " + std::to_string(p.others) + " other cards" +
@@ -165,8 +182,7 @@ std::uint32_t HoldPattern::Key() const {
          static_cast<std::uint32_t>(high) << 7 | static_cast<std::uint32_t>(straights) << 10 |
          static_cast<std::uint32_t>(suited) << 14 | static_cast<std::uint32_t>(royal) << 15 |
          static_cast<std::uint32_t>(flush) << 16 | static_cast<std::uint32_t>(others) << 19 |
-         static_cast<std::uint32_t>(near) << 22 |
-         static_cast<std::uint32_t>(thrown_of_suit) << 25;
+         static_cast<std::uint32_t>(near) << 22 | static_cast<std::uint32_t>(thrown_of_suit) << 25;
 }
 
 HoldPattern HoldPattern::FromKey(std::uint32_t key) {
@@ -271,7 +287,8 @@ HoldPattern PatternOf(const std::array<CardCode, kHandSize>& dealt, std::uint8_t
   return p;
 }
 
-std::string PatternWords(const HoldPattern& p, std::uint8_t open) {
+std::string PatternWords(const HoldPattern& p, std::uint8_t open, bool every_feature) {
+  if (every_feature) open = static_cast<std::uint8_t>(open | kEveryFeature);
   switch (p.kind) {
     case HoldKind::kRoyalFlush:
       return "royal flush";
@@ -297,9 +314,18 @@ std::string PatternWords(const HoldPattern& p, std::uint8_t open) {
       return CardsWords(p, open);
     case HoldKind::kAllFive: {
       std::string text = "all five cards";
-      if (p.flush == 4 && !(open & kSuitsFeature)) text += ", 4 to a flush";
-      if (p.straights > 0 && !(open & kRunsFeature)) {
-        text += p.straights == 2 ? ", 4 to an outside straight" : ", 4 to an inside straight";
+      const bool every = open & kEveryFeature;
+      if (!(open & kSuitsFeature)) {
+        text += p.flush == 4   ? ", 4 to a flush"
+                : p.flush == 3 ? ", 3 of one suit"
+                : every        ? ", no three of one suit"
+                               : "";
+      }
+      if (!(open & kRunsFeature)) {
+        text += p.straights == 2   ? ", 4 to an outside straight"
+                : p.straights == 1 ? ", 4 to an inside straight"
+                : every            ? ", no four in a run"
+                                   : "";
       }
       return text + (open & kHighCardsFeature ? "" : ", " + HighCardWords(p.high));
     }

@@ -37,8 +37,8 @@ struct HoldPattern {
   // in. kAllFive: the most any four of them fit in. A paired kind with other cards: the runs
   // their different ranks fit in.
   std::uint8_t straights = 0;
-  bool suited = false;      // kCards: two or more cards, all of one suit
-  bool royal = false;       // kCards: suited, all ten or higher
+  bool suited = false;  // kCards: two or more cards, all of one suit
+  bool royal = false;   // kCards: suited, all ten or higher
   // kAllFive: the most cards of one suit when three or more, otherwise 0. Three or four unsuited
   // cards, and a pair, two pairs or three of a kind with other cards: the most cards of one suit
   // when two or more.
@@ -79,8 +79,11 @@ struct LinePattern {
 };
 
 // The pattern in a chart's words, e.g. "4 to a royal flush", "K Q or K J unsuited", "low pair",
-// saying nothing of the features left open.
-std::string PatternWords(const HoldPattern& pattern, std::uint8_t open = 0);
+// saying nothing of the features left open. A feature of none (no card of its suit thrown, no
+// two of one suit) is said only with `every_feature`, to tell the line from one that leaves it
+// open.
+std::string PatternWords(const HoldPattern& pattern, std::uint8_t open = 0,
+                         bool every_feature = false);
 
 // Where a chart's line fits more than one hold of a hand, the lower cards are kept: the held
 // cards highest first, compared rank by rank (then suit), a hold that runs out first being the

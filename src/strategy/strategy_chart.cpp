@@ -30,7 +30,8 @@ StrategyChart::StrategyChart(std::vector<ChartLine> lines) : lines_(std::move(li
 }
 
 int StrategyChart::LineOfPattern(std::uint32_t key) const {
-  const auto found = std::lower_bound(line_of_.begin(), line_of_.end(), std::make_pair(key, INT_MIN));
+  const auto found =
+      std::lower_bound(line_of_.begin(), line_of_.end(), std::make_pair(key, INT_MIN));
   return found != line_of_.end() && found->first == key ? found->second : -1;
 }
 
@@ -65,8 +66,8 @@ struct ChartData {
   std::vector<std::int64_t> numerator;  // the expected net win x unit
   std::vector<double> bets;             // the same in bets
   std::vector<std::uint32_t> deal_of;
-  std::vector<std::uint8_t> weight;  // deals in the suit class
-  std::vector<std::int64_t> best;    // by deal: best play's value x unit
+  std::vector<std::uint8_t> weight;                    // deals in the suit class
+  std::vector<std::int64_t> best;                      // by deal: best play's value x unit
   std::vector<std::vector<std::uint32_t>> entries_of;  // by pattern number
   std::int64_t unit = 1;
   int nothing = -1;  // the pattern of drawing five cards, which every deal has
@@ -301,7 +302,8 @@ class Chart {
     Ordering ordering(table, data_.weight, lines_.size());
     ordering.Improve(passes);
     std::vector<LinePattern> ordered;
-    for (const int line : ordering.Order()) ordered.push_back(lines_[static_cast<std::size_t>(line)]);
+    for (const int line : ordering.Order())
+      ordered.push_back(lines_[static_cast<std::size_t>(line)]);
     lines_ = std::move(ordered);
     Assign();
   }
@@ -318,7 +320,7 @@ class Chart {
   // Joins pairs of lines into one (at the place of either) or drops lines, whichever costs
   // least, up to `most` changes that touch different lines; says whether there was anything to
   // do.
-  bool Shorten(int most) {
+  bool Shorten(int most, double most_cost = 1e300) {
     const std::vector<bool> deciding = Deciding();
     struct Change {
       std::size_t first = 0, second = 0;  // the lines changed: both joined, or one dropped
@@ -344,6 +346,7 @@ class Chart {
       }
     }
     if (changes.empty()) return false;
+    int made = 0;
     ParallelFor(changes.size(), threads_, [&](std::size_t begin, std::size_t end) {
       for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(changes[i]);
     });
@@ -352,9 +355,8 @@ class Chart {
     // The cheapest changes of lines not yet touched, applied together.
     std::vector<bool> touched(lines_.size(), false);
     std::vector<std::optional<LinePattern>> now(lines_.begin(), lines_.end());
-    int made = 0;
     for (const Change& change : changes) {
-      if (made == most) break;
+      if (made == most || change.cost > most_cost) break;
       if (touched[change.first] || touched[change.second]) continue;
       touched[change.first] = touched[change.second] = true;
       now[change.first].reset();
@@ -362,6 +364,7 @@ class Chart {
       if (change.joined) now[change.place] = change.joined;
       ++made;
     }
+    if (made == 0) return false;
     lines_.clear();
     for (const auto& line : now) {
       if (line) lines_.push_back(*line);
@@ -483,8 +486,8 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
     if (options.progress) options.progress(done);
   };
   report(0);
-  const ChartData data = GatherDeals(pay, situation, options.threads,
-                                     [&](double done) { report(0.3 * done); });
+  const ChartData data =
+      GatherDeals(pay, situation, options.threads, [&](double done) { report(0.3 * done); });
   report(0.3);
   Chart chart(data, options.threads);
   chart.Improve(40);
@@ -494,13 +497,19 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   // Join or drop the lines that cost least until the chart fits its page.
   const auto lines = [&] { return static_cast<int>(chart.Lines().size()); };
   const int start = lines();
-  while (lines() > options.most_lines && chart.Shorten(std::max(1, (lines() - options.most_lines) / 2))) {
+  while (lines() > options.most_lines &&
+         chart.Shorten(std::max(1, (lines() - options.most_lines) / 2))) {
     chart.Improve(1);
     chart.DropIdle();
     if (start > options.most_lines) {
       report(0.5 + 0.45 * std::min(1.0, static_cast<double>(start - lines()) /
                                             (start - options.most_lines)));
     }
+  }
+  // Then join the lines that never compete, or only where it costs next to nothing.
+  while (chart.Shorten(lines(), 1e-8 * kDeals)) {
+    chart.Improve(1);
+    chart.DropIdle();
   }
   chart.Improve(3);
   chart.DropIdle();
@@ -520,19 +529,24 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
     best_total += w * data.best[d];
     deals += w;
   }
+  // Each line in words of its own: lines that would read alike say every feature.
+  std::vector<std::string> words;
+  for (const LinePattern& line : chart.Lines())
+    words.push_back(PatternWords(line.pattern, line.open));
   std::vector<ChartLine> out;
   for (std::size_t line = 0; line < count; ++line) {
     ChartLine text;
     const LinePattern& pattern = chart.Lines()[line];
-    text.hold = PatternWords(pattern.pattern, pattern.open);
+    text.hold = std::count(words.begin(), words.end(), words[line]) > 1
+                    ? PatternWords(pattern.pattern, pattern.open, true)
+                    : words[line];
     for (std::size_t id = 0; id < data.keys.size(); ++id) {
       if (chart.LineOfKey()[id] == static_cast<int>(line)) text.patterns.push_back(data.keys[id]);
     }
-    text.value = decided[line] == 0
-                     ? 0
-                     : static_cast<double>(ToLongDouble(won[line]) /
-                                           (static_cast<long double>(decided[line]) *
-                                            static_cast<long double>(data.unit)));
+    text.value = decided[line] == 0 ? 0
+                                    : static_cast<double>(ToLongDouble(won[line]) /
+                                                          (static_cast<long double>(decided[line]) *
+                                                           static_cast<long double>(data.unit)));
     text.share = static_cast<double>(decided[line]) / static_cast<double>(ToLongDouble(deals));
     out.push_back(std::move(text));
   }

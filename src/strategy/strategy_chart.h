@@ -54,8 +54,8 @@ class StrategyChart {
 };
 
 struct ChartOptions {
-  int threads = 0;       // 0: every core
-  int most_lines = 60;   // a page
+  int threads = 0;      // 0: every core
+  int most_lines = 60;  // a page
   // Called now and then from the calling thread with the share done, 0 to 1.
   std::function<void(double done)> progress;
 };
