@@ -373,12 +373,14 @@ class Chart {
     return true;
   }
 
-  // Drops the lines that decide nothing: no deal's choice changes.
+  // Drops the lines that decide nothing: no deal's choice changes. Drawing five cards stays, the
+  // line that fits every hand.
   void DropIdle() {
     const std::vector<bool> deciding = Deciding();
+    const int nothing_line = line_of_key_[static_cast<std::size_t>(data_.nothing)];
     std::vector<LinePattern> kept;
     for (std::size_t line = 0; line < lines_.size(); ++line) {
-      if (deciding[line]) kept.push_back(lines_[line]);
+      if (deciding[line] || static_cast<int>(line) == nothing_line) kept.push_back(lines_[line]);
     }
     lines_ = std::move(kept);
     Assign();

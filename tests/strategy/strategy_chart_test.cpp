@@ -70,6 +70,9 @@ TEST(StrategyChart, ItsReturnIsWhatPlayingItOnEveryDealGives) {
   EXPECT_GT(chart.Loss(), 0);
   EXPECT_LE(chart.Loss(), 0.002);
   EXPECT_LE(chart.Lines().size(), 60U);
+  // Drawing five cards is never best with a bonus card after drawing 2 or 3, yet it ends the
+  // chart: the line that fits every hand.
+  EXPECT_EQ(chart.Lines().back().hold, "nothing: draw five cards");
 }
 
 TEST(StrategyChart, OfJacksOrBetterLosesLittleOnOnePage) {

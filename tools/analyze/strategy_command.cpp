@@ -212,8 +212,10 @@ int Run(const StrategyOptions& options, std::istream& in, std::ostream& out, std
   for (std::size_t i = 0; i < lines.size(); ++i) {
     char rank[32];
     std::snprintf(rank, sizeof rank, "%2zu  ", i + 1);
+    // A line that decides no deal (drawing five, when a bonus card makes holding better) has no
+    // average.
     out << rank << lines[i].hold << std::string(width + 2 - lines[i].hold.size(), ' ')
-        << Decimals(lines[i].value) << "\n";
+        << (lines[i].share > 0 ? Decimals(lines[i].value) : "-") << "\n";
   }
   out << "chart return " << Decimals(chart.chart_return) << "\n"
       << "best return " << Decimals(chart.best_return) << "\n"
