@@ -193,8 +193,8 @@ int Run(const StrategyOptions& options, std::istream& in, std::ostream& out, std
         << ", \"lines\": [";
     for (std::size_t i = 0; i < lines.size(); ++i) {
       out << (i ? ",\n  " : "\n  ") << "{\"rank\": " << i + 1
-          << ", \"hold\": " << Quoted(lines[i].hold) << ", \"value\": " << Decimals(lines[i].value)
-          << "}";
+          << ", \"hold\": " << Quoted(lines[i].hold)
+          << ", \"value\": " << (lines[i].share > 0 ? Decimals(lines[i].value) : "null") << "}";
     }
     out << "\n], \"chart_return\": " << Decimals(chart.chart_return)
         << ", \"best_return\": " << Decimals(chart.best_return)
