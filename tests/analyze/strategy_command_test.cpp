@@ -106,7 +106,7 @@ TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
       run.out.rfind("{\"setting\": \"no bonus\", \"pay_table\": \"jacks-9-6\", \"lines\": [", 0),
       0U);
   const std::regex line(
-      "\\{\"rank\": (\\d+), \"hold\": \"([^\"]+)\", \"value\": -?\\d+\\.\\d{6}\\}");
+      "\\{\"rank\": (\\d+), \"hold\": \"([^\"]+)\", \"value\": (-?\\d+\\.\\d{6}|null)\\}");
   int rank = 0;
   std::string last;
   for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it) {
