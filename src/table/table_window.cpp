@@ -126,6 +126,10 @@ void TableWindow::BuildViewMenu() {
   item->setObjectName("MenuViewPayTable");
   item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
   item->setObjectName("MenuViewStatistics");
+  item = view->addAction("Strategy &Chart", this, [this] {
+    views_->OpenStrategyChart(go_->isEnabledTo(this) && hold_[1]->isEnabledTo(this));
+  });
+  item->setObjectName("MenuViewStrategyChart");
   item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
   item->setObjectName("MenuViewHowToPlay");
   item->setShortcut(QKeySequence(Qt::Key_F1));

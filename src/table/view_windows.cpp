@@ -64,9 +64,18 @@ void ViewWindows::OpenHowToPlay() {
   Present(*how_to_play_);
 }
 
+void ViewWindows::OpenStrategyChart(bool hand_in_play) {
+  if (!strategy_chart_) {
+    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(state_, listeners_);
+    if (hand_in_play) strategy_chart_->FollowDealtHand();
+  }
+  Present(*strategy_chart_);
+}
+
 void ViewWindows::CloseAll() {
-  for (QWidget* window : std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(),
-                                                         advisor_.get(), how_to_play_.get()}) {
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
+                                       how_to_play_.get(), strategy_chart_.get()}) {
     if (window != nullptr) window->close();
   }
 }

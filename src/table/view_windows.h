@@ -12,6 +12,7 @@
 #include "pay_table_window.h"
 #include "session_record.h"
 #include "statistics_window.h"
+#include "strategy_chart_window.h"
 
 namespace tabrill {
 
@@ -32,6 +33,8 @@ class ViewWindows : public QObject {
   void OpenPayTable();
   void OpenStatistics();
   void OpenHowToPlay();
+  // `hand_in_play` as for the advisor: the chart marks the line of the hand dealt.
+  void OpenStrategyChart(bool hand_in_play);
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
 
@@ -44,6 +47,7 @@ class ViewWindows : public QObject {
     return statistics_ ? statistics_->Record() : *early_record_;
   }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
+  chart::StrategyChartWindow* StrategyChart() const { return strategy_chart_.get(); }
   // What counts the shares under best play for the statistics.
   ExpectedShares& Expected() { return *expected_; }
 
@@ -60,6 +64,7 @@ class ViewWindows : public QObject {
   std::unique_ptr<PayTableWindow> pay_table_;
   std::unique_ptr<advisor::AdvisorWindow> advisor_;
   std::unique_ptr<HowToPlayWindow> how_to_play_;
+  std::unique_ptr<chart::StrategyChartWindow> strategy_chart_;
 };
 
 }  // namespace tabrill
