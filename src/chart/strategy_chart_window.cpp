@@ -44,7 +44,7 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 
 StrategyChartWindow::StrategyChartWindow(const GameState& state, HandListeners& listeners,
                                          QWidget* parent)
-    : QWidget(parent, Qt::Window), state_(state), listeners_(listeners) {
+    : QWidget(parent, Qt::Dialog), state_(state), listeners_(listeners) {
   setObjectName("StrategyChartWindow");
   setWindowTitle("Strategy Chart");
   PaintOnFelt(*this);
@@ -74,10 +74,13 @@ StrategyChartWindow::StrategyChartWindow(const GameState& state, HandListeners& 
   lines_->setSelectionBehavior(QAbstractItemView::SelectRows);
   lines_->setSelectionMode(QAbstractItemView::SingleSelection);
   lines_->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-  lines_->setMinimumSize(560, 420);
+  lines_->verticalHeader()->setDefaultSectionSize(lines_->fontMetrics().height() + 6);
+  lines_->setMinimumSize(520, 240);
   layout->addWidget(lines_, 1);
   deal_ = label("ChartDeal", false);
 
+  // A page of lines: most of them in view at once.
+  resize(620, 760);
   connect(&book_, &ChartBook::ChartBuilt, this, [this] { ShowChart(); });
   listeners_.Add(*this);
   situation_ = advisor::SituationAtDeal(state_);

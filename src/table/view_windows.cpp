@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_windows.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace tabrill {
@@ -66,8 +68,18 @@ void ViewWindows::OpenHowToPlay() {
 
 void ViewWindows::OpenStrategyChart(bool hand_in_play) {
   if (!strategy_chart_) {
-    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(state_, listeners_);
+    // A tool of the table, made a window of it so that it stays in front of the maximized table.
+    QWidget* table = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "Main") table = window;
+    }
+    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(state_, listeners_, table);
     if (hand_in_play) strategy_chart_->FollowDealtHand();
+    // At the table's right edge, clear of most of its cards.
+    if (table != nullptr) {
+      const QRect area = table->screen()->availableGeometry();
+      strategy_chart_->move(area.right() - strategy_chart_->frameGeometry().width(), area.top());
+    }
   }
   Present(*strategy_chart_);
 }
