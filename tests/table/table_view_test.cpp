@@ -62,6 +62,7 @@ TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
                         {nullptr, "", QKeySequence()},
                         {"MenuViewPayTable", "&Pay Table", QKeySequence()},
                         {"MenuViewStatistics", "&Statistics", QKeySequence()},
+                        {"MenuViewStrategyChart", "Strategy &Chart", QKeySequence()},
                         {"MenuViewHowToPlay", "Ho&w to Play", QKeySequence(Qt::Key_F1)},
                         {nullptr, "", QKeySequence()},
                         {"MenuViewLargeCards", "&Large Cards", QKeySequence()}};
