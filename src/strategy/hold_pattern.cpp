@@ -123,7 +123,10 @@ std::string CardsWordsBeforeThrown(const HoldPattern& p, std::uint8_t open) {
     }
     return count + " to a straight flush" + runs + high;
   }
-  if (n == 1) return "one card" + runs + high;
+  if (n == 1) {
+    if (open & kHighCardsFeature) return "one card" + runs;
+    return std::string(p.high ? "one high card" : "one low card") + runs;
+  }
   const std::string suits = open & kSuitsFeature ? ""
                             : p.flush            ? ", " + std::to_string(p.flush) + " of one suit"
                             : open & kEveryFeature && n >= 3 ? ", no two of one suit"

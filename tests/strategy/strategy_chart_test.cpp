@@ -119,7 +119,7 @@ TEST(StrategyChart, KeepsTheHoldOfTheFirstLineThatFits) {
       {"7h Ad 7d 7s 4c", "7h 7d 7s", "three of a kind"},
       // Of several holds that fit, the lower cards.
       {"Ah Kd Qc 5s 2d", "Kd Qc", "K Q or K J unsuited"},
-      {"Kh 8c 5d 3s 2c", "Kh", "one card, 1 high card"},
+      {"Kh 8c 5d 3s 2c", "Kh", "one high card"},
       {"2c 4d 7h 9s 3d", "-", "nothing: draw five cards"},
   };
   const StrategyChart& chart = JacksChart();
