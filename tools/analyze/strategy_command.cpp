@@ -12,6 +12,7 @@
 
 #include "card_text.h"
 #include "named_pay_tables.h"
+#include "parallel.h"
 #include "progress.h"
 #include "situation.h"
 #include "strategy_chart.h"
@@ -138,19 +139,26 @@ std::vector<strategy::CardList> ReadHands(std::istream& in) {
 }
 
 void AnswerHands(const strategy::StrategyChart& chart, const std::vector<strategy::CardList>& hands,
-                 std::ostream& out) {
+                 int threads, std::ostream& out) {
+  // The chart's holds on every core, then the answers in the order of the hands.
+  std::vector<std::uint8_t> held(hands.size());
+  strategy::ParallelFor(hands.size(), threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      std::array<CardCode, strategy::kHandSize> dealt{};
+      std::copy(hands[i].cards.begin(), hands[i].cards.end(), dealt.begin());
+      held[i] = chart.Choose(dealt).held;
+    }
+  });
   std::string text;
-  for (const strategy::CardList& hand : hands) {
-    std::array<CardCode, strategy::kHandSize> dealt{};
-    std::copy(hand.cards.begin(), hand.cards.end(), dealt.begin());
-    const strategy::ChartChoice choice = chart.Choose(dealt);
-    text += strategy::CardListName(hand.cards);
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const std::vector<CardCode>& cards = hands[i].cards;
+    text += strategy::CardListName(cards);
     text += '|';
     bool any = false;
     for (int slot = 0; slot < strategy::kHandSize; ++slot) {
-      if ((choice.held >> slot) & 1) {
+      if ((held[i] >> slot) & 1) {
         if (any) text += ' ';
-        text += strategy::CardName(dealt[static_cast<std::size_t>(slot)]);
+        text += strategy::CardName(cards[static_cast<std::size_t>(slot)]);
         any = true;
       }
     }
@@ -181,7 +189,7 @@ int Run(const StrategyOptions& options, std::istream& in, std::ostream& out, std
   build.progress = [&](double done) { progress.Update(done); };
   const strategy::StrategyChart chart = strategy::BuildStrategyChart(pay, situation, build);
   if (options.hands) {
-    AnswerHands(chart, hands, out);
+    AnswerHands(chart, hands, options.threads, out);
     return 0;
   }
   const std::string setting = options.cut          ? "cut " + std::to_string(*options.cut)
