@@ -11,7 +11,7 @@
 namespace tabrill::strategy {
 
 // What a strategy chart says of a hold: the kind of hand the kept cards make or draw to, in the
-// few features a player can see at a glance. Two holds of one pattern are one line of a chart.
+// few features a player can see at a glance. Holds of one pattern always share a chart line.
 enum class HoldKind : std::uint8_t {
   kRoyalFlush,
   kStraightFlush,
