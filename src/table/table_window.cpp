@@ -149,6 +149,8 @@ void TableWindow::BuildViewMenu() {
             &trainer::Trainer::ResetRecord);
   });
   item->setObjectName("MenuViewStatistics");
+  item = view->addAction("Strategy &Chart", this, [this] { views_->OpenStrategyChart(); });
+  item->setObjectName("MenuViewStrategyChart");
   item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
   item->setObjectName("MenuViewHowToPlay");
   item->setShortcut(QKeySequence(Qt::Key_F1));

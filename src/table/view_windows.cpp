@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_windows.h"
 
+#include <QApplication>
 #include <QEvent>
+#include <QScreen>
 #include <QWidget>
 
 namespace tabrill {
@@ -66,9 +68,27 @@ void ViewWindows::OpenHowToPlay() {
   Present(*how_to_play_);
 }
 
+void ViewWindows::OpenStrategyChart() {
+  if (!strategy_chart_) {
+    // A tool of the table, made a window of it so that it stays in front of the maximized table.
+    QWidget* table = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+      if (window->objectName() == "Main") table = window;
+    }
+    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_, table);
+    // At the table's right edge, clear of most of its cards.
+    if (table != nullptr) {
+      const QRect area = table->screen()->availableGeometry();
+      strategy_chart_->move(area.right() - strategy_chart_->frameGeometry().width(), area.top());
+    }
+  }
+  Present(*strategy_chart_);
+}
+
 void ViewWindows::CloseAll() {
-  for (QWidget* window : std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(),
-                                                         advisor_.get(), how_to_play_.get()}) {
+  for (QWidget* window :
+       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
+                                       how_to_play_.get(), strategy_chart_.get()}) {
     if (window != nullptr) window->close();
   }
 }

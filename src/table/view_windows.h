@@ -14,6 +14,7 @@
 #include "session_record.h"
 #include "shares_counter.h"
 #include "statistics_window.h"
+#include "strategy_chart_window.h"
 
 namespace tabrill {
 
@@ -34,6 +35,8 @@ class ViewWindows : public QObject {
   void OpenPayTable();
   void OpenStatistics();
   void OpenHowToPlay();
+  // The chart of the cut in force, the line of the hand on the table marked.
+  void OpenStrategyChart();
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
 
@@ -52,6 +55,7 @@ class ViewWindows : public QObject {
     return statistics_ ? statistics_->Record() : *early_record_;
   }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
+  chart::StrategyChartWindow* StrategyChart() const { return strategy_chart_.get(); }
   // What counts the shares under best play for the statistics.
   SharesCounter& Shares() { return *shares_; }
 
@@ -70,6 +74,7 @@ class ViewWindows : public QObject {
   std::unique_ptr<PayTableWindow> pay_table_;
   std::unique_ptr<advisor::AdvisorWindow> advisor_;
   std::unique_ptr<HowToPlayWindow> how_to_play_;
+  std::unique_ptr<chart::StrategyChartWindow> strategy_chart_;
 };
 
 }  // namespace tabrill

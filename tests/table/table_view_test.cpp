@@ -65,6 +65,7 @@ TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
                         {nullptr, "", QKeySequence()},
                         {"MenuViewPayTable", "&Pay Table", QKeySequence()},
                         {"MenuViewStatistics", "&Statistics", QKeySequence()},
+                        {"MenuViewStrategyChart", "Strategy &Chart", QKeySequence()},
                         {"MenuViewHowToPlay", "Ho&w to Play", QKeySequence(Qt::Key_F1)},
                         {nullptr, "", QKeySequence()},
                         {"MenuViewLargeCards", "&Large Cards", QKeySequence()}};
@@ -94,10 +95,12 @@ TEST_F(TableView, EachItemOpensItsWindowWithItsCaptionAndOnlyOneOfIt) {
     const char* window;
     const char* caption;
   };
-  for (const Item& item : {Item{"MenuViewAdvisor", "AdvisorWindow", "Advisor"},
-                           Item{"MenuViewPayTable", "PayTableWindow", "Pay Table"},
-                           Item{"MenuViewStatistics", "StatisticsWindow", "Statistics"},
-                           Item{"MenuViewHowToPlay", "HowToPlayWindow", "How to Play"}}) {
+  for (const Item& item :
+       {Item{"MenuViewAdvisor", "AdvisorWindow", "Advisor"},
+        Item{"MenuViewPayTable", "PayTableWindow", "Pay Table"},
+        Item{"MenuViewStatistics", "StatisticsWindow", "Statistics"},
+        Item{"MenuViewHowToPlay", "HowToPlayWindow", "How to Play"},
+        Item{"MenuViewStrategyChart", "StrategyChartWindow", "Strategy Chart"}}) {
     SCOPED_TRACE(item.action);
     Action(item.action)->trigger();
     std::vector<QWidget*> found;
@@ -119,6 +122,15 @@ TEST_F(TableView, EachItemOpensItsWindowWithItsCaptionAndOnlyOneOfIt) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(window->isVisible()) << qPrintable(window->objectName());
   }
+}
+
+TEST_F(TableView, TheStrategyChartIsAToolOfTheTableInFrontOfIt) {
+  Action("MenuViewStrategyChart")->trigger();
+  QWidget* chart = table->Views().StrategyChart();
+  ASSERT_NE(chart, nullptr);
+  ASSERT_NE(chart->windowHandle(), nullptr);
+  EXPECT_EQ(chart->windowHandle()->transientParent(), table->windowHandle());
+  EXPECT_TRUE(chart->isWindow());
 }
 
 TEST_F(TableView, F1OpensHowToPlayAndTheCloseBoxClosesItWithTheTable) {

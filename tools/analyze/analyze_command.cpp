@@ -10,6 +10,7 @@
 #include "card_text.h"
 #include "hand_command.h"
 #include "returns_command.h"
+#include "strategy_command.h"
 #include "table_command.h"
 
 namespace tabrill::analyze {
@@ -24,6 +25,7 @@ std::vector<Command> Commands() {
       HandCommand(),
       ReturnsCommand(),
       TableCommand(),
+      StrategyCommand(),
   };
 }
 

@@ -1,0 +1,562 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strategy_chart.h"
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdlib>
+#include <mutex>
+#include <numeric>
+#include <unordered_map>
+
+#include "card_sets.h"
+#include "count_tables.h"
+#include "hold_counts.h"
+#include "hold_mask.h"
+#include "hold_pattern.h"
+#include "parallel.h"
+#include "wide_int.h"
+
+namespace tabrill::strategy {
+
+StrategyChart::StrategyChart(std::vector<ChartLine> lines) : lines_(std::move(lines)) {
+  for (std::size_t line = 0; line < lines_.size(); ++line) {
+    for (const std::uint32_t key : lines_[line].patterns) {
+      line_of_.emplace_back(key, static_cast<int>(line));
+    }
+  }
+  std::sort(line_of_.begin(), line_of_.end());
+}
+
+int StrategyChart::LineOfPattern(std::uint32_t key) const {
+  const auto found =
+      std::lower_bound(line_of_.begin(), line_of_.end(), std::make_pair(key, INT_MIN));
+  return found != line_of_.end() && found->first == key ? found->second : -1;
+}
+
+ChartChoice StrategyChart::Choose(const std::array<CardCode, kHandSize>& dealt) const {
+  ChartChoice choice{INT_MAX, 0};
+  std::uint64_t lowest = 0;
+  for (int held = 0; held < kHoldCount; ++held) {
+    const auto mask = static_cast<std::uint8_t>(held);
+    const int line = LineOfPattern(PatternOf(dealt, mask).Key());
+    if (line < 0 || line > choice.line) continue;
+    const std::uint64_t order = LowerCardsOrder(dealt, mask);
+    if (line < choice.line || order < lowest) {
+      choice = {line, mask};
+      lowest = order;
+    }
+  }
+  return choice;
+}
+
+namespace {
+
+constexpr int kNoPlace = INT_MAX;
+// Every deal of five cards, the weight of all suit classes together.
+constexpr double kDeals = 2598960;
+
+// Every deal's holds a chart can choose among, one per pattern (the one with the lower cards),
+// in the order of their lower cards, with exact values.
+struct ChartData {
+  std::vector<std::uint32_t> keys;   // by pattern number
+  std::vector<std::uint32_t> begin;  // by deal, into the entries; one more than the deals
+  std::vector<std::uint16_t> pattern;
+  std::vector<std::int64_t> numerator;  // the expected net win x unit
+  std::vector<double> bets;             // the same in bets
+  std::vector<std::uint32_t> deal_of;
+  std::vector<std::uint8_t> weight;                    // deals in the suit class
+  std::vector<std::int64_t> best;                      // by deal: best play's value x unit
+  std::vector<std::vector<std::uint32_t>> entries_of;  // by pattern number
+  std::int64_t unit = 1;
+  int nothing = -1;  // the pattern of drawing five cards, which every deal has
+};
+
+ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threads,
+                      const std::function<void(double)>& tick) {
+  const int bonus_draws = situation.DrawsThatMayBringBonus();
+  const CountTables& five = FiveCardTables(pay, threads);
+  const CountTables* six = bonus_draws ? &SixCardTables(pay, threads) : nullptr;
+  const std::vector<SuitClass> deals = SuitClassesOfSize(kHandSize);
+
+  struct Holds {
+    std::array<std::uint32_t, kHoldCount> key{};
+    std::array<std::int64_t, kHoldCount> numerator{};
+    int count = 0;
+    std::int64_t best = INT64_MIN;  // over every hold, whatever its pattern
+  };
+  std::vector<Holds> holds(deals.size());
+  std::int64_t unit = 1;
+  std::mutex unit_lock;
+  ParallelFor(
+      deals.size(), threads,
+      [&](std::size_t begin, std::size_t end) {
+        HoldCounts counts;
+        for (std::size_t i = begin; i < end; ++i) {
+          std::array<CardCode, kHandSize> dealt{};
+          std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
+          CountHolds(dealt, {}, five, six, bonus_draws, counts);
+          std::array<std::pair<std::uint64_t, std::uint8_t>, kHoldCount> by_order{};
+          for (int held = 0; held < kHoldCount; ++held) {
+            const auto mask = static_cast<std::uint8_t>(held);
+            by_order[static_cast<std::size_t>(held)] = {LowerCardsOrder(dealt, mask), mask};
+          }
+          std::sort(by_order.begin(), by_order.end());
+          Holds& out = holds[i];
+          for (const auto& [order, held] : by_order) {
+            const std::uint32_t key = PatternOf(dealt, held).Key();
+            const std::int64_t chance = situation.BonusChanceIn52(kHandSize - CardsKept(held));
+            const std::int64_t numerator =
+                (52 - chance) * counts.plain[held] + chance * counts.bonus[held];
+            out.best = std::max(out.best, numerator);
+            if (std::find(out.key.begin(), out.key.begin() + out.count, key) !=
+                out.key.begin() + out.count) {
+              continue;
+            }
+            out.key[static_cast<std::size_t>(out.count)] = key;
+            out.numerator[static_cast<std::size_t>(out.count)] = numerator;
+            ++out.count;
+          }
+        }
+        std::lock_guard lock(unit_lock);
+        unit = counts.unit;
+      },
+      tick);
+
+  ChartData data;
+  data.unit = 52 * unit;
+  std::unordered_map<std::uint32_t, std::int32_t> number;
+  data.begin.reserve(deals.size() + 1);
+  data.begin.push_back(0);
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    for (int j = 0; j < holds[i].count; ++j) {
+      const std::uint32_t key = holds[i].key[static_cast<std::size_t>(j)];
+      const auto [found, added] =
+          number.try_emplace(key, static_cast<std::int32_t>(data.keys.size()));
+      const std::int32_t id = found->second;
+      if (added) {
+        data.keys.push_back(key);
+        data.entries_of.emplace_back();
+      }
+      data.entries_of[static_cast<std::size_t>(id)].push_back(
+          static_cast<std::uint32_t>(data.pattern.size()));
+      data.pattern.push_back(static_cast<std::uint16_t>(id));
+      const std::int64_t numerator = holds[i].numerator[static_cast<std::size_t>(j)];
+      data.numerator.push_back(numerator);
+      data.bets.push_back(static_cast<double>(numerator) / static_cast<double>(data.unit));
+      data.deal_of.push_back(static_cast<std::uint32_t>(i));
+    }
+    data.begin.push_back(static_cast<std::uint32_t>(data.pattern.size()));
+    data.weight.push_back(deals[i].weight);
+    data.best.push_back(holds[i].best);
+  }
+  data.nothing = number.at(PatternOf({}, 0).Key());
+  return data;
+}
+
+// The chart's lines as the deals see them: per deal, one entry per line its holds fit (the hold
+// with the lower cards), in the order of their lower cards.
+struct LineTable {
+  std::vector<std::uint32_t> begin;
+  std::vector<std::uint32_t> line;
+  std::vector<double> bets;
+  std::vector<std::uint32_t> deal_of;
+  std::vector<std::vector<std::uint32_t>> entries_of;  // by line
+};
+
+LineTable TableOf(const ChartData& data, const std::vector<int>& line_of_key, std::size_t lines) {
+  LineTable table;
+  table.entries_of.resize(lines);
+  const std::size_t deals = data.weight.size();
+  table.begin.reserve(deals + 1);
+  table.begin.push_back(0);
+  std::vector<std::uint32_t> seen_in(lines, UINT32_MAX);
+  for (std::size_t d = 0; d < deals; ++d) {
+    for (std::uint32_t e = data.begin[d]; e < data.begin[d + 1]; ++e) {
+      const int line = line_of_key[data.pattern[e]];
+      if (line < 0 || seen_in[static_cast<std::size_t>(line)] == d) continue;
+      seen_in[static_cast<std::size_t>(line)] = static_cast<std::uint32_t>(d);
+      table.entries_of[static_cast<std::size_t>(line)].push_back(
+          static_cast<std::uint32_t>(table.line.size()));
+      table.line.push_back(static_cast<std::uint32_t>(line));
+      table.bets.push_back(data.bets[e]);
+      table.deal_of.push_back(static_cast<std::uint32_t>(d));
+    }
+    table.begin.push_back(static_cast<std::uint32_t>(table.line.size()));
+  }
+  return table;
+}
+
+// The order of the lines, best first, improved one line at a time: each is put where it wins
+// the most over the deals where it competes with the first of the others.
+class Ordering {
+ public:
+  Ordering(const LineTable& table, const std::vector<std::uint8_t>& weight, std::size_t lines)
+      : table_(table), weight_(weight), place_(lines, kNoPlace) {
+    for (std::size_t line = 0; line < lines; ++line) order_.push_back(static_cast<int>(line));
+    Renumber();
+  }
+
+  const std::vector<int>& Order() const { return order_; }
+
+  // Moves each line to its best place in turn, until a pass gains (almost) nothing.
+  void Improve(int most_passes) {
+    for (int pass = 0; pass < most_passes; ++pass) {
+      double gained = 0;
+      const std::vector<int> snapshot = order_;
+      for (const int line : snapshot) gained += MoveToBestPlace(line);
+      // A pass that gains less than a ten-millionth of a bet a hand ends the search.
+      if (gained < 1e-7 * kDeals) return;
+    }
+  }
+
+ private:
+  void Renumber() {
+    for (std::size_t i = 0; i < order_.size(); ++i) {
+      place_[static_cast<std::size_t>(order_[i])] = static_cast<int>(i);
+    }
+  }
+
+  double MoveToBestPlace(int line) {
+    const int at = place_[static_cast<std::size_t>(line)];
+    const std::size_t others = order_.size() - 1;
+    // gain_[r]: what the line wins, over its deals whose first other line is at place r (among
+    // the others), by being chosen instead of it.
+    gain_.assign(others + 1, 0.0);
+    for (const std::uint32_t entry : table_.entries_of[static_cast<std::size_t>(line)]) {
+      const std::uint32_t deal = table_.deal_of[entry];
+      int best = kNoPlace;
+      double best_bets = 0;
+      for (std::uint32_t e = table_.begin[deal]; e < table_.begin[deal + 1]; ++e) {
+        const int place = place_[table_.line[e]];
+        if (place < best && e != entry) {
+          best = place;
+          best_bets = table_.bets[e];
+        }
+      }
+      if (best == kNoPlace) continue;
+      const int among_others = best - (best > at ? 1 : 0);
+      gain_[static_cast<std::size_t>(among_others)] +=
+          weight_[deal] * (table_.bets[entry] - best_bets);
+    }
+    // Put at place p among the others, the line is chosen where the first other is at p or
+    // below.
+    totals_.assign(others + 1, 0.0);
+    double suffix = 0;
+    for (std::size_t p = others + 1; p-- > 0;) {
+      suffix += gain_[p];
+      totals_[p] = suffix;
+    }
+    const double gain_at = totals_[static_cast<std::size_t>(at)];
+    std::size_t best_place = static_cast<std::size_t>(at);
+    for (std::size_t p = 0; p <= others; ++p) {
+      if (totals_[p] > totals_[best_place]) best_place = p;
+    }
+    if (totals_[best_place] <= gain_at + 1e-9) return 0;
+    order_.erase(order_.begin() + at);
+    order_.insert(order_.begin() + static_cast<std::ptrdiff_t>(best_place), line);
+    Renumber();
+    return totals_[best_place] - gain_at;
+  }
+
+  const LineTable& table_;
+  const std::vector<std::uint8_t>& weight_;
+  std::vector<int> order_;
+  std::vector<int> place_;
+  std::vector<double> gain_, totals_;
+};
+
+// The lines of a chart in order and what they decide.
+class Chart {
+ public:
+  Chart(const ChartData& data, int threads) : data_(data), threads_(threads) {
+    // Start with a line for each pattern, in the order of their average values.
+    std::vector<double> mean(data.keys.size(), 0);
+    for (std::size_t id = 0; id < data.keys.size(); ++id) {
+      double total = 0, weight = 0;
+      for (const std::uint32_t entry : data.entries_of[id]) {
+        const double w = data.weight[data.deal_of[entry]];
+        total += w * data.bets[entry];
+        weight += w;
+      }
+      mean[id] = total / weight;
+    }
+    std::vector<std::size_t> ids(data.keys.size());
+    std::iota(ids.begin(), ids.end(), 0);
+    std::stable_sort(ids.begin(), ids.end(),
+                     [&](std::size_t a, std::size_t b) { return mean[a] > mean[b]; });
+    for (const std::size_t id : ids) {
+      lines_.push_back({HoldPattern::FromKey(data.keys[id]), 0});
+    }
+    Assign();
+  }
+
+  const std::vector<LinePattern>& Lines() const { return lines_; }
+  const std::vector<int>& LineOfKey() const { return line_of_key_; }
+  // Per deal, the entry of ChartData the chart chooses.
+  const std::vector<std::uint32_t>& Chosen() const { return chosen_; }
+
+  void Improve(int passes) {
+    const LineTable table = TableOf(data_, line_of_key_, lines_.size());
+    Ordering ordering(table, data_.weight, lines_.size());
+    ordering.Improve(passes);
+    std::vector<LinePattern> ordered;
+    for (const int line : ordering.Order())
+      ordered.push_back(lines_[static_cast<std::size_t>(line)]);
+    lines_ = std::move(ordered);
+    Assign();
+  }
+
+  // The lines that decide some deal, drawing five cards among them.
+  std::vector<bool> Deciding() const {
+    std::vector<bool> deciding(lines_.size(), false);
+    for (const std::uint32_t entry : chosen_) {
+      deciding[static_cast<std::size_t>(line_of_key_[data_.pattern[entry]])] = true;
+    }
+    return deciding;
+  }
+
+  // Joins pairs of lines into one (at the place of either) or drops lines, whichever costs
+  // least, up to `most` changes that touch different lines; says whether there was anything to
+  // do.
+  bool Shorten(int most, double most_cost = 1e300) {
+    const std::vector<bool> deciding = Deciding();
+    struct Change {
+      std::size_t first = 0, second = 0;  // the lines changed: both joined, or one dropped
+      std::optional<LinePattern> joined;
+      std::size_t place = 0;
+      double cost = 0;
+    };
+    std::vector<Change> changes;
+    const int nothing_line = line_of_key_[static_cast<std::size_t>(data_.nothing)];
+    for (std::size_t a = 0; a < lines_.size(); ++a) {
+      if (!deciding[a]) continue;
+      if (static_cast<int>(a) != nothing_line) changes.push_back({a, a, std::nullopt, a, 0});
+      for (std::size_t b = a + 1; b < lines_.size(); ++b) {
+        if (!deciding[b]) continue;
+        const std::optional<LinePattern> joined = LinePattern::Joined(lines_[a], lines_[b]);
+        // Lines are joined one feature at a time, from the cheapest.
+        if (!joined || std::popcount(static_cast<unsigned>(joined->open & ~lines_[a].open &
+                                                           ~lines_[b].open)) > 1) {
+          continue;
+        }
+        changes.push_back({a, b, joined, a, 0});
+        changes.push_back({a, b, joined, b, 0});
+      }
+    }
+    if (changes.empty()) return false;
+    int made = 0;
+    ParallelFor(changes.size(), threads_, [&](std::size_t begin, std::size_t end) {
+      for (std::size_t i = begin; i < end; ++i) changes[i].cost = CostOf(changes[i]);
+    });
+    std::sort(changes.begin(), changes.end(),
+              [](const Change& x, const Change& y) { return x.cost < y.cost; });
+    // The cheapest changes of lines not yet touched, applied together.
+    std::vector<bool> touched(lines_.size(), false);
+    std::vector<std::optional<LinePattern>> now(lines_.begin(), lines_.end());
+    for (const Change& change : changes) {
+      if (made == most || change.cost > most_cost) break;
+      if (touched[change.first] || touched[change.second]) continue;
+      touched[change.first] = touched[change.second] = true;
+      now[change.first].reset();
+      now[change.second].reset();
+      if (change.joined) now[change.place] = change.joined;
+      ++made;
+    }
+    if (made == 0) return false;
+    lines_.clear();
+    for (const auto& line : now) {
+      if (line) lines_.push_back(*line);
+    }
+    Assign();
+    return true;
+  }
+
+  // Drops the lines that decide nothing: no deal's choice changes. Drawing five cards stays, the
+  // line that fits every hand.
+  void DropIdle() {
+    const std::vector<bool> deciding = Deciding();
+    const int nothing_line = line_of_key_[static_cast<std::size_t>(data_.nothing)];
+    std::vector<LinePattern> kept;
+    for (std::size_t line = 0; line < lines_.size(); ++line) {
+      if (deciding[line] || static_cast<int>(line) == nothing_line) kept.push_back(lines_[line]);
+    }
+    lines_ = std::move(kept);
+    Assign();
+  }
+
+ private:
+  std::vector<int> LinesOfKeys(const std::vector<LinePattern>& lines) const {
+    std::vector<int> line_of_key(data_.keys.size(), -1);
+    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
+      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
+      for (std::size_t line = 0; line < lines.size(); ++line) {
+        if (lines[line].Fits(pattern)) {
+          line_of_key[id] = static_cast<int>(line);
+          break;
+        }
+      }
+    }
+    return line_of_key;
+  }
+
+  // The entry a deal chooses: the first line, and of its holds the one with the lower cards.
+  std::uint32_t ChoiceOf(std::size_t deal, const std::vector<int>& line_of_key) const {
+    int best = kNoPlace;
+    std::uint32_t chosen = data_.begin[deal];
+    for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
+      const int line = line_of_key[data_.pattern[e]];
+      if (line >= 0 && line < best) {
+        best = line;
+        chosen = e;
+      }
+    }
+    return chosen;
+  }
+
+  void Assign() {
+    line_of_key_ = LinesOfKeys(lines_);
+    chosen_.resize(data_.weight.size());
+    for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
+  }
+
+  // What a change to the lines loses against the chart as it is, in bets over every deal. The
+  // changed lines' patterns are found again; only deals with one of them can choose otherwise.
+  template <typename Change>
+  double CostOf(const Change& change) const {
+    const std::size_t count = lines_.size();
+    const auto removed = [&](std::size_t line) {
+      return (line == change.first || line == change.second) &&
+             !(change.joined && line == change.place);
+    };
+    std::vector<int> new_index(count, -1);
+    int next = 0;
+    for (std::size_t line = 0; line < count; ++line) {
+      if (!removed(line)) new_index[line] = next++;
+    }
+    std::vector<int> line_of_key(data_.keys.size(), -1);
+    std::vector<std::size_t> changed;
+    for (std::size_t id = 0; id < data_.keys.size(); ++id) {
+      const int old_line = line_of_key_[id];
+      const auto old_at = static_cast<std::size_t>(old_line);
+      const bool was_changed = old_line >= 0 && (old_at == change.first || old_at == change.second);
+      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
+      if (change.joined && (was_changed || old_line < 0 || old_at > change.place) &&
+          change.joined->Fits(pattern)) {
+        line_of_key[id] = new_index[change.place];
+        changed.push_back(id);
+      } else if (was_changed) {
+        // A dropped line's patterns go to the next line they fit, if any.
+        for (std::size_t line = old_at + 1; line < count; ++line) {
+          if (!removed(line) && lines_[line].Fits(pattern)) {
+            line_of_key[id] = new_index[line];
+            break;
+          }
+        }
+        changed.push_back(id);
+      } else if (old_line >= 0) {
+        line_of_key[id] = new_index[old_at];
+      }
+    }
+    std::vector<bool> seen(data_.weight.size(), false);
+    double cost = 0;
+    for (const std::size_t id : changed) {
+      for (const std::uint32_t entry : data_.entries_of[id]) {
+        const std::uint32_t deal = data_.deal_of[entry];
+        if (seen[deal]) continue;
+        seen[deal] = true;
+        cost += data_.weight[deal] *
+                (data_.bets[chosen_[deal]] - data_.bets[ChoiceOf(deal, line_of_key)]);
+      }
+    }
+    return cost;
+  }
+
+  const ChartData& data_;
+  int threads_;
+  std::vector<LinePattern> lines_;
+  std::vector<int> line_of_key_;
+  std::vector<std::uint32_t> chosen_;
+};
+
+}  // namespace
+
+StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
+                                 const ChartOptions& options) {
+  const auto report = [&](double done) {
+    if (options.progress) options.progress(done);
+  };
+  report(0);
+  const ChartData data =
+      GatherDeals(pay, situation, options.threads, [&](double done) { report(0.3 * done); });
+  report(0.3);
+  Chart chart(data, options.threads);
+  chart.Improve(40);
+  chart.DropIdle();
+  report(0.5);
+
+  // Join or drop the lines that cost least until the chart fits its page.
+  const auto lines = [&] { return static_cast<int>(chart.Lines().size()); };
+  const int start = lines();
+  while (lines() > options.most_lines &&
+         chart.Shorten(std::max(1, (lines() - options.most_lines) / 2))) {
+    chart.Improve(1);
+    chart.DropIdle();
+    if (start > options.most_lines) {
+      report(0.5 + 0.45 * std::min(1.0, static_cast<double>(start - lines()) /
+                                            (start - options.most_lines)));
+    }
+  }
+  // Then join the lines that never compete, or only where it costs next to nothing.
+  while (chart.Shorten(lines(), 1e-8 * kDeals)) {
+    chart.Improve(1);
+    chart.DropIdle();
+  }
+  chart.Improve(3);
+  chart.DropIdle();
+
+  // The lines in order, each with the exact value of what it decides.
+  const std::size_t count = chart.Lines().size();
+  std::vector<Int128> won(count, 0);
+  std::vector<std::int64_t> decided(count, 0);
+  Int128 chart_total = 0, best_total = 0, deals = 0;
+  for (std::size_t d = 0; d < data.weight.size(); ++d) {
+    const std::uint32_t chosen = chart.Chosen()[d];
+    const auto line = static_cast<std::size_t>(chart.LineOfKey()[data.pattern[chosen]]);
+    const Int128 w = data.weight[d];
+    won[line] += w * data.numerator[chosen];
+    decided[line] += data.weight[d];
+    chart_total += w * data.numerator[chosen];
+    best_total += w * data.best[d];
+    deals += w;
+  }
+  // Each line in words of its own: lines that would read alike say every feature.
+  std::vector<std::string> words;
+  for (const LinePattern& line : chart.Lines())
+    words.push_back(PatternWords(line.pattern, line.open));
+  std::vector<ChartLine> out;
+  for (std::size_t line = 0; line < count; ++line) {
+    ChartLine text;
+    const LinePattern& pattern = chart.Lines()[line];
+    text.hold = std::count(words.begin(), words.end(), words[line]) > 1
+                    ? PatternWords(pattern.pattern, pattern.open, true)
+                    : words[line];
+    for (std::size_t id = 0; id < data.keys.size(); ++id) {
+      if (chart.LineOfKey()[id] == static_cast<int>(line)) text.patterns.push_back(data.keys[id]);
+    }
+    text.value = decided[line] == 0 ? 0
+                                    : static_cast<double>(ToLongDouble(won[line]) /
+                                                          (static_cast<long double>(decided[line]) *
+                                                           static_cast<long double>(data.unit)));
+    text.share = static_cast<double>(decided[line]) / static_cast<double>(ToLongDouble(deals));
+    out.push_back(std::move(text));
+  }
+  StrategyChart result(std::move(out));
+  const long double per_deal = ToLongDouble(deals) * static_cast<long double>(data.unit);
+  result.chart_return = static_cast<double>(1 + ToLongDouble(chart_total) / per_deal);
+  result.best_return = static_cast<double>(1 + ToLongDouble(best_total) / per_deal);
+  report(1);
+  return result;
+}
+
+}  // namespace tabrill::strategy

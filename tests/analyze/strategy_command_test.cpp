@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include <gtest/gtest.h>
+
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "analyze_command.h"
+#include "card_text.h"
+
+namespace tabrill::analyze {
+namespace {
+
+struct StrategyRun {
+  int status = 0;
+  std::string out;
+  std::string err;
+  std::vector<std::string> lines;
+};
+
+StrategyRun Strategy(const std::vector<std::string>& args, const std::string& input = "") {
+  std::istringstream in(input);
+  std::ostringstream out;
+  std::ostringstream err;
+  StrategyRun run;
+  std::vector<std::string> command = {"strategy"};
+  command.insert(command.end(), args.begin(), args.end());
+  run.status = RunAnalyzer(command, in, out, err);
+  run.out = out.str();
+  run.err = err.str();
+  std::istringstream lines(run.out);
+  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
+  return run;
+}
+
+std::vector<std::string> Words(const std::string& text) {
+  std::istringstream in(text);
+  std::vector<std::string> words;
+  for (std::string word; in >> word;) words.push_back(word);
+  return words;
+}
+
+TEST(StrategyCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string input, message;
+  };
+  const Case cases[] = {
+      {{"--pay-table", "jacks-9-5"}, "", "unknown pay table \"jacks-9-5\""},
+      {{"--cut", "53"}, "", "from 1 to 52, not 53"},
+      {{"--cut", "4", "--random-cut"}, "", "not both"},
+      {{"--hands"}, "", "--hands needs a value"},
+      {{"--seen", "Qh"}, "", "unexpected argument \"--seen\""},
+      {{"--hands", "-"}, "Ts Js Qs Ks 3d\n7h Ad 7d 7s\n", "line 2: a hand is five cards, not 4"},
+      {{"--hands", "-"}, "7h Ad 7d 7s 7h\n", "line 1: the card 7h is named twice"},
+      {{"--hands", "-"}, "7h Ad 7d 7s Xx\n", "line 1: unknown card \"Xx\""},
+      {{"--hands", "/nonexistent/hands.txt"}, "", "cannot read the hands"},
+  };
+  for (const Case& c : cases) {
+    const StrategyRun run = Strategy(c.args, c.input);
+    EXPECT_EQ(run.status, 2) << c.message;
+    EXPECT_EQ(run.out, "") << c.message;
+    // The fault on the first line, the pointer to --help on the second.
+    EXPECT_NE(run.err.substr(0, run.err.find('\n')).find(c.message), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 2) << run.err;
+  }
+}
+
+TEST(StrategyCommand, AnswersEachHandWithAHoldOfItsOwnCards) {
+  // The chart's holds of a few hands in the game, in the hand's order, and shuffled hands.
+  std::string input = "7h Ad 7d 7s 4c\nTs Js Qs Ks 3d\n\n2c 4d 7h 9s 3d\n";
+  std::mt19937 random(7);
+  std::vector<strategy::CardCode> deck(52);
+  std::iota(deck.begin(), deck.end(), 0);
+  for (int i = 0; i < 300; ++i) {
+    std::shuffle(deck.begin(), deck.end(), random);
+    input += strategy::CardListName({deck.begin(), deck.begin() + 5}) + "\n";
+  }
+  const StrategyRun run = Strategy({"--hands", "-"}, input);
+  ASSERT_EQ(run.status, 0) << run.err;
+  ASSERT_EQ(run.lines.size(), 303U);
+  EXPECT_EQ(run.lines[0], "7h Ad 7d 7s 4c|7h 7d 7s");
+  EXPECT_EQ(run.lines[1], "Ts Js Qs Ks 3d|Ts Js Qs Ks");
+  for (const std::string& line : run.lines) {
+    const std::size_t bar = line.find('|');
+    ASSERT_NE(bar, std::string::npos) << line;
+    const std::vector<std::string> hand = Words(line.substr(0, bar));
+    const std::vector<std::string> held = Words(line.substr(bar + 1));
+    ASSERT_EQ(hand.size(), 5U) << line;
+    ASSERT_FALSE(held.empty()) << line;
+    if (held == std::vector<std::string>{"-"}) continue;
+    // Cards of the hand, in its order.
+    std::size_t at = 0;
+    for (const std::string& card : held) {
+      while (at < hand.size() && hand[at] != card) ++at;
+      EXPECT_LT(at, hand.size()) << line;
+      ++at;
+    }
+  }
+}
+
+TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
+  const StrategyRun run = Strategy({"--pay-table", "jacks-9-6", "--json"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(
+      run.out.rfind("{\"setting\": \"no bonus\", \"pay_table\": \"jacks-9-6\", \"lines\": [", 0),
+      0U);
+  const std::regex line(
+      "\\{\"rank\": (\\d+), \"hold\": \"([^\"]+)\", \"value\": (-?\\d+\\.\\d{6}|null)\\}");
+  int rank = 0;
+  std::string last;
+  for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it) {
+    EXPECT_EQ(std::stoi((*it)[1]), ++rank);
+    last = (*it)[2];
+  }
+  EXPECT_GE(rank, 10);
+  EXPECT_LE(rank, 60);
+  EXPECT_EQ(last, "nothing: draw five cards");
+  std::smatch totals;
+  const std::regex returns(
+      "\"chart_return\": (\\d\\.\\d{6}), \"best_return\": (\\d\\.\\d{6}), "
+      "\"loss\": (\\d\\.\\d{6})\\}\n$");
+  ASSERT_TRUE(std::regex_search(run.out, totals, returns)) << run.out;
+  EXPECT_EQ(totals[2], "0.995439");
+  EXPECT_NEAR(std::stod(totals[2]) - std::stod(totals[1]), std::stod(totals[3]), 1.5e-6);
+  EXPECT_LE(std::stod(totals[3]), 0.0005);
+}
+
+}  // namespace
+}  // namespace tabrill::analyze

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "strategy_command.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+
+#include "card_text.h"
+#include "named_pay_tables.h"
+#include "parallel.h"
+#include "progress.h"
+#include "situation.h"
+#include "strategy_chart.h"
+
+namespace tabrill::analyze {
+
+namespace {
+
+using strategy::CardCode;
+
+// "drawing 2 or 3 cards": the draws that bring a bonus card under a fixed cut.
+std::string BonusDrawWords(const strategy::Situation& situation) {
+  std::vector<int> draws;
+  for (int k = 0; k <= strategy::kHandSize; ++k) {
+    if (situation.BringsBonus(k)) draws.push_back(k);
+  }
+  if (draws.empty()) return "no draw brings a bonus card";
+  std::string text = "a bonus card after drawing ";
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    if (i > 0) text += i + 1 == draws.size() ? " or " : ", ";
+    text += std::to_string(draws[i]);
+  }
+  return text + (draws.size() == 1 && draws[0] == 1 ? " card" : " cards");
+}
+
+// The hands to answer, one a line, all read and checked before any is answered.
+std::vector<strategy::CardList> ReadHands(std::istream& in) {
+  std::vector<strategy::CardList> hands;
+  std::string line;
+  for (int number = 1; std::getline(in, line); ++number) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.find_first_not_of(" \t") == std::string::npos) continue;
+    strategy::CardList hand = strategy::ParseCardList(line);
+    if (!hand.error.empty()) {
+      throw BadInput("line " + std::to_string(number) + ": " + hand.error);
+    }
+    if (hand.cards.size() != strategy::kHandSize) {
+      throw BadInput("line " + std::to_string(number) + ": a hand is five cards, not " +
+                     std::to_string(hand.cards.size()));
+    }
+    hands.push_back(std::move(hand));
+  }
+  return hands;
+}
+
+void AnswerHands(const strategy::StrategyChart& chart, const std::vector<strategy::CardList>& hands,
+                 int threads, std::ostream& out) {
+  // The chart's holds on every core, then the answers in the order of the hands.
+  std::vector<std::uint8_t> held(hands.size());
+  strategy::ParallelFor(hands.size(), threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      std::array<CardCode, strategy::kHandSize> dealt{};
+      std::copy(hands[i].cards.begin(), hands[i].cards.end(), dealt.begin());
+      held[i] = chart.Choose(dealt).held;
+    }
+  });
+  std::string text;
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const std::vector<CardCode>& cards = hands[i].cards;
+    text += strategy::CardListName(cards);
+    text += '|';
+    bool any = false;
+    for (int slot = 0; slot < strategy::kHandSize; ++slot) {
+      if ((held[i] >> slot) & 1) {
+        if (any) text += ' ';
+        text += strategy::CardName(cards[static_cast<std::size_t>(slot)]);
+        any = true;
+      }
+    }
+    if (!any) text += '-';
+    text += '\n';
+  }
+  out << text;
+}
+
+int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  const std::optional<std::string> hands_from = args.Value("--hands");
+  std::vector<strategy::CardList> hands;
+  if (hands_from) {
+    if (*hands_from == "-") {
+      hands = ReadHands(in);
+    } else {
+      std::ifstream file(*hands_from);
+      if (!file) throw BadInput("cannot read the hands from " + strategy::QuotedShort(*hands_from));
+      hands = ReadHands(file);
+    }
+  }
+  const strategy::Situation situation = args.ChosenSituation();
+  Progress progress(err, "tabrill-analyze strategy");
+  strategy::ChartOptions build;
+  build.threads = args.threads;
+  build.progress = [&](double done) { progress.Update(done); };
+  const strategy::StrategyChart chart = strategy::BuildStrategyChart(args.pay, situation, build);
+  if (hands_from) {
+    AnswerHands(chart, hands, args.threads, out);
+    return 0;
+  }
+  const std::string setting = args.cut          ? "cut " + std::to_string(*args.cut)
+                              : args.random_cut ? "random cut"
+                                                : "no bonus";
+  const auto& lines = chart.Lines();
+  if (args.json) {
+    out << "{\"setting\": " << Quoted(setting) << ", \"pay_table\": " << Quoted(args.pay_table_name)
+        << ", \"lines\": [";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+      out << (i ? ",\n  " : "\n  ") << "{\"rank\": " << i + 1
+          << ", \"hold\": " << Quoted(lines[i].hold) << ", \"value\": "
+          << (lines[i].share > 0 ? Decimals(lines[i].value) : std::string("null")) << "}";
+    }
+    out << "\n], \"chart_return\": " << Decimals(chart.chart_return)
+        << ", \"best_return\": " << Decimals(chart.best_return)
+        << ", \"loss\": " << Decimals(chart.Loss()) << "}\n";
+    return 0;
+  }
+  out << "Strategy chart: " << setting << ", " << args.pay_table_name << " pay table";
+  if (args.cut) out << ", " << BonusDrawWords(situation);
+  out << "\n"
+      << "Keep the hold of the first line that fits the hand; where a line fits more than one\n"
+      << "hold, keep the lower cards. High cards: J, Q, K, A. (k runs): the kept cards fit in k\n"
+      << "runs of five ranks in a row (the ace low or high). Value: the average net win in bets.\n";
+  std::size_t width = 0;
+  for (const auto& line : lines) width = std::max(width, line.hold.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    char rank[32];
+    std::snprintf(rank, sizeof rank, "%2zu  ", i + 1);
+    // A line that decides no deal (drawing five, when a bonus card makes holding better) has no
+    // average.
+    out << rank << lines[i].hold << std::string(width + 2 - lines[i].hold.size(), ' ')
+        << (lines[i].share > 0 ? Decimals(lines[i].value) : std::string("-")) << "\n";
+  }
+  out << "chart return " << Decimals(chart.chart_return) << "\n"
+      << "best return " << Decimals(chart.best_return) << "\n"
+      << "loss " << Decimals(chart.Loss()) << "\n";
+  return 0;
+}
+
+}  // namespace
+
+Command StrategyCommand() {
+  return {
+      .name = "strategy",
+      .usage =
+          "[--cut N | --random-cut] [--pay-table NAME] [--hands FILE|-] [--threads N] [--json]",
+      .description =
+          "A strategy chart of best play: kinds of hold, best first, each with\n"
+          "its average net win, and the chart's exact return beside best play's.\n"
+          "--hands FILE (or - for stdin): for each hand read, one a line, HAND|HELD\n"
+          "with the chart's hold (- for none).",
+      .syntax = {.shared = kCutOption | kPayTableOption | kJsonOption | kThreadsOption,
+                 .value_options = {"--hands"},
+                 .flag_options = {},
+                 .positional = {}},
+      .run = RunStrategy,
+  };
+}
+
+}  // namespace tabrill::analyze
