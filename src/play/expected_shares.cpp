@@ -2,7 +2,7 @@
 #include "expected_shares.h"
 
 #include "best_play.h"
-#include "outcome_shares.h"
+#include "return_table.h"
 #include "rules_outcomes.h"
 
 namespace tabrill::play {
@@ -23,8 +23,9 @@ ShareKey ShareKeyOf(const Cut& cut) {
   return key;
 }
 
-OutcomeShares ByOutcome(const std::array<double, strategy::kHandClassCount>& by_class) {
-  OutcomeShares shares{};
+std::array<double, kOutcomes> ByOutcome(
+    const std::array<double, strategy::kHandClassCount>& by_class) {
+  std::array<double, kOutcomes> shares{};
   for (int c = 0; c < strategy::kHandClassCount; ++c) {
     const Outcome outcome = strategy::OutcomeOf(static_cast<strategy::HandClass>(c));
     shares[static_cast<std::size_t>(outcome)] = by_class[static_cast<std::size_t>(c)];
@@ -38,7 +39,11 @@ std::optional<OutcomeShares> CountExpectedShares(const Cut& cut, const std::atom
     if (stop) throw Stopped{};
   };
   try {
-    return ByOutcome(strategy::OutcomeShares(GamePay(), cut.Situation(), options));
+    const strategy::ReturnTable table =
+        strategy::ComputeReturnTable(GamePay(), cut.Situation(), options);
+    std::array<double, strategy::kHandClassCount> by_class{};
+    for (std::size_t c = 0; c < by_class.size(); ++c) by_class[c] = table.rows[c].probability;
+    return OutcomeShares{ByOutcome(by_class), table.standard_deviation};
   } catch (const Stopped&) {
     return std::nullopt;
   }

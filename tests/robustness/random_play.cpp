@@ -117,7 +117,7 @@ void RandomPlay::StartGame() {
   main_->Views().Shares().CountWith(
       [](const play::Cut& /*cut*/, const std::atomic<bool>& /*stop*/) {
         play::OutcomeShares shares{};
-        shares.fill(1.0 / kOutcomes);
+        shares.share.fill(1.0 / kOutcomes);
         return std::optional<play::OutcomeShares>(shares);
       });
   // Every window of the View menu follows the game from the start, so that the play checks the
