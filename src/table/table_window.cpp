@@ -275,7 +275,11 @@ void TableWindow::HoldClick(int index) {
 
 void TableWindow::ClickOnCards(int card_number) {
   if (card_number < 1 || card_number > 5) return;
-  if (PlaceBonus(state_, services_, card_number)) return;
+  if (PlaceBonus(state_, services_, card_number)) {
+    // The hand is scored: the keyboard goes on to the next hand.
+    deal_->setFocus();
+    return;
+  }
   if (hold_[static_cast<std::size_t>(card_number)]->isEnabledTo(this)) HoldClick(card_number);
 }
 
@@ -296,10 +300,16 @@ void TableWindow::GoClick() {
     AnswerBonus(state_, services_, choice);
     menu_games_view_cards_->setEnabled(false);
   });
+  // A bonus card taken waits for its place: the keyboard goes to the cards, where Return or
+  // Space puts it in the first slot and 1 to 5 in theirs, never to New Deal, which refuses.
+  if (state_.BonusPending == -1) card_[1]->setFocus();
 }
 
 void TableWindow::MenuGamesNewClick() {
-  AskForNewGame(state_, services_);
+  // With no hand in play the new game starts at New Deal, which a game over had switched off.
+  if (AskForNewGame(state_, services_) && !go_->isEnabled() && state_.BonusPending != -1) {
+    deal_->setFocus();
+  }
 }
 
 void TableWindow::MenuGamesOptionClick() {
