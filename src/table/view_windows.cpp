@@ -6,19 +6,12 @@
 
 namespace tabrill {
 
-namespace {
-
-void Present(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
-}  // namespace
-
-ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
+ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
+                         TableKeys table_keys)
     : state_(state),
       listeners_(listeners),
+      table_(table),
+      table_keys_(std::move(table_keys)),
       early_record_(std::make_unique<SessionRecord>(state.Money)) {
   listeners_.Add(*early_record_);
   expected_ = std::make_unique<ExpectedShares>(state, [this](const ExpectedShares::Shares& shares) {
@@ -32,6 +25,12 @@ ViewWindows::~ViewWindows() {
   if (statistics_) statistics_->removeEventFilter(this);
   listeners_.Remove(*expected_);
   if (early_record_) listeners_.Remove(*early_record_);
+}
+
+void ViewWindows::Present(QWidget& window) {
+  TableTool* tool = TableTool::Of(window);
+  if (tool == nullptr) tool = &TableTool::Attach(window, table_, table_keys_);
+  tool->Present();
 }
 
 void ViewWindows::OpenAdvisor(bool hand_in_play) {

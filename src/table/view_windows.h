@@ -12,19 +12,21 @@
 #include "pay_table_window.h"
 #include "session_record.h"
 #include "statistics_window.h"
+#include "table_tool.h"
 
 namespace tabrill {
 
 // The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
 // the run and the help. Each opens (or comes to the front) on its command and is kept until
-// the program ends. A record of the run is kept from the start, so that the statistics window,
-// made when first opened, shows every hand from the first. They follow the game through
-// `listeners`, which must outlive them.
+// the program ends, a tool of `table` (`TableTool`) that plays `table_keys` at it. A record of the
+// run is kept from the start, so that the statistics window, made when first opened, shows every
+// hand from the first. They follow the game through `listeners`, which must outlive them.
 class ViewWindows : public QObject {
   Q_OBJECT
 
  public:
-  ViewWindows(const GameState& state, HandListeners& listeners);
+  ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
+              TableKeys table_keys);
   ~ViewWindows() override;
 
   // `hand_in_play`: between the deal and the draw, so that a new advisor takes up the hand.
@@ -51,8 +53,13 @@ class ViewWindows : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows a window in front of the table, made a tool of it on its first showing.
+  void Present(QWidget& window);
+
   const GameState& state_;
   HandListeners& listeners_;
+  QWidget& table_;
+  TableKeys table_keys_;
   // Counts from the start until the statistics window is made and takes it up.
   std::unique_ptr<SessionRecord> early_record_;
   std::unique_ptr<StatisticsWindow> statistics_;

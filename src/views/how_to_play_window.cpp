@@ -35,7 +35,6 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent)
   setObjectName("HowToPlayWindow");
   setWindowTitle("How to Play");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
 
   text_->setObjectName("HowToPlayText");
   text_->setOpenLinks(false);

@@ -33,7 +33,6 @@ PayTableWindow::PayTableWindow(const GameState& state, HandListeners& listeners,
   setObjectName("PayTableWindow");
   setWindowTitle("Pay Table");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 14, 18, 14);

@@ -52,7 +52,6 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
   setObjectName("StatisticsWindow");
   setWindowTitle("Statistics");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
   setFont(SerifFont(11, false));
 
   auto* figureGrid = new QGridLayout(figures_);

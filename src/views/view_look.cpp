@@ -2,7 +2,6 @@
 #include "view_look.h"
 
 #include <QPalette>
-#include <QShortcut>
 #include <QWidget>
 
 namespace tabrill {
@@ -30,11 +29,6 @@ void PaintOnFelt(QWidget& window) {
   palette.setColor(QPalette::Text, kChalkWhite);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-}
-
-void CloseOnEscape(QWidget& window) {
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 }  // namespace tabrill

@@ -24,7 +24,4 @@ QString ChangeText(std::int64_t dollars);
 // Puts a window on the table's green with white text; child labels inherit both.
 void PaintOnFelt(QWidget& window);
 
-// Lets Escape close a window beside the table, as it closes the game's dialogs.
-void CloseOnEscape(QWidget& window);
-
 }  // namespace tabrill

@@ -40,23 +40,5 @@ TEST(DollarTextTest, GroupsThousandsAndSignsLosses) {
   }
 }
 
-TEST(WindowsBesideTheTableTest, EscapeClosesEachOfThem) {
-  testing::ToldGame game;
-  const std::function<std::unique_ptr<QWidget>()> makers[] = {
-      [&] { return std::make_unique<PayTableWindow>(game.state, game.listeners); },
-      [&] { return std::make_unique<StatisticsWindow>(game.state, game.listeners); },
-      [] { return std::make_unique<HowToPlayWindow>(); },
-  };
-  for (const auto& make : makers) {
-    const std::unique_ptr<QWidget> window = make();
-    window->show();
-    window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get())) << window->objectName().toStdString();
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window.get(),
-                    Qt::Key_Escape);
-    EXPECT_FALSE(window->isVisible()) << window->objectName().toStdString();
-  }
-}
-
 }  // namespace
 }  // namespace tabrill
