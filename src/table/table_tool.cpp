@@ -13,9 +13,9 @@ TableTool::TableTool(QWidget& window, TableKeys table_keys)
 }
 
 TableTool& TableTool::Attach(QWidget& window, QWidget& table, TableKeys table_keys) {
-  // A window owned by the table is transient for it: the window manager keeps it above the
-  // table, maximized or not, and takes it off the screen with the table.
-  window.setParent(&table, window.windowFlags() | Qt::Window);
+  // A tool window owned by the table is transient for it: the window manager keeps it above
+  // the table, maximized or not. (A plain window owned by the table is not, under X11.)
+  window.setParent(&table, (window.windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
   window.setAttribute(Qt::WA_ShowWithoutActivating);
   // The table alone keeps the program running.
   window.setAttribute(Qt::WA_QuitOnClose, false);
