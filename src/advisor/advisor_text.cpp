@@ -2,23 +2,11 @@
 #include "advisor_text.h"
 
 #include <QStringList>
-#include <cmath>
+
+#include "number_text.h"
+#include "qt_text.h"
 
 namespace tabrill::advisor {
-
-namespace {
-
-const QString kMinus = QStringLiteral("\u2212");
-
-QString Signed(double value, int decimals, const QString& unit) {
-  // A value that rounds to nothing shows no sign.
-  const QString digits = QString::number(std::fabs(value), 'f', decimals);
-  const bool zero = digits.toDouble() == 0.0;
-  const QString sign = zero ? QString() : value < 0 ? kMinus : QStringLiteral("+");
-  return sign + unit + digits;
-}
-
-}  // namespace
 
 QString CardText(strategy::CardCode card) {
   static const char* const kRanks[] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -50,11 +38,16 @@ QString HandText(const strategy::DealtHand& hand) {
 }
 
 QString BetsText(double bets) {
-  return Signed(bets, 4, QString());
+  return ToQString(BetsNumberText(bets, 4, Sign::kGainToo));
 }
 
 QString DollarsText(double bets, std::int32_t bet) {
-  return Signed(bets * bet, 2, QStringLiteral("$"));
+  return ToQString(MoneyText(bets * bet, 2, Sign::kGainToo));
+}
+
+QString CostText(double bets, std::int32_t bet) {
+  return ToQString(BetsNumberText(bets, 4, Sign::kLossOnly) + " bets (" +
+                   MoneyText(bets * bet, 2, Sign::kLossOnly) + ")");
 }
 
 }  // namespace tabrill::advisor

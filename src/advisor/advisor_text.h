@@ -18,9 +18,11 @@ QString HoldText(const strategy::DealtHand& dealt, std::uint8_t held);
 QString KeptText(const strategy::DealtHand& dealt, std::uint8_t held);
 QString HandText(const strategy::DealtHand& hand);
 
-// A value in bets with its sign and four decimals: "+0.1234", "−1.0000".
+// A value in bets with its sign and four decimals: "+0.1234", "−1.0000", "+1,000.0000".
 QString BetsText(double bets);
-// The same value in dollars at the bet: "+$12.34".
+// The same value in dollars at the bet: "+$12.34", "−$1,000.00".
 QString DollarsText(double bets, std::int32_t bet);
+// What a hold costs against the best, in bets and in dollars at the bet: "0.6954 bets ($695.42)".
+QString CostText(double bets, std::int32_t bet);
 
 }  // namespace tabrill::advisor

@@ -11,6 +11,7 @@
 #include "design_style.h"
 #include "hand_codes.h"
 #include "look.h"
+#include "number_text.h"
 #include "qt_text.h"
 
 namespace tabrill::advisor {
@@ -27,11 +28,9 @@ const QColor kBlack(0, 0, 0);
 constexpr int kColumns = 4;
 const QString kWorking = QStringLiteral("Working out the odds\u2026");
 
-// A whole net win in bets: "+1000", "−1", "0".
+// A whole net win in bets: "+1,000", "−1", "0".
 QString NetText(int net) {
-  return net > 0   ? QStringLiteral("+%1").arg(net)
-         : net < 0 ? QStringLiteral("\u2212%1").arg(-net)
-                   : QStringLiteral("0");
+  return ToQString(BetsNumberText(std::int64_t{net}, Sign::kGainToo));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
@@ -285,9 +284,7 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
                                        : tr("You held %1: the best hold.").arg(kept));
     return;
   }
-  const QString amount =
-      tr("%1 bets ($%2)")
-          .arg(QString::number(cost, 'f', 4), QString::number(cost * state_.Bet, 'f', 2));
+  const QString amount = CostText(cost, state_.Bet);
   choice_label_->setText(before_draw
                              ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
                              : tr("You held %1: that cost %2 against the best.").arg(kept, amount));
@@ -310,9 +307,9 @@ void AdvisorWindow::ShowLook() {
   const QString next = coming.Count() == 0 ? tr("the next card")
                        : coming.IsRun()    ? tr("the card after those seen")
                                            : tr("the first card not yet seen");
-  const QString value =
-      tr("Seeing %1 is worth %2 bets (%3)")
-          .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, state_.Bet));
+  const QString value = tr("Seeing %1 is worth %2 bets (%3)")
+                            .arg(next, ToQString(BetsNumberText(worth, 4, Sign::kLossOnly)),
+                                 DollarsText(worth, state_.Bet));
   const int cost = knowledge_.NextLookCostInBets();
   if (static_cast<std::int64_t>(state_.Money) - state_.Bet <= 0) {
     look_label_->setText(tr("%1, but the balance allows no look.").arg(value));

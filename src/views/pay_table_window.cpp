@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "design_style.h"
+#include "number_text.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -123,11 +124,12 @@ void PayTableWindow::HandScored(const GameState& state, Outcome outcome, std::in
 }
 
 void PayTableWindow::ShowBet(std::int32_t bet) {
-  dollarsHeader_->setText(QString("At a %1 bet").arg(DollarText(bet)));
+  dollarsHeader_->setText(QString("At a %1 bet").arg(ToQString(MoneyText(bet))));
   for (int i = 0; i < kPayLines; ++i) {
     const std::int64_t change =
         std::int64_t{PayRowOf(PayLineOutcome(i)).multiplier} * std::int64_t{bet};
-    lines_[static_cast<std::size_t>(i)].dollars->setText(ChangeText(change));
+    lines_[static_cast<std::size_t>(i)].dollars->setText(
+        ToQString(MoneyText(change, Sign::kGainToo)));
   }
 }
 

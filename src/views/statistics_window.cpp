@@ -8,6 +8,7 @@
 
 #include "command_button.h"
 #include "design_style.h"
+#include "number_text.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -213,15 +214,16 @@ void StatisticsWindow::ResetClick() {
 void StatisticsWindow::Refresh() {
   const SessionRecord& r = record_;
   shown_.hands->setText(QString::number(r.Hands()));
-  shown_.bet->setText(DollarText(r.MoneyBet()));
-  shown_.won->setText(DollarText(r.MoneyWon()));
-  shown_.lost->setText(DollarText(r.MoneyLost()));
-  shown_.looks->setText(QString("%1 for %2").arg(r.LooksBought()).arg(DollarText(r.LooksCost())));
-  shown_.net->setText(ChangeText(r.Net()));
+  shown_.bet->setText(ToQString(MoneyText(r.MoneyBet())));
+  shown_.won->setText(ToQString(MoneyText(r.MoneyWon())));
+  shown_.lost->setText(ToQString(MoneyText(r.MoneyLost())));
+  shown_.looks->setText(
+      QString("%1 for %2").arg(r.LooksBought()).arg(ToQString(MoneyText(r.LooksCost()))));
+  shown_.net->setText(ToQString(MoneyText(r.Net(), Sign::kGainToo)));
   const std::optional<double> back = r.ReturnPercent();
   shown_.return_percent->setText(back ? QString::number(*back, 'f', 1) + "%" : kDash);
   shown_.biggest_win->setText(r.BiggestWin() ? QString("%1, %2")
-                                                   .arg(DollarText(*r.BiggestWin()))
+                                                   .arg(ToQString(MoneyText(*r.BiggestWin())))
                                                    .arg(ToQString(HandName(r.BiggestWinHand())))
                                              : kDash);
   shown_.bonus_offered->setText(QString::number(r.BonusesOffered()));

@@ -169,7 +169,9 @@ TEST_F(AdvisorWindowTest, AfterABadHoldSaysWhatItCost) {
   const QString said = Text(window, "AdvisorChoice");
   EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << said.toStdString();
   const double cost = advice.CostOf(0b10000).ToDouble();
-  EXPECT_TRUE(said.contains(QStringLiteral("$%1").arg(QString::number(cost * 100, 'f', 2))));
+  // Keeping the 3♥ gives up the royal flush draw: 47 bets, thousands of dollars.
+  EXPECT_TRUE(said.contains(QString::number(cost, 'f', 4) + " bets ($4,726.48)"))
+      << said.toStdString();
 }
 
 TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosition) {
