@@ -5,10 +5,12 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "command_button.h"
 #include "design_style.h"
 #include "number_text.h"
+#include "qt_message_boxes.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -29,6 +31,20 @@ QString PercentText(std::optional<double> share) {
 
 QString HandsText(int hands) {
   return hands == 1 ? QStringLiteral("1 hand") : QString("%1 hands").arg(hands);
+}
+
+// The columns of numbers as wide as the widest their figures grow, so that nothing moves as
+// the figures change.
+void KeepColumnWidths(QTableWidget& table) {
+  table.ensurePolished();  // the header's size follows its style sheet's font
+  const QFontMetrics metrics(table.font());
+  const QString widest[] = {{}, "9999999", "100.0%", "0.000%"};
+  for (int column = 1; column <= kExpectedColumn; ++column) {
+    const int header = table.horizontalHeader()->sectionSizeHint(column);
+    const int figure = metrics.horizontalAdvance(widest[column]) + 2 * metrics.averageCharWidth();
+    table.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    table.setColumnWidth(column, std::max(header, figure));
+  }
 }
 
 QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
@@ -100,9 +116,7 @@ StatisticsWindow::StatisticsWindow(const GameState& state, HandListeners& listen
     }
   }
   outcomes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column <= kExpectedColumn; ++column) {
-    outcomes_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
+  KeepColumnWidths(*outcomes_);
   outcomes_->resizeRowsToContents();
   int tableHeight = outcomes_->horizontalHeader()->sizeHint().height() + 2;
   for (int row = 0; row < kOutcomes; ++row) tableHeight += outcomes_->rowHeight(row);
@@ -154,6 +168,9 @@ QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
   value->setObjectName(name);
   value->setFont(SerifFont(11, true));
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Room for large figures from the start, so that the table beside them keeps its place.
+  value->setMinimumWidth(
+      QFontMetrics(value->font()).horizontalAdvance("$1,000,000, Straight flush"));
   label->setBuddy(value);
   grid->addWidget(label, row, 0);
   grid->addWidget(value, row, 1);
@@ -207,8 +224,15 @@ void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
 }
 
 void StatisticsWindow::ResetClick() {
+  // The record cannot be had back: the player says so first.
+  QtMessageBoxes boxes(this);
+  if (boxes.Show("Start the record of this run again from the present balance?",
+                 BoxStyle::YesNoQuestion, "Reset Statistics") != BoxAnswer::Yes) {
+    return;
+  }
   record_.Reset(state_.Money);
   Refresh();
+  emit RecordReset();
 }
 
 void StatisticsWindow::Refresh() {

@@ -44,6 +44,10 @@ class StatisticsWindow : public QWidget, public HandListener {
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
   void GameOver(const GameState& state) override;
 
+ signals:
+  // The player asked for the record to start again, and it has.
+  void RecordReset();
+
  private:
   // Starts the record again from the balance the game last told.
   void ResetClick();

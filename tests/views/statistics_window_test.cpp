@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 
+#include "modal_watch.h"
 #include "statistics_window.h"
 #include "told_game.h"
 
@@ -22,6 +25,17 @@ class StatisticsWindowTest : public ::testing::Test {
   }
   QTableWidget& Outcomes() const { return *window.findChild<QTableWidget*>("OutcomeTable"); }
   BalanceChart& Chart() const { return *window.findChild<BalanceChart*>("BalanceChart"); }
+  // Presses Reset and gives `answer` to the question it asks; returns the question.
+  std::string ResetSaying(QMessageBox::StandardButton answer) {
+    std::string question;
+    const testing::ModalWatch box("", [&](QWidget& shown) {
+      auto& message = static_cast<QMessageBox&>(shown);
+      question = message.text().toStdString();
+      message.button(answer)->click();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+    return question;
+  }
 
   testing::ToldGame game;
   StatisticsWindow window{game.state, game.listeners};
@@ -97,15 +111,17 @@ TEST_F(StatisticsWindowTest, ExpectedSharesShowADashUntilTheyAreGiven) {
   EXPECT_EQ(Outcomes().item(10, 3)->text(), "54.5%");
   EXPECT_EQ(Outcomes().item(4, 3)->text(), "0.0%");
   // The shares of best play outlast a reset: they are not of this session.
-  QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+  ResetSaying(QMessageBox::Yes);
   EXPECT_EQ(Outcomes().item(10, 3)->text(), "54.5%");
 }
 
 TEST_F(StatisticsWindowTest, ResetStartsTheRecordAtTheBalanceOnTheTable) {
   testing::PlaySession(game);
-  auto* reset = window.findChild<QPushButton*>("StatisticsReset");
-  ASSERT_NE(reset, nullptr);
-  QTest::mouseClick(reset, Qt::LeftButton);
+  // Asked first, and No leaves the record as it was.
+  EXPECT_EQ(ResetSaying(QMessageBox::No),
+            "Start the record of this run again from the present balance?");
+  EXPECT_EQ(Figure("HandsPlayed"), "16");
+  ResetSaying(QMessageBox::Yes);
   EXPECT_EQ(Figure("HandsPlayed"), "0");
   EXPECT_EQ(Figure("MoneyBet"), "$0");
   EXPECT_EQ(Figure("NetResult"), "$0");
@@ -132,6 +148,34 @@ TEST(StatisticsWindowLifeTest, LeavesTheListenersWhenClosedForGood) {
   int told = 0;
   game.listeners.TellAll([&](HandListener&) { ++told; });
   EXPECT_EQ(told, 0);
+}
+
+TEST_F(StatisticsWindowTest, NothingMovesAsTheFiguresGrow) {
+  window.show();
+  const auto layout = [&] {
+    std::vector<int> widths;
+    for (int column = 0; column < 4; ++column) widths.push_back(Outcomes().columnWidth(column));
+    widths.push_back(Outcomes().x());
+    return widths;
+  };
+  const std::vector<int> at_start = layout();
+  // Two thousand hands at a $1000 bet, a royal flush among them, and the shares given.
+  SessionRecord long_run(5000);
+  game.state.Bet = 1000;
+  for (int hand = 0; hand < 2000; ++hand) {
+    const bool royal = hand == 7;
+    game.state.Money = royal ? 1'005'000 : 5000;
+    long_run.HandScored(game.state, royal ? Outcome::RoyalFlush : Outcome::Nothing,
+                        royal ? 1'000'000 : -1000);
+  }
+  window.TakeUpRecord(long_run);
+  std::array<double, kOutcomes> shares{};
+  shares.fill(1.0 / kOutcomes);
+  window.SetExpectedShares(shares);
+  QApplication::processEvents();
+  ASSERT_EQ(Figure("BiggestWin"), "$1,000,000, Royal flush");
+  ASSERT_EQ(Outcomes().item(10, 1)->text(), "1999");
+  EXPECT_EQ(layout(), at_start);
 }
 
 }  // namespace
