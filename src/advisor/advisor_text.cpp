@@ -37,6 +37,17 @@ QString HandText(const strategy::DealtHand& hand) {
   return KeptText(hand, 0x1f);
 }
 
+QString SeenText(const strategy::ComingCards& coming) {
+  static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth"};
+  QStringList seen;
+  for (std::size_t place = 0; place < coming.at.size(); ++place) {
+    if (coming.at[place]) {
+      seen << CardText(*coming.at[place]) + QLatin1Char(' ') + QLatin1String(kPlaces[place]);
+    }
+  }
+  return seen.isEmpty() ? QString() : "Seen coming: " + seen.join(", ") + ".";
+}
+
 QString BetsText(double bets) {
   return ToQString(BetsNumberText(bets, 4, Sign::kGainToo));
 }

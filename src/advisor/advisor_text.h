@@ -6,6 +6,7 @@
 
 #include "advice.h"
 #include "card_code.h"
+#include "coming_cards.h"
 #include "pay_table.h"
 
 namespace tabrill::advisor {
@@ -17,6 +18,9 @@ QString HoldText(const strategy::DealtHand& dealt, std::uint8_t held);
 // The kept cards alone, or "nothing" for a draw of five.
 QString KeptText(const strategy::DealtHand& dealt, std::uint8_t held);
 QString HandText(const strategy::DealtHand& hand);
+// The coming cards seen through View Cards, each with its place in the draw:
+// "Seen coming: 9♦ first, K♠ third."; empty when none was seen.
+QString SeenText(const strategy::ComingCards& coming);
 
 // A value in bets with its sign and four decimals: "+0.1234", "−1.0000", "+1,000.0000".
 QString BetsText(double bets);

@@ -53,6 +53,7 @@ AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, Q
       hand_label_(MakeLabel(this, "AdvisorHand", SerifFont(14, true))),
       status_label_(MakeLabel(this, "AdvisorStatus", SansFont(9, true))),
       cut_label_(MakeLabel(this, "AdvisorCut", SansFont(9, true))),
+      seen_label_(MakeLabel(this, "AdvisorSeen", SansFont(9, true))),
       holds_table_(new QTableWidget(strategy::kHoldCount, kColumns, this)),
       choice_label_(MakeLabel(this, "AdvisorChoice", SerifFont(12, true))),
       look_label_(MakeLabel(this, "AdvisorLook", SansFont(9, true))),
@@ -99,6 +100,7 @@ AdvisorWindow::AdvisorWindow(const GameState& state, HandListeners& listeners, Q
   layout->addWidget(hand_label_);
   layout->addWidget(status_label_);
   layout->addWidget(cut_label_);
+  layout->addWidget(seen_label_);
   layout->addWidget(holds_table_, 1);
   layout->addWidget(choice_label_);
   layout->addWidget(look_label_);
@@ -191,9 +193,10 @@ void AdvisorWindow::BonusDiscarded(const GameState&) {
   Refresh();
 }
 
-void AdvisorWindow::HandScored(const GameState& state, Outcome, std::int32_t) {
+void AdvisorWindow::HandScored(const GameState&, Outcome, std::int32_t) {
   if (stage_ == Stage::kNoHand) return;
-  final_hand_ = HandCodes(state);
+  // The final hand is kept as the table shows it, from the draw or the placed bonus card:
+  // scoring sorts the rules' copy.
   stage_ = Stage::kScored;
   Refresh();
 }
@@ -238,6 +241,7 @@ void AdvisorWindow::Refresh() {
            "bonus position."));
   }
 
+  ShowSeen();
   ShowHolds(advice ? &*advice : nullptr);
   ShowChoice(advice ? &*advice : nullptr);
   ShowLook();
@@ -248,6 +252,7 @@ void AdvisorWindow::Refresh() {
 void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
   holds_table_->setEnabled(advice != nullptr);
   const std::uint8_t players = PlayersHold();
+  int players_row = -1;
   for (int row = 0; row < strategy::kHoldCount; ++row) {
     std::array<QString, kColumns> texts;
     bool marked = false;
@@ -257,6 +262,7 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
       texts = {HoldText(knowledge_.Dealt(), hold.held), BetsText(bets),
                DollarsText(bets, state_.Bet), hold.brings_bonus ? tr("bonus") : QString()};
       marked = hold.held == players;
+      if (marked) players_row = row;
     }
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* item = holds_table_->item(row, column);
@@ -268,6 +274,14 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
       item->setFont(font);
     }
   }
+  // The player's own hold stays in sight wherever it ranks.
+  if (players_row >= 0) holds_table_->scrollToItem(holds_table_->item(players_row, 0));
+}
+
+void AdvisorWindow::ShowSeen() {
+  const QString seen = stage_ == Stage::kDealt ? SeenText(knowledge_.Coming()) : QString();
+  seen_label_->setText(seen);
+  seen_label_->setVisible(!seen.isEmpty());
 }
 
 void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {

@@ -61,6 +61,7 @@ class AdvisorWindow : public QWidget, public HandListener {
 
   void Refresh();
   void ShowHolds(const strategy::Advice* advice);
+  void ShowSeen();
   void ShowChoice(const strategy::Advice* advice);
   void ShowLook();
   void ShowBonus();
@@ -79,6 +80,7 @@ class AdvisorWindow : public QWidget, public HandListener {
   QLabel* hand_label_;
   QLabel* status_label_;
   QLabel* cut_label_;
+  QLabel* seen_label_;  // the coming cards seen through View Cards
   QTableWidget* holds_table_;
   QLabel* choice_label_;
   QLabel* look_label_;
