@@ -36,6 +36,7 @@ QString KeysHtml() {
       "Alt+V",      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
       "Ctrl+X",     "Exit",
       "Tab, Space", "move between the cards and buttons, press the one in focus",
+      "Escape",     "close the window of the View menu you are in",
   };
   QString rows;
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
@@ -109,7 +110,7 @@ of holding it, best first, each with what it wins on average in bets and in doll
 and marks the holds whose draw ends where a bonus card waits. It marks the hold you have chosen
 and what it costs against the best, says after the draw what your hold cost, and, when a bonus
 card is offered, which card it should replace or whether to discard it. The cards you have seen
-through View Cards count, each at its place. It also says whether a look at the next card you
+through View Cards are listed and count, each at its place. It also says whether a look at the next card you
 have not seen is worth its bet for this hand, what the cut you play returns under best
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
@@ -119,7 +120,10 @@ won and lost, the net and the return, how often each hand came next to how often
 would make it, the biggest win, bonus cards offered, taken and discarded, looks bought and
 their cost, the longest runs of wins and of losses, and a chart of your money hand by hand with
 each new game marked. Nothing is kept when you quit, and <b>Reset</b> starts the record
-again.</p>
+again once you have said yes.</p>
+<p>The windows of the View menu stay in front of the table and leave the keyboard with it: the
+table's keys play on while one of them is the window you are in, and Escape closes it. Opened
+again, a window comes back where you left it.</p>
 
 <h2>Large cards</h2>
 <p><b>View &rarr; Large Cards</b> shows the cards at twice their size, pixel for pixel, when the
