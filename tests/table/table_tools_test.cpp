@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QWindow>
@@ -42,6 +43,10 @@ const char* const kToolCommands[] = {"MenuViewAdvisor", "MenuViewPayTable", "Men
                                      "MenuViewHowToPlay"};
 
 TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
+  // A screen reader finds the table's controls as before, the windows beside it on their own.
+  QAccessibleInterface* main = QAccessible::queryAccessibleInterface(table.get());
+  ASSERT_NE(main, nullptr);
+  const int table_controls = main->childCount();
   for (const char* command : kToolCommands) {
     SCOPED_TRACE(command);
     QWidget* window = Open(command);
@@ -50,6 +55,12 @@ TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
     EXPECT_EQ(window->windowHandle()->transientParent(), table->windowHandle());
     // Not one of the table's controls for a screen reader: a window of its own.
     EXPECT_FALSE(table->centralWidget()->isAncestorOf(window));
+    EXPECT_EQ(main->childCount(), table_controls);
+    QAccessibleInterface* tool = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(tool, nullptr);
+    ASSERT_NE(tool->parent(), nullptr);
+    EXPECT_EQ(tool->parent()->role(), QAccessible::Application);
+    EXPECT_EQ(tool->text(QAccessible::Name), window->windowTitle());
     Activate(*window);
     Type(*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
