@@ -71,11 +71,7 @@ TEST_F(TableFocus, AfterEachEndOfAHandReturnDealsOrPlacesTheTakenBonusCard) {
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    state = GameState();
-    boxes = ScriptedBoxes();
-    random = ScriptedRandom();
-    SetUp();
+    Restart();
     c.play(*this);
     EXPECT_EQ(Focused(), c.focused);
     const std::size_t boxes_before = boxes.shown.size();

@@ -122,11 +122,7 @@ TEST_F(TableTools, TheTablesKeysPlayAtTheTableWhileAViewWindowIsActive) {
   for (const char* command : {"MenuViewAdvisor", "MenuViewStatistics", "MenuViewPayTable"}) {
     for (const ToolKeyCase& c : cases) {
       SCOPED_TRACE(std::string(command) + ": " + c.name);
-      TearDown();
-      state = GameState();
-      boxes = ScriptedBoxes();
-      random = ScriptedRandom();
-      SetUp();
+      Restart();
       // A pair of aces, which the hint holds.
       ScriptDeckFrom(1, {"AS", "AD", "6C", "8S", "TH", "2H", "2D", "5C", "9S", "KH"});
       Deal();
