@@ -25,18 +25,31 @@ QString PayTableHtml() {
 
 QString KeysHtml() {
   const QStringList keys = {
-      "Alt+N",      "New Deal",
-      "Alt+G",      "Go: draw to the cards not held",
-      "1 to 5",     "hold or unhold that card; with a bonus card taken, put it there",
-      "Return",     "play on: after the deal it draws, after the draw it deals again",
-      "H",          "a hint from the advisor",
-      "F1",         "this help",
-      "F2",         "New Games",
-      "Ctrl+O",     "the options: bet and cut",
-      "Alt+V",      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
-      "Ctrl+X",     "Exit",
-      "Tab, Space", "move between the cards and buttons, press the one in focus",
-      "Escape",     "close the window of the View menu you are in",
+      "Alt+N",
+      "New Deal",
+      "Alt+G",
+      "Go: draw to the cards not held",
+      "1 to 5",
+      "hold or unhold that card; with a bonus card taken, put it there",
+      "Return",
+      "play on: after the deal it draws, after the draw it deals again; "
+      "a bonus card taken goes in place of the first card",
+      "H",
+      "a hint from the advisor",
+      "F1",
+      "this help",
+      "F2",
+      "New Games",
+      "Ctrl+O",
+      "the options: bet and cut",
+      "Alt+V",
+      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
+      "Ctrl+X",
+      "Exit",
+      "Tab, Space",
+      "move between the cards and buttons, press the one in focus",
+      "Escape",
+      "close the window of the View menu you are in",
   };
   QString rows;
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
