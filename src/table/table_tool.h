@@ -3,7 +3,6 @@
 
 #include <QByteArray>
 #include <QObject>
-#include <QPointer>
 #include <QWidget>
 #include <functional>
 
