@@ -2,23 +2,11 @@
 #include "advisor_text.h"
 
 #include <QStringList>
-#include <cmath>
+
+#include "number_text.h"
+#include "qt_text.h"
 
 namespace tabrill::advisor {
-
-namespace {
-
-const QString kMinus = QStringLiteral("\u2212");
-
-QString Signed(double value, int decimals, const QString& unit) {
-  // A value that rounds to nothing shows no sign.
-  const QString digits = QString::number(std::fabs(value), 'f', decimals);
-  const bool zero = digits.toDouble() == 0.0;
-  const QString sign = zero ? QString() : value < 0 ? kMinus : QStringLiteral("+");
-  return sign + unit + digits;
-}
-
-}  // namespace
 
 QString CardText(strategy::CardCode card) {
   static const char* const kRanks[] = {"2", "3",  "4", "5", "6", "7", "8",
@@ -49,12 +37,28 @@ QString HandText(const strategy::DealtHand& hand) {
   return KeptText(hand, 0x1f);
 }
 
+QString SeenText(const strategy::ComingCards& coming) {
+  static const char* const kPlaces[] = {"first", "second", "third", "fourth", "fifth"};
+  QStringList seen;
+  for (std::size_t place = 0; place < coming.at.size(); ++place) {
+    if (coming.at[place]) {
+      seen << CardText(*coming.at[place]) + QLatin1Char(' ') + QLatin1String(kPlaces[place]);
+    }
+  }
+  return seen.isEmpty() ? QString() : "Seen coming: " + seen.join(", ") + ".";
+}
+
 QString BetsText(double bets) {
-  return Signed(bets, 4, QString());
+  return ToQString(BetsNumberText(bets, 4, Sign::kGainToo));
 }
 
 QString DollarsText(double bets, std::int32_t bet) {
-  return Signed(bets * bet, 2, QStringLiteral("$"));
+  return ToQString(MoneyText(bets * bet, 2, Sign::kGainToo));
+}
+
+QString CostText(double bets, std::int32_t bet) {
+  return ToQString(BetsNumberText(bets, 4, Sign::kLossOnly) + " bets (" +
+                   MoneyText(bets * bet, 2, Sign::kLossOnly) + ")");
 }
 
 }  // namespace tabrill::advisor

@@ -10,6 +10,7 @@
 #include "bonus_use.h"
 #include "design_style.h"
 #include "look.h"
+#include "number_text.h"
 #include "qt_text.h"
 
 namespace tabrill::advisor {
@@ -26,11 +27,9 @@ const QColor kBlack(0, 0, 0);
 constexpr int kColumns = 4;
 const QString kWorking = QStringLiteral("Working out the odds\u2026");
 
-// A whole net win in bets: "+1000", "−1", "0".
+// A whole net win in bets: "+1,000", "−1", "0".
 QString NetText(int net) {
-  return net > 0   ? QStringLiteral("+%1").arg(net)
-         : net < 0 ? QStringLiteral("\u2212%1").arg(-net)
-                   : QStringLiteral("0");
+  return ToQString(BetsNumberText(std::int64_t{net}, Sign::kGainToo));
 }
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
@@ -52,6 +51,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
       hand_label_(MakeLabel(this, "AdvisorHand", SerifFont(14, true))),
       status_label_(MakeLabel(this, "AdvisorStatus", SansFont(9, true))),
       cut_label_(MakeLabel(this, "AdvisorCut", SansFont(9, true))),
+      seen_label_(MakeLabel(this, "AdvisorSeen", SansFont(9, true))),
       holds_table_(new QTableWidget(strategy::kHoldCount, kColumns, this)),
       choice_label_(MakeLabel(this, "AdvisorChoice", SerifFont(12, true))),
       look_label_(MakeLabel(this, "AdvisorLook", SansFont(9, true))),
@@ -98,6 +98,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
   layout->addWidget(hand_label_);
   layout->addWidget(status_label_);
   layout->addWidget(cut_label_);
+  layout->addWidget(seen_label_);
   layout->addWidget(holds_table_, 1);
   layout->addWidget(choice_label_);
   layout->addWidget(look_label_);
@@ -166,6 +167,7 @@ void AdvisorWindow::Refresh() {
            "bonus position."));
   }
 
+  ShowSeen();
   ShowHolds(advice ? &*advice : nullptr);
   ShowChoice(advice ? &*advice : nullptr);
   ShowLook();
@@ -176,6 +178,7 @@ void AdvisorWindow::Refresh() {
 void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
   holds_table_->setEnabled(advice != nullptr);
   const std::uint8_t players = model_.Hand().Held();
+  int players_row = -1;
   for (int row = 0; row < strategy::kHoldCount; ++row) {
     std::array<QString, kColumns> texts;
     bool marked = false;
@@ -185,6 +188,7 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
       texts = {HoldText(model_.Hand().Dealt(), hold.held), BetsText(bets),
                DollarsText(bets, model_.HandBet()), hold.brings_bonus ? tr("bonus") : QString()};
       marked = hold.held == players;
+      if (marked) players_row = row;
     }
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* item = holds_table_->item(row, column);
@@ -196,6 +200,14 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
       item->setFont(font);
     }
   }
+  // The player's own hold stays in sight wherever it ranks.
+  if (players_row >= 0) holds_table_->scrollToItem(holds_table_->item(players_row, 0));
+}
+
+void AdvisorWindow::ShowSeen() {
+  const QString seen = model_.HoldsOpen() ? SeenText(model_.Hand().Coming()) : QString();
+  seen_label_->setText(seen);
+  seen_label_->setVisible(!seen.isEmpty());
 }
 
 void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
@@ -213,9 +225,7 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
                                        : tr("You held %1: the best hold.").arg(kept));
     return;
   }
-  const QString amount =
-      tr("%1 bets ($%2)")
-          .arg(QString::number(cost, 'f', 4), QString::number(cost * model_.HandBet(), 'f', 2));
+  const QString amount = CostText(cost, model_.HandBet());
   choice_label_->setText(before_draw
                              ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
                              : tr("You held %1: that cost %2 against the best.").arg(kept, amount));
@@ -238,9 +248,9 @@ void AdvisorWindow::ShowLook() {
   const QString next = coming.Count() == 0 ? tr("the next card")
                        : coming.IsRun()    ? tr("the card after those seen")
                                            : tr("the first card not yet seen");
-  const QString value =
-      tr("Seeing %1 is worth %2 bets (%3)")
-          .arg(next, QString::number(worth, 'f', 4), DollarsText(worth, model_.HandBet()));
+  const QString value = tr("Seeing %1 is worth %2 bets (%3)")
+                            .arg(next, ToQString(BetsNumberText(worth, 4, Sign::kLossOnly)),
+                                 DollarsText(worth, model_.HandBet()));
   const int cost = hand.NextLookCostInBets();
   const GameState& state = model_.State();
   if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {

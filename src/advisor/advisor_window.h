@@ -41,6 +41,7 @@ class AdvisorWindow : public QWidget, public play::PlayWatcher {
  private:
   void Refresh();
   void ShowHolds(const strategy::Advice* advice);
+  void ShowSeen();
   void ShowChoice(const strategy::Advice* advice);
   void ShowLook();
   void ShowBonus();
@@ -53,6 +54,7 @@ class AdvisorWindow : public QWidget, public play::PlayWatcher {
   QLabel* hand_label_;
   QLabel* status_label_;
   QLabel* cut_label_;
+  QLabel* seen_label_;  // the coming cards seen through View Cards
   QTableWidget* holds_table_;
   QLabel* choice_label_;
   QLabel* look_label_;

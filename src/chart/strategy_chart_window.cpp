@@ -42,11 +42,10 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 }  // namespace
 
 StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, QWidget* parent)
-    : QWidget(parent, Qt::Dialog), model_(model) {
+    : QWidget(parent), model_(model) {
   setObjectName("StrategyChartWindow");
   setWindowTitle("Strategy Chart");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 12);

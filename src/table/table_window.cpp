@@ -72,7 +72,9 @@ void ShowAmount(QLabel& label, const char* what, std::string_view amount) {
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
     : state_(state),
       services_{boxes, random, *this},
-      views_(std::make_unique<ViewWindows>(state, services_.listeners)) {
+      views_(std::make_unique<ViewWindows>(
+          state, services_.listeners, *this,
+          [this](const QKeyEvent& event) { return PlayKey(event); })) {
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
@@ -296,6 +298,8 @@ void TableWindow::ClickOnCards(int card_number) {
   if (state_.phase == HandPhase::BonusTaken && !trainer_->ConfirmPlace(card_number)) return;
   if (PlaceBonus(state_, services_, card_number)) {
     ShowPhase();
+    // The hand is scored: the keyboard goes on to the next hand.
+    deal_->setFocus();
     return;
   }
   if (state_.phase == HandPhase::Dealt) HoldClick(card_number);
@@ -322,10 +326,16 @@ void TableWindow::GoClick() {
         ShowPhase();
       },
       [this](BonusChoice choice) { return trainer_->ConfirmBonus(choice); });
+  // A bonus card taken waits for its place: the keyboard goes to the cards, where Return or
+  // Space puts it in the first slot and 1 to 5 in theirs, never to New Deal, which refuses.
+  if (state_.phase == HandPhase::BonusTaken) card_[1]->setFocus();
 }
 
 void TableWindow::MenuGamesNewClick() {
-  AskForNewGame(state_, services_);
+  // With no hand in play the new game starts at New Deal, which a game over had switched off.
+  if (AskForNewGame(state_, services_) && !go_->isEnabled() && state_.BonusPending != -1) {
+    deal_->setFocus();
+  }
 }
 
 void TableWindow::MenuGamesOptionClick() {
@@ -431,16 +441,37 @@ bool TableWindow::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TableWindow::keyPressEvent(QKeyEvent* event) {
-  // 1 to 5 do what a click on that card picture does: toggle its hold, or place a taken bonus
-  // card there. Keys typed in a box or dialog go to it, never here.
-  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  const int key = event->key();
-  if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_5) {
-    ClickOnCards(key - Qt::Key_1 + 1);
+  // Keys typed in a box or dialog go to it, never here.
+  if (PlayKey(*event)) {
     event->accept();
     return;
   }
   QMainWindow::keyPressEvent(event);
+}
+
+bool TableWindow::PlayKey(const QKeyEvent& event) {
+  // 1 to 5 do what a click on that card picture does: toggle its hold, or place a taken bonus
+  // card there.
+  const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+  const int key = event.key();
+  if (modifiers == Qt::NoModifier && key >= Qt::Key_1 && key <= Qt::Key_5) {
+    ClickOnCards(key - Qt::Key_1 + 1);
+    return true;
+  }
+  // At the table itself Qt plays these keys before they come here; a window beside it hands
+  // them over. A disabled button or command takes its key and does nothing.
+  const QKeySequence typed(QKeyCombination(modifiers, static_cast<Qt::Key>(key)));
+  for (QPushButton* button : {deal_, go_}) {
+    if (button->shortcut() != typed) continue;
+    if (button->isEnabled()) button->click();
+    return true;
+  }
+  for (QAction* command : menuBar()->findChildren<QAction*>()) {
+    if (!command->shortcuts().contains(typed)) continue;
+    if (command->isEnabled()) command->trigger();
+    return true;
+  }
+  return false;
 }
 
 void TableWindow::SetMoneyCaption(std::string_view text) {

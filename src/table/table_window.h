@@ -45,6 +45,11 @@ class TableWindow : public QMainWindow, public TableControls {
   // scores the hand, or toggles that slot's hold while the holds are open.
   void ClickOnCards(int card_number);
 
+  // Plays a key typed in a window beside the table as the table plays it: 1 to 5 as clicks on
+  // the cards, the access keys of New Deal and Go, and the keys of the menu commands. Returns
+  // whether the key is one of them.
+  bool PlayKey(const QKeyEvent& event);
+
   // The windows of the View menu, made on first use and kept for the run.
   ViewWindows& Views() { return *views_; }
   // Warn on Mistakes and its record of the run.

@@ -8,18 +8,11 @@
 
 namespace tabrill {
 
-namespace {
-
-void Present(QWidget& window) {
-  window.show();
-  window.raise();
-  window.activateWindow();
-}
-
-}  // namespace
-
-ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners)
+ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
+                         TableKeys table_keys)
     : listeners_(listeners),
+      table_(table),
+      table_keys_(std::move(table_keys)),
       model_(std::make_unique<play::PlayModel>(state)),
       loader_(std::make_unique<advisor::OddsLoader>(*model_)),
       shares_(std::make_unique<SharesCounter>(*model_)),
@@ -39,6 +32,12 @@ ViewWindows::~ViewWindows() {
   shares_.reset();
   loader_.reset();
   listeners_.Remove(*model_);
+}
+
+void ViewWindows::Present(QWidget& window) {
+  TableTool* tool = TableTool::Of(window);
+  if (tool == nullptr) tool = &TableTool::Attach(window, table_, table_keys_);
+  tool->Present();
 }
 
 void ViewWindows::OpenAdvisor() {
@@ -69,20 +68,14 @@ void ViewWindows::OpenHowToPlay() {
 }
 
 void ViewWindows::OpenStrategyChart() {
-  if (!strategy_chart_) {
-    // A tool of the table, made a window of it so that it stays in front of the maximized table.
-    QWidget* table = nullptr;
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->objectName() == "Main") table = window;
-    }
-    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_, table);
-    // At the table's right edge, clear of most of its cards.
-    if (table != nullptr) {
-      const QRect area = table->screen()->availableGeometry();
-      strategy_chart_->move(area.right() - strategy_chart_->frameGeometry().width(), area.top());
-    }
-  }
+  const bool first = !strategy_chart_;
+  if (first) strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_);
   Present(*strategy_chart_);
+  // First shown at the table's right edge, clear of most of its cards.
+  if (first) {
+    const QRect area = table_.screen()->availableGeometry();
+    strategy_chart_->move(area.right() - strategy_chart_->frameGeometry().width(), area.top());
+  }
 }
 
 void ViewWindows::CloseAll() {

@@ -15,20 +15,23 @@
 #include "shares_counter.h"
 #include "statistics_window.h"
 #include "strategy_chart_window.h"
+#include "table_tool.h"
 
 namespace tabrill {
 
 // The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
-// the run and the help, and the one model of play they read. The model follows the game from
-// the start, so a window made when first opened shows the hand on the table and the hand just
-// scored; a record of the run is kept from the start too, for the statistics. Each window opens
-// (or comes to the front) on its command and is kept until the program ends. They follow the
+// the run, the help and the strategy chart, and the one model of play they read. The model
+// follows the game from the start, so a window made when first opened shows the hand on the
+// table and the hand just scored; a record of the run is kept from the start too, for the
+// statistics. Each window opens (or comes to the front) on its command and is kept until the
+// program ends, a tool of `table` (`TableTool`) that plays `table_keys` at it. They follow the
 // game through `listeners`, which must outlive them.
 class ViewWindows : public QObject {
   Q_OBJECT
 
  public:
-  ViewWindows(const GameState& state, HandListeners& listeners);
+  ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
+              TableKeys table_keys);
   ~ViewWindows() override;
 
   void OpenAdvisor();
@@ -63,7 +66,12 @@ class ViewWindows : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // Shows a window in front of the table, made a tool of it on its first showing.
+  void Present(QWidget& window);
+
   HandListeners& listeners_;
+  QWidget& table_;
+  TableKeys table_keys_;
   // First among the listeners of the windows, so that each reads it brought up to date.
   std::unique_ptr<play::PlayModel> model_;
   std::unique_ptr<advisor::OddsLoader> loader_;

@@ -25,17 +25,31 @@ QString PayTableHtml() {
 
 QString KeysHtml() {
   const QStringList keys = {
-      "Alt+N",      "New Deal",
-      "Alt+G",      "Go: draw to the cards not held",
-      "1 to 5",     "hold or unhold that card; with a bonus card taken, put it there",
-      "Return",     "play on: after the deal it draws, after the draw it deals again",
-      "H",          "a hint from the advisor",
-      "F1",         "this help",
-      "F2",         "New Games",
-      "Ctrl+O",     "the options: bet and cut",
-      "Alt+V",      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
-      "Ctrl+X",     "Exit",
-      "Tab, Space", "move between the cards and buttons, press the one in focus",
+      "Alt+N",
+      "New Deal",
+      "Alt+G",
+      "Go: draw to the cards not held",
+      "1 to 5",
+      "hold or unhold that card; with a bonus card taken, put it there",
+      "Return",
+      "play on: after the deal it draws, after the draw it deals again; "
+      "a bonus card taken goes in place of the first card",
+      "H",
+      "a hint from the advisor",
+      "F1",
+      "this help",
+      "F2",
+      "New Games",
+      "Ctrl+O",
+      "the options: bet and cut",
+      "Alt+V",
+      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
+      "Ctrl+X",
+      "Exit",
+      "Tab, Space",
+      "move between the cards and buttons, press the one in focus",
+      "Escape",
+      "close the window of the View menu you are in",
   };
   QString rows;
   for (qsizetype i = 0; i + 1 < keys.size(); i += 2) {
@@ -109,7 +123,7 @@ of holding it, best first, each with what it wins on average in bets and in doll
 and marks the holds whose draw ends where a bonus card waits. It marks the hold you have chosen
 and what it costs against the best, says after the draw what your hold cost, and, when a bonus
 card is offered, which card it should replace or whether to discard it. The cards you have seen
-through View Cards count, each at its place. It also says whether a look at the next card you
+through View Cards are listed and count, each at its place. It also says whether a look at the next card you
 have not seen is worth its bet for this hand, what the cut you play returns under best
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
@@ -133,7 +147,11 @@ you carried out against best play and what they cost; the decisions judged and t
 played best; the looks that were worth less than their bet; and the list of them all, hand by
 hand. Every decision is judged, with the trainer on or off, from the hand on which the odds
 were first ready. <b>Save Hands&hellip;</b> writes every hand of the record to a CSV file.
-Nothing is kept when you quit, and <b>Reset</b> starts the record again.</p>
+Nothing is kept when you quit, and <b>Reset</b> starts the record again once you have said
+yes.</p>
+<p>The windows of the View menu stay in front of the table and leave the keyboard with it: the
+table's keys play on while one of them is the window you are in, and Escape closes it. Opened
+again, a window comes back where you left it.</p>
 
 <h2>Large cards</h2>
 <p><b>View &rarr; Large Cards</b> shows the cards at twice their size, pixel for pixel, when the

@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QImage>
+#include <QPainter>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -15,14 +16,44 @@ namespace tabrill {
 
 namespace {
 
-constexpr int kPictureWidth = 600;
+// The help's pictures are cut from screenshots of the maximized table at 1280 x 800 and shown
+// pixel for pixel, so that the cards' pixel art stays crisp: the five cards with their hold
+// buttons, each in a strip of its own, close together.
+constexpr int kCardLefts[] = {143, 370, 598, 825, 1053};
+constexpr int kStripMargin = 17;
+constexpr int kStripWidth = 120;
+constexpr QRect kCardRow(0, 90, 5 * kStripWidth, 225);
+// The bonus card's offer, as it stands over the table.
+constexpr QRect kBonusOffer(462, 400, 357, 213);
 
-// The part of a screenshot of the maximized table that shows the cards and what happens to
-// them, scaled smoothly to the page.
-void AddPicture(QTextDocument& document, const QString& name, const QString& file,
-                const QRect& part) {
-  const QImage shot(file);
-  const QImage picture = shot.copy(part).scaledToWidth(kPictureWidth, Qt::SmoothTransformation);
+QImage CardRow(const QImage& shot) {
+  QImage row(kCardRow.size(), QImage::Format_RGB32);
+  QPainter painter(&row);
+  for (int strip = 0; strip < 5; ++strip) {
+    const QRect from(kCardLefts[strip] - kStripMargin, kCardRow.top(), kStripWidth,
+                     kCardRow.height());
+    painter.drawImage(QPoint(strip * kStripWidth, 0), shot, from);
+  }
+  return row;
+}
+
+QImage DealPicture(const QImage& shot) {
+  return CardRow(shot);
+}
+
+// The card row with the offer under it, on the table's green.
+QImage BonusPicture(const QImage& shot) {
+  QImage picture(kCardRow.width(), kCardRow.height() + kBonusOffer.height() + 12,
+                 QImage::Format_RGB32);
+  picture.fill(kFeltGreen);
+  QPainter painter(&picture);
+  painter.drawImage(QPoint(0, 0), CardRow(shot));
+  painter.drawImage(QPoint((picture.width() - kBonusOffer.width()) / 2, kCardRow.height() + 12),
+                    shot, kBonusOffer);
+  return picture;
+}
+
+void AddPicture(QTextDocument& document, const QString& name, const QImage& picture) {
   document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
 }
 
@@ -35,7 +66,6 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent)
   setObjectName("HowToPlayWindow");
   setWindowTitle("How to Play");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
 
   text_->setObjectName("HowToPlayText");
   text_->setOpenLinks(false);
@@ -53,8 +83,8 @@ HowToPlayWindow::HowToPlayWindow(QWidget* parent)
       "p.picture { color: #e0e0e0; font-size: 10pt; }"
       "table.pay td { padding-right: 24px; }"
       "td.key { font-weight: bold; padding-right: 18px; }");
-  AddPicture(document, kDealPicture, ":/help/table-deal.png", QRect(120, 90, 1040, 225));
-  AddPicture(document, kBonusPicture, ":/help/table-bonus.png", QRect(120, 90, 1040, 535));
+  AddPicture(document, kDealPicture, DealPicture(QImage(":/help/table-deal.png")));
+  AddPicture(document, kBonusPicture, BonusPicture(QImage(":/help/table-bonus.png")));
   text_->setHtml(HowToPlayHtml());
 
   close_->setObjectName("HowToPlayClose");

@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 
 #include "design_style.h"
+#include "number_text.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -33,7 +34,6 @@ PayTableWindow::PayTableWindow(const play::PlayModel& model, QWidget* parent)
   setObjectName("PayTableWindow");
   setWindowTitle("Pay Table");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 14, 18, 14);
@@ -106,11 +106,12 @@ void PayTableWindow::PlayChanged(const play::PlayModel& model) {
 }
 
 void PayTableWindow::ShowBet(std::int32_t bet) {
-  dollarsHeader_->setText(QString("At a %1 bet").arg(DollarText(bet)));
+  dollarsHeader_->setText(QString("At a %1 bet").arg(ToQString(MoneyText(bet))));
   for (int i = 0; i < kPayLines; ++i) {
     const std::int64_t change =
         std::int64_t{PayRowOf(PayLineOutcome(i)).multiplier} * std::int64_t{bet};
-    lines_[static_cast<std::size_t>(i)].dollars->setText(ChangeText(change));
+    lines_[static_cast<std::size_t>(i)].dollars->setText(
+        ToQString(MoneyText(change, Sign::kGainToo)));
   }
 }
 

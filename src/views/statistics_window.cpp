@@ -9,6 +9,8 @@
 
 #include "command_button.h"
 #include "design_style.h"
+#include "number_text.h"
+#include "qt_message_boxes.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -29,6 +31,20 @@ QString PercentText(std::optional<double> share) {
 
 QString HandsText(int hands) {
   return hands == 1 ? QStringLiteral("1 hand") : QString("%1 hands").arg(hands);
+}
+
+// The columns of numbers as wide as the widest their figures grow, so that nothing moves as
+// the figures change.
+void KeepColumnWidths(QTableWidget& table) {
+  table.ensurePolished();  // the header's size follows its style sheet's font
+  const QFontMetrics metrics(table.font());
+  const QString widest[] = {{}, "9999999", "100.0%", "0.000%"};
+  for (int column = 1; column <= kExpectedColumn; ++column) {
+    const int header = table.horizontalHeader()->sectionSizeHint(column);
+    const int figure = metrics.horizontalAdvance(widest[column]) + 2 * metrics.averageCharWidth();
+    table.horizontalHeader()->setSectionResizeMode(column, QHeaderView::Fixed);
+    table.setColumnWidth(column, std::max(header, figure));
+  }
 }
 
 QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
@@ -53,7 +69,6 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   setObjectName("StatisticsWindow");
   setWindowTitle("Statistics");
   PaintOnFelt(*this);
-  CloseOnEscape(*this);
   setFont(SerifFont(11, false));
 
   auto* figureGrid = new QGridLayout(figures_);
@@ -101,9 +116,7 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
     }
   }
   outcomes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-  for (int column = 1; column <= kExpectedColumn; ++column) {
-    outcomes_->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
-  }
+  KeepColumnWidths(*outcomes_);
   outcomes_->resizeRowsToContents();
   int tableHeight = outcomes_->horizontalHeader()->sizeHint().height() + 2;
   for (int row = 0; row < kOutcomes; ++row) tableHeight += outcomes_->rowHeight(row);
@@ -157,6 +170,9 @@ QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
   value->setObjectName(name);
   value->setFont(SerifFont(11, true));
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // Room for large figures from the start, so that the table beside them keeps its place.
+  value->setMinimumWidth(
+      QFontMetrics(value->font()).horizontalAdvance("$1,000,000, Straight flush"));
   label->setBuddy(value);
   grid->addWidget(label, row, 0);
   grid->addWidget(value, row, 1);
@@ -209,6 +225,12 @@ void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
 }
 
 void StatisticsWindow::ResetClick() {
+  // The record cannot be had back: the player says so first.
+  QtMessageBoxes boxes(this);
+  if (boxes.Show("Start the record of this run again from the present balance?",
+                 BoxStyle::YesNoQuestion, "Reset Statistics") != BoxAnswer::Yes) {
+    return;
+  }
   record_.Reset(model_.State().Money);
   Refresh();
   emit RecordReset();
@@ -225,15 +247,16 @@ void StatisticsWindow::AddSection(QWidget* section) {
 void StatisticsWindow::Refresh() {
   const SessionRecord& r = record_;
   shown_.hands->setText(QString::number(r.Hands()));
-  shown_.bet->setText(DollarText(r.MoneyBet()));
-  shown_.won->setText(DollarText(r.MoneyWon()));
-  shown_.lost->setText(DollarText(r.MoneyLost()));
-  shown_.looks->setText(QString("%1 for %2").arg(r.LooksBought()).arg(DollarText(r.LooksCost())));
-  shown_.net->setText(ChangeText(r.Net()));
+  shown_.bet->setText(ToQString(MoneyText(r.MoneyBet())));
+  shown_.won->setText(ToQString(MoneyText(r.MoneyWon())));
+  shown_.lost->setText(ToQString(MoneyText(r.MoneyLost())));
+  shown_.looks->setText(
+      QString("%1 for %2").arg(r.LooksBought()).arg(ToQString(MoneyText(r.LooksCost()))));
+  shown_.net->setText(ToQString(MoneyText(r.Net(), Sign::kGainToo)));
   const std::optional<double> back = r.ReturnPercent();
   shown_.return_percent->setText(back ? QString::number(*back, 'f', 1) + "%" : kDash);
   shown_.biggest_win->setText(r.BiggestWin() ? QString("%1, %2")
-                                                   .arg(DollarText(*r.BiggestWin()))
+                                                   .arg(ToQString(MoneyText(*r.BiggestWin())))
                                                    .arg(ToQString(HandName(r.BiggestWinHand())))
                                              : kDash);
   shown_.bonus_offered->setText(QString::number(r.BonusesOffered()));

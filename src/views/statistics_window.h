@@ -49,7 +49,8 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   void PlayChanged(const play::PlayModel& model) override;
 
  signals:
-  // Reset was pressed: the parts added should start again with the rest.
+  // The player asked for the record to start again, and it has: the parts added start again
+  // with the rest.
   void RecordReset();
 
  private:

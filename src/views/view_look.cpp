@@ -2,24 +2,9 @@
 #include "view_look.h"
 
 #include <QPalette>
-#include <QShortcut>
 #include <QWidget>
 
 namespace tabrill {
-
-QString DollarText(std::int64_t dollars) {
-  const bool negative = dollars < 0;
-  // Unsigned, so that the most negative amount has a magnitude too.
-  std::uint64_t magnitude =
-      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(dollars) : std::uint64_t(dollars);
-  QString digits = QString::number(magnitude);
-  for (qsizetype at = digits.size() - 3; at > 0; at -= 3) digits.insert(at, ',');
-  return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + digits;
-}
-
-QString ChangeText(std::int64_t dollars) {
-  return dollars > 0 ? QStringLiteral("+") + DollarText(dollars) : DollarText(dollars);
-}
 
 void PaintOnFelt(QWidget& window) {
   QPalette palette = window.palette();
@@ -30,11 +15,6 @@ void PaintOnFelt(QWidget& window) {
   palette.setColor(QPalette::Text, kChalkWhite);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
-}
-
-void CloseOnEscape(QWidget& window) {
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), &window);
-  QObject::connect(escape, &QShortcut::activated, &window, &QWidget::close);
 }
 
 }  // namespace tabrill

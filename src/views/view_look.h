@@ -16,15 +16,7 @@ inline const QColor kChalkWhite{255, 255, 255};
 // The mark of the hand just scored: black on gold, readable at a glance on the green.
 inline const QColor kScoredGold{255, 215, 0};
 
-// Dollars as a player reads them: "$1,250", "-$300".
-QString DollarText(std::int64_t dollars);
-// A change of money with its sign: "+$200", "-$100", "$0".
-QString ChangeText(std::int64_t dollars);
-
 // Puts a window on the table's green with white text; child labels inherit both.
 void PaintOnFelt(QWidget& window);
-
-// Lets Escape close a window beside the table, as it closes the game's dialogs.
-void CloseOnEscape(QWidget& window);
 
 }  // namespace tabrill

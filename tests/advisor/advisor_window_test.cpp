@@ -161,7 +161,9 @@ TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
   const strategy::Advice advice = strategy::Advise(
       play::HandCodes(game.state), {}, strategy::Situation::FixedCut(20), play::GamePay());
   const double cost = advice.CostOf(0b10000).ToDouble();
-  const QString at_1000 = QStringLiteral("($%1)").arg(QString::number(cost * 1000, 'f', 2));
+  // Keeping the 3♥ alone gives up the royal flush draw: 47.2648 bets, at $1000 a bet.
+  ASSERT_NEAR(cost, 47.2648, 5e-5);
+  const QString at_1000 = QStringLiteral("($47,264.84)");
   game.Hold({5});  // keeps only the 3♥
   game.Draw();
   const struct {

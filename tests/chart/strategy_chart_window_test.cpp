@@ -92,12 +92,5 @@ TEST_F(ChartWindowTest, ItsLinesAreCellsOnTheAccessibilityBus) {
   EXPECT_EQ(first->text(QAccessible::Name), "royal flush");
 }
 
-TEST_F(ChartWindowTest, EscapeClosesIt) {
-  window->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-  QTest::keyClick(window.get(), Qt::Key_Escape);
-  EXPECT_FALSE(window->isVisible());
-}
-
 }  // namespace
 }  // namespace tabrill::chart

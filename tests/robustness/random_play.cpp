@@ -53,6 +53,15 @@ const char* const kTypedTexts[] = {"1",     "52",
                                    "1e400", "nan",
                                    "1.2.3", "99999999999999999999"};
 
+// A key typed while `window` is the active window, to its focused control. The window is made
+// active at once, and the key sent without running the event loop, so that the next event
+// does not run inside this one.
+void TypeAt(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  QApplication::setActiveWindow(&window);
+  QWidget* focus = window.focusWidget() != nullptr ? window.focusWidget() : &window;
+  QTest::keyClick(focus, key, modifiers);
+}
+
 template <typename T>
 T* Child(QWidget& parent, const char* name) {
   return parent.findChild<T*>(QString::fromLatin1(name));
@@ -136,9 +145,10 @@ void RandomPlay::StartGame() {
     Note("View: Warn on Mistakes");
     main_->findChild<QAction*>("MenuViewWarnOnMistakes")->setChecked(true);
   }
-  // However the Reset button is pressed (a click, or a key on its window), the count restarts.
-  connect(Child<QPushButton>(*main_->Views().Statistics(), "StatisticsReset"),
-          &QPushButton::clicked, this, [this] { hands_at_start_ = hands_scored; });
+  // However the Reset button is pressed (a click, or a key on its window), the count restarts
+  // once the player has said yes.
+  connect(main_->Views().Statistics(), &StatisticsWindow::RecordReset, this,
+          [this] { hands_at_start_ = hands_scored; });
   main_->activateWindow();
 }
 
@@ -307,10 +317,33 @@ void RandomPlay::ActOnViewWindows(TableWindow& main) {
   QWidget* window = windows[Pick(4)];
   if (window == nullptr) return;
   const std::string name = window->objectName().toStdString();
-  const int choice = Pick(4);
+  const int choice = Pick(7);
   if (choice == 0) {
     Note(name + ": close box");
     window->close();
+  } else if (choice == 4) {
+    Note(name + ": Escape");
+    TypeAt(*window, Qt::Key_Escape, Qt::NoModifier);
+  } else if (choice >= 5) {
+    // The table's keys typed while the window is the active one: they play at the table.
+    struct Key {
+      const char* name;
+      Qt::Key key;
+      Qt::KeyboardModifiers modifiers;
+    };
+    static const Key kTableKeys[] = {{"1", Qt::Key_1, Qt::NoModifier},
+                                     {"3", Qt::Key_3, Qt::NoModifier},
+                                     {"keypad 5", Qt::Key_5, Qt::KeypadModifier},
+                                     {"H", Qt::Key_H, Qt::NoModifier},
+                                     {"F1", Qt::Key_F1, Qt::NoModifier},
+                                     {"Alt+N", Qt::Key_N, Qt::AltModifier},
+                                     {"Alt+G", Qt::Key_G, Qt::AltModifier},
+                                     {"F2", Qt::Key_F2, Qt::NoModifier},
+                                     {"Return", Qt::Key_Return, Qt::NoModifier}};
+    const Key& key = kTableKeys[Pick(static_cast<int>(std::size(kTableKeys)))];
+    window->show();
+    Note(name + ": key " + key.name);
+    TypeAt(*window, key.key, key.modifiers);
   } else if (choice == 1 && window == views.Statistics()) {
     Note(name + ": Reset");
     QTest::mouseClick(Child<QPushButton>(*window, "StatisticsReset"), Qt::LeftButton);

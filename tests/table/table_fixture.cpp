@@ -26,6 +26,14 @@ void TableTest::TearDown() {
   table.reset();
 }
 
+void TableTest::Restart() {
+  TearDown();
+  state = GameState();
+  boxes = ScriptedBoxes();
+  random = ScriptedRandom();
+  SetUp();
+}
+
 PictureBox* TableTest::CardBox(int slot) const {
   auto* card = table->findChild<PictureBox*>(QString("Card%1").arg(slot));
   EXPECT_NE(card, nullptr) << slot;

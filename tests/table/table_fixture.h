@@ -31,6 +31,9 @@ class TableTest : public ::testing::Test {
   void TearDown() override;
 
  public:
+  // A new table on a new game, for the next case of a table of cases.
+  void Restart();
+
   PictureBox* CardBox(int slot) const;
   QPushButton* Hold(int slot) const;
   QPushButton* Button(const char* name) const;

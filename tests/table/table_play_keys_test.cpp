@@ -83,11 +83,7 @@ TEST_F(TablePlayKeys, EachKeyDoesWhatAClickOnItsCardDoesInEveryStateOfAHand) {
   };
   for (const KeyCase& c : cases) {
     SCOPED_TRACE(c.name);
-    TearDown();
-    state = GameState();
-    boxes = ScriptedBoxes();
-    random = ScriptedRandom();
-    SetUp();
+    Restart();
     c.reach(*this);
     const GameState before = state;
     const std::size_t boxes_before = boxes.shown.size();

@@ -389,7 +389,10 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   }
   EXPECT_EQ(QFileInfo("/dev/full").isFile(), false) << "the device is still a device";
 
-  // Reset starts this part of the record again with the rest.
+  // Reset, once the player says yes, starts this part of the record again with the rest.
+  const testing::ModalWatch yes("", [](QWidget& shown) {
+    static_cast<QMessageBox&>(shown).button(QMessageBox::Yes)->click();
+  });
   QTest::mouseClick(Child<QPushButton>(statistics, "StatisticsReset"), Qt::LeftButton);
   EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "0 costing 0.0000 bets ($0.00)");
   EXPECT_EQ(list->rowCount(), 0);

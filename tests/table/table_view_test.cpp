@@ -124,15 +124,6 @@ TEST_F(TableView, EachItemOpensItsWindowWithItsCaptionAndOnlyOneOfIt) {
   }
 }
 
-TEST_F(TableView, TheStrategyChartIsAToolOfTheTableInFrontOfIt) {
-  Action("MenuViewStrategyChart")->trigger();
-  QWidget* chart = table->Views().StrategyChart();
-  ASSERT_NE(chart, nullptr);
-  ASSERT_NE(chart->windowHandle(), nullptr);
-  EXPECT_EQ(chart->windowHandle()->transientParent(), table->windowHandle());
-  EXPECT_TRUE(chart->isWindow());
-}
-
 TEST_F(TableView, F1OpensHowToPlayAndTheCloseBoxClosesItWithTheTable) {
   EXPECT_EQ(table->Views().HowToPlay(), nullptr) << "made on first use";
   Type(Qt::Key_F1);

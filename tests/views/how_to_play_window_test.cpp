@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QPushButton>
+#include <QSet>
 #include <QTest>
 #include <QTextBrowser>
 #include <QUrl>
@@ -38,9 +39,28 @@ TEST(HowToPlayWindowTest, CoversEverySubjectAndKey) {
   }
 }
 
-TEST(HowToPlayWindowTest, ShowsTwoPicturesOfTheTable) {
+// Every colour in a picture is one of its screenshot's: the pixels are copied, never blended
+// by smooth scaling.
+bool PixelForPixel(const QImage& picture, const QImage& shot) {
+  QSet<QRgb> colours;
+  const QImage from = shot.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < from.height(); ++y) {
+    for (int x = 0; x < from.width(); ++x) colours.insert(from.pixel(x, y));
+  }
+  const QImage to = picture.convertToFormat(QImage::Format_RGB32);
+  for (int y = 0; y < to.height(); ++y) {
+    for (int x = 0; x < to.width(); ++x) {
+      if (!colours.contains(to.pixel(x, y))) return false;
+    }
+  }
+  return true;
+}
+
+TEST(HowToPlayWindowTest, ShowsTwoPicturesOfTheTablePixelForPixel) {
   HowToPlayWindow window;
   const QTextDocument& document = *window.Text()->document();
+  const QImage shots[] = {QImage(":/help/table-deal.png"), QImage(":/help/table-bonus.png")};
+  int shot = 0;
   for (const QString& name : {kDealPicture, kBonusPicture}) {
     EXPECT_TRUE(document.toHtml().contains(name)) << name.toStdString();
     const QImage picture =
@@ -50,6 +70,7 @@ TEST(HowToPlayWindowTest, ShowsTwoPicturesOfTheTable) {
     // Mostly the table's green, so the picture is the table and not an empty frame.
     const QColor middle = picture.pixelColor(picture.width() / 2, 4);
     EXPECT_EQ(middle, QColor(0, 128, 0)) << name.toStdString();
+    EXPECT_TRUE(PixelForPixel(picture, shots[shot++])) << name.toStdString();
   }
 }
 

@@ -54,7 +54,7 @@ TEST_F(PayTableWindowTest, ShowsTheTenLinesInPlainWords) {
 
 TEST_F(PayTableWindowTest, DollarsFollowTheBetFromOptionsLooksAndNewGames) {
   const char* const at100[kPayLines] = {"+$100,000", "+$5,000", "+$2,500", "+$800", "+$500",
-                                        "+$400",     "+$300",   "+$200",   "$0",    "-$100"};
+                                        "+$400",     "+$300",   "+$200",   "$0",    "\u2212$100"};
   for (int row = 1; row <= kPayLines; ++row) EXPECT_EQ(Cell("PayDollars", row), at100[row - 1]);
   auto* header = window.findChild<QLabel*>("PayDollarsHeader");
   ASSERT_NE(header, nullptr);
@@ -69,9 +69,9 @@ TEST_F(PayTableWindowTest, DollarsFollowTheBetFromOptionsLooksAndNewGames) {
     const char* last;
   } steps[] = {
       {"options: 1000", [&] { game.SetBet(1000); }, "At a $1,000 bet", "+$1,000,000", "+$4,000",
-       "-$1,000"},
+       "\u2212$1,000"},
       {"options: 0", [&] { game.SetBet(0); }, "At a $0 bet", "$0", "$0", "$0"},
-      {"options: 7", [&] { game.SetBet(7); }, "At a $7 bet", "+$7,000", "+$28", "-$7"},
+      {"options: 7", [&] { game.SetBet(7); }, "At a $7 bet", "+$7,000", "+$28", "\u2212$7"},
       // $150 at a $100 bet: the look leaves $50, and the bet comes down to it.
       {"a look lowers the bet",
        [&] {
@@ -80,8 +80,8 @@ TEST_F(PayTableWindowTest, DollarsFollowTheBetFromOptionsLooksAndNewGames) {
          game.Deal(testing::HandOf(Outcome::Nothing));
          game.Look(1);
        },
-       "At a $50 bet", "+$50,000", "+$200", "-$50"},
-      {"new game", [&] { game.NewGames(); }, "At a $100 bet", "+$100,000", "+$400", "-$100"},
+       "At a $50 bet", "+$50,000", "+$200", "\u2212$50"},
+      {"new game", [&] { game.NewGames(); }, "At a $100 bet", "+$100,000", "+$400", "\u2212$100"},
   };
   for (const auto& s : steps) {
     s.act();

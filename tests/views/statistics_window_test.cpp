@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
 
+#include "modal_watch.h"
 #include "model_game.h"
 #include "session_record.h"
 #include "statistics_window.h"
@@ -23,6 +26,17 @@ class StatisticsWindowTest : public ::testing::Test {
   }
   QTableWidget& Outcomes() const { return *window.findChild<QTableWidget*>("OutcomeTable"); }
   BalanceChart& Chart() const { return *window.findChild<BalanceChart*>("BalanceChart"); }
+  // Presses Reset and gives `answer` to the question it asks; returns the question.
+  std::string ResetSaying(QMessageBox::StandardButton answer) {
+    std::string question;
+    const testing::ModalWatch box("", [&](QWidget& shown) {
+      auto& message = static_cast<QMessageBox&>(shown);
+      question = message.text().toStdString();
+      message.button(answer)->click();
+    });
+    QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+    return question;
+  }
 
   testing::ModelGame game;
   StatisticsWindow window{game.model, game.Listeners()};
@@ -106,7 +120,7 @@ TEST_F(StatisticsWindowTest, ExpectedSharesAreThoseOfTheCutInForceOrADash) {
   EXPECT_EQ(column(10), "54.5%");
   EXPECT_EQ(column(4), "0.0%");
   // The shares of best play outlast a reset: they are not of this session.
-  QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+  ResetSaying(QMessageBox::Yes);
   EXPECT_EQ(column(10), "54.5%");
 
   // Each change of the cut shows that cut's shares, or a dash until they are counted; New
@@ -138,9 +152,11 @@ TEST_F(StatisticsWindowTest, ExpectedSharesAreThoseOfTheCutInForceOrADash) {
 
 TEST_F(StatisticsWindowTest, ResetStartsTheRecordAtTheBalanceOnTheTable) {
   testing::PlaySession(game);
-  auto* reset = window.findChild<QPushButton*>("StatisticsReset");
-  ASSERT_NE(reset, nullptr);
-  QTest::mouseClick(reset, Qt::LeftButton);
+  // Asked first, and No leaves the record as it was.
+  EXPECT_EQ(ResetSaying(QMessageBox::No),
+            "Start the record of this run again from the present balance?");
+  EXPECT_EQ(Figure("HandsPlayed"), "16");
+  ResetSaying(QMessageBox::Yes);
   EXPECT_EQ(Figure("HandsPlayed"), "0");
   EXPECT_EQ(Figure("MoneyBet"), "$0");
   EXPECT_EQ(Figure("NetResult"), "$0");
@@ -173,7 +189,7 @@ TEST_F(StatisticsWindowTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
   };
   game.CutAt(21);  // each hand ends at 25, and the card at 26 is offered
   for (const auto& c : cases) {
-    QTest::mouseClick(window.findChild<QPushButton*>("StatisticsReset"), Qt::LeftButton);
+    ResetSaying(QMessageBox::Yes);
     for (Answer answer : c.answers) {
       ASSERT_TRUE(game.StandPat({"2H", "5D", "8C", "JS", "KH", "KD"}, 21));
       if (answer == kTake) game.TakeBonus(1);
@@ -234,6 +250,35 @@ TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
         window.findChild<BalanceChart*>("BalanceChart")->BalanceLine()->points();
     EXPECT_EQ(std::vector<QPointF>(shown.begin(), shown.end()), c.points) << c.money;
   }
+}
+
+TEST_F(StatisticsWindowTest, NothingMovesAsTheFiguresGrow) {
+  window.show();
+  const auto layout = [&] {
+    std::vector<int> widths;
+    for (int column = 0; column < 4; ++column) widths.push_back(Outcomes().columnWidth(column));
+    widths.push_back(Outcomes().x());
+    return widths;
+  };
+  const std::vector<int> at_start = layout();
+  // Two thousand hands at a $1000 bet, a royal flush among them, and the shares given.
+  SessionRecord long_run(5000);
+  GameState state;
+  state.Bet = 1000;
+  for (int hand = 0; hand < 2000; ++hand) {
+    const bool royal = hand == 7;
+    state.Money = royal ? 1'005'000 : 5000;
+    long_run.HandScored(state, royal ? Outcome::RoyalFlush : Outcome::Nothing,
+                        royal ? 1'000'000 : -1000);
+  }
+  window.TakeUpRecord(long_run);
+  play::OutcomeShares shares;
+  shares.share.fill(1.0 / kOutcomes);
+  game.model.KeepShares(game.model.CutNow(), shares);
+  QApplication::processEvents();
+  ASSERT_EQ(Figure("BiggestWin"), "$1,000,000, Royal flush");
+  ASSERT_EQ(Outcomes().item(10, 1)->text(), "1999");
+  EXPECT_EQ(layout(), at_start);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <xcb/xcb.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -84,6 +85,39 @@ TEST(FrameMargins, MarginsReportedAfterTheResizeLayTheTableOutAgain) {
   BonusDialog bonus(table, state);
   bonus.Load();
   EXPECT_FLOAT_EQ(bonus.TopTwips(), PixelsToTwips(client.height() + 25) / 2.0f);
+}
+
+// What the window manager is told of a View window: that it belongs to the table (it is
+// transient for it), so that it stays in front of the table when the table is clicked.
+TEST(ViewWindowsOnX11, EachIsTransientForTheTable) {
+  xcb_connection_t* connection = QtConnection();
+  ASSERT_NE(connection, nullptr) << "not on X11";
+  GameState state;
+  ScriptedBoxes boxes;
+  ScriptedRandom random;
+  TableWindow table(state, boxes, random);
+  table.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
+  for (const char* command :
+       {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics", "MenuViewHowToPlay"}) {
+    SCOPED_TRACE(command);
+    table.findChild<QAction*>(command)->trigger();
+    QWidget* window = QApplication::activeWindow();
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+      if (top != &table && top->isVisible() && top->parentWidget() == &table) window = top;
+    }
+    ASSERT_NE(window, &table);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+    const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
+                                         XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);
+    const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> reply(
+        xcb_get_property_reply(connection, cookie, nullptr), &std::free);
+    ASSERT_NE(reply, nullptr);
+    ASSERT_EQ(xcb_get_property_value_length(reply.get()), 4);
+    EXPECT_EQ(*static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get())),
+              static_cast<xcb_window_t>(table.winId()));
+    window->close();
+  }
 }
 
 // Tells Qt, before it connects, that a window manager reports frame margins, as openbox does.
