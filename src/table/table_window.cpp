@@ -333,7 +333,10 @@ void TableWindow::GoClick() {
 
 void TableWindow::MenuGamesNewClick() {
   // With no hand in play the new game starts at New Deal, which a game over had switched off.
-  if (AskForNewGame(state_, services_) && !go_->isEnabled() && state_.BonusPending != -1) {
+  if (!AskForNewGame(state_, services_)) return;
+  const HandPhase phase = state_.phase;
+  if (phase != HandPhase::Dealt && phase != HandPhase::BonusOffered &&
+      phase != HandPhase::BonusTaken) {
     deal_->setFocus();
   }
 }

@@ -1,20 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainer_text.h"
 
-#include <cmath>
-#include <cstdio>
+#include "number_text.h"
 
 namespace tabrill::trainer {
 
 namespace {
-
-const char* const kMinus = "\u2212";
-
-std::string Fixed(double value, int decimals) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", decimals, value);
-  return text;
-}
 
 std::string SlotCard(const strategy::DealtHand& hand, int slot) {
   return CardSymbol(hand[static_cast<std::size_t>(slot)]);
@@ -44,29 +35,19 @@ std::string HandCards(const strategy::DealtHand& hand) {
 }
 
 std::string SignedBets(double bets) {
-  const std::string digits = Fixed(std::fabs(bets), 4);
-  if (std::stod(digits) == 0.0) return digits;
-  return (bets < 0 ? kMinus : "+") + digits;
+  return BetsNumberText(bets, 4, Sign::kGainToo);
 }
 
 std::string Bets(double bets) {
-  return Fixed(bets, 4);
+  return BetsNumberText(bets, 4, Sign::kLossOnly);
 }
 
 std::string WholeBets(int bets) {
-  return (bets < 0 ? kMinus : "") + std::to_string(bets < 0 ? -bets : bets) +
-         (bets == 1 || bets == -1 ? " bet" : " bets");
+  return BetsNumberText(bets, Sign::kLossOnly) + (bets == 1 || bets == -1 ? " bet" : " bets");
 }
 
 std::string Dollars(double dollars) {
-  const std::string digits = Fixed(std::fabs(dollars), 2);
-  const std::size_t point = digits.find('.');
-  std::string whole = digits.substr(0, point);
-  for (int at = static_cast<int>(whole.size()) - 3; at > 0; at -= 3) {
-    whole.insert(static_cast<std::size_t>(at), ",");
-  }
-  return std::string(dollars < 0 && std::stod(digits) != 0.0 ? kMinus : "") + "$" + whole +
-         digits.substr(point);
+  return MoneyText(dollars, 2, Sign::kLossOnly);
 }
 
 std::string HandInWords(strategy::HandClass hand_class) {

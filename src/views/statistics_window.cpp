@@ -64,6 +64,7 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
       record_(model.State().Money),
       figures_(new QWidget(this)),
       outcomes_(new QTableWidget(kOutcomes, 4, this)),
+      deviation_(new QLabel(this)),
       chart_(new BalanceChart(this)),
       reset_(new CommandButton("&Reset", this)) {
   setObjectName("StatisticsWindow");
@@ -138,9 +139,16 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   reset_->setMinimumSize(113, 33);
   connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::ResetClick);
 
+  deviation_->setObjectName("ExpectedDeviation");
+  deviation_->setWordWrap(true);
+  deviation_->setFont(SerifFont(10, false));
+  auto* expected = new QVBoxLayout;
+  expected->addWidget(outcomes_);
+  expected->addWidget(deviation_);
+  expected->addStretch(1);
   auto* top = new QHBoxLayout;
   top->addWidget(figures_);
-  top->addWidget(outcomes_, 1, Qt::AlignTop);
+  top->addLayout(expected, 1);
   auto* bottom = new QHBoxLayout;
   bottom->addWidget(note, 1);
   bottom->addSpacing(12);
@@ -283,6 +291,13 @@ void StatisticsWindow::ShowExpected() {
     outcomes_->item(row, kExpectedColumn)
         ->setText(expected ? PercentText((*expected)[outcome]) : kDash);
   }
+  // How far one hand strays from the mean tells how long a run must be before its return says
+  // much.
+  deviation_->setText(QString("Standard deviation of a hand under best play: %1")
+                          .arg(expected ? ToQString(BetsNumberText(expected->standard_deviation, 4,
+                                                                   Sign::kLossOnly)) +
+                                              " bets"
+                                        : QString(kDash)));
 }
 
 }  // namespace tabrill

@@ -66,6 +66,7 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   SessionRecord record_;
   QWidget* figures_;
   QTableWidget* outcomes_;
+  QLabel* deviation_;  // of one hand's win under best play at the cut in force
   BalanceChart* chart_;
   QPushButton* reset_;
   QVBoxLayout* layout_ = nullptr;

@@ -101,8 +101,9 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfAScriptedSession) {
 }
 
 // Shares that say which count they came from, in the rows of the outcomes they are for.
-play::OutcomeShares SharesNamed(double royal, double two_pairs, double nothing) {
+play::OutcomeShares SharesNamed(double royal, double two_pairs, double nothing, double deviation) {
   play::OutcomeShares shares{};
+  shares.standard_deviation = deviation;
   shares[static_cast<std::size_t>(Outcome::RoyalFlush)] = royal;
   shares[static_cast<std::size_t>(Outcome::TwoPairs)] = two_pairs;
   shares[static_cast<std::size_t>(Outcome::Nothing)] = nothing;
@@ -111,31 +112,37 @@ play::OutcomeShares SharesNamed(double royal, double two_pairs, double nothing) 
 
 TEST_F(StatisticsWindowTest, ExpectedSharesAreThoseOfTheCutInForceOrADash) {
   const auto column = [&](int row) { return Outcomes().item(row, 3)->text().toStdString(); };
+  const auto deviation = [&] {
+    return window.findChild<QLabel*>("ExpectedDeviation")->text().toStdString();
+  };
   for (int row = 0; row < 11; ++row) EXPECT_EQ(column(row), "\u2013");
-  game.model.KeepShares(play::Cut::Random(), SharesNamed(0.0000248, 0.1293, 0.5452));
+  EXPECT_EQ(deviation(), "Standard deviation of a hand under best play: \u2013");
+  game.model.KeepShares(play::Cut::Random(), SharesNamed(0.0000248, 0.1293, 0.5452, 5.493723));
   EXPECT_EQ(column(0), "\u2013") << "the cut in force is at card 1";
-  game.model.KeepShares(play::Cut::AtCard(1), SharesNamed(0.0000248, 0.1293, 0.5452));
+  game.model.KeepShares(play::Cut::AtCard(1), SharesNamed(0.0000248, 0.1293, 0.5452, 5.493723));
   EXPECT_EQ(column(0), "0.002%");
   EXPECT_EQ(column(7), "12.9%");
   EXPECT_EQ(column(10), "54.5%");
   EXPECT_EQ(column(4), "0.0%");
+  EXPECT_EQ(deviation(), "Standard deviation of a hand under best play: 5.4937 bets");
   // The shares of best play outlast a reset: they are not of this session.
   ResetSaying(QMessageBox::Yes);
   EXPECT_EQ(column(10), "54.5%");
 
   // Each change of the cut shows that cut's shares, or a dash until they are counted; New
   // Games and a replay put the cut back at card 1.
-  game.model.KeepShares(play::Cut::AtCard(20), SharesNamed(0, 0.177, 0.5));
+  game.model.KeepShares(play::Cut::AtCard(20), SharesNamed(0, 0.177, 0.5, 6.12));
   const struct {
     const char* step;
     std::function<void()> act;
     const char* two_pairs;
+    const char* deviation = "5.4937 bets";
   } steps[] = {
-      {"cut at 20", [&] { game.CutAt(20); }, "17.7%"},
+      {"cut at 20", [&] { game.CutAt(20); }, "17.7%", "6.1200 bets"},
       {"New Games", [&] { game.NewGames(); }, "12.9%"},
-      {"cut at 45, not counted", [&] { game.CutAt(45); }, "\u2013"},
+      {"cut at 45, not counted", [&] { game.CutAt(45); }, "\u2013", "\u2013"},
       {"at random", [&] { game.CutAtRandom(); }, "12.9%"},
-      {"cut at 20 again", [&] { game.CutAt(20); }, "17.7%"},
+      {"cut at 20 again", [&] { game.CutAt(20); }, "17.7%", "6.1200 bets"},
       {"a replay",
        [&] {
          game.SetBet(5000);
@@ -146,6 +153,9 @@ TEST_F(StatisticsWindowTest, ExpectedSharesAreThoseOfTheCutInForceOrADash) {
   for (const auto& step : steps) {
     step.act();
     EXPECT_EQ(column(7), step.two_pairs) << step.step;
+    EXPECT_EQ(deviation(),
+              std::string("Standard deviation of a hand under best play: ") + step.deviation)
+        << step.step;
   }
   EXPECT_EQ(game.state.CutCard, 1) << "the replay began a new game";
 }
