@@ -58,7 +58,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
       bonus_label_(MakeLabel(this, "AdvisorBonus", SansFont(9, true))),
       returns_label_(MakeLabel(this, "AdvisorReturns", SansFont(9, true))) {
   setObjectName("AdvisorWindow");
-  setWindowTitle(tr("Advisor"));
+  setWindowTitle(QString("Advisor"));
   // The table alone keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
   SetBackground(*this, kCloth);
@@ -66,7 +66,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
 
   holds_table_->setObjectName("AdvisorHolds");
   holds_table_->setHorizontalHeaderLabels(
-      {tr("Hold"), tr("Bets"), tr("At your bet"), tr("Bonus card")});
+      {QString("Hold"), QString("Bets"), QString("At your bet"), QString("Bonus card")});
   holds_table_->verticalHeader()->setVisible(false);
   holds_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   holds_table_->setSelectionMode(QAbstractItemView::NoSelection);
@@ -82,7 +82,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
   palette.setColor(QPalette::Base, kDarkCloth);
   palette.setColor(QPalette::Text, kWhite);
   holds_table_->setPalette(palette);
-  holds_table_->setAccessibleName(tr("The 32 holds, best first"));
+  holds_table_->setAccessibleName(QString("The 32 holds, best first"));
   for (int row = 0; row < strategy::kHoldCount; ++row) {
     for (int column = 0; column < kColumns; ++column) {
       auto* item = new QTableWidgetItem;
@@ -141,12 +141,12 @@ void AdvisorWindow::Refresh() {
   const std::optional<strategy::Advice> advice = model_.Advice();
 
   if (!hand.HasHand()) {
-    hand_label_->setText(tr("Deal a hand and the advisor follows it."));
+    hand_label_->setText(QString("Deal a hand and the advisor follows it."));
   } else if (!hand.Drawn()) {
-    hand_label_->setText(tr("Dealt: %1").arg(HandText(hand.Dealt())));
+    hand_label_->setText(QString("Dealt: %1").arg(HandText(hand.Dealt())));
   } else {
     hand_label_->setText(
-        tr("Dealt: %1    Drawn: %2").arg(HandText(hand.Dealt()), HandText(hand.Final())));
+        QString("Dealt: %1    Drawn: %2").arg(HandText(hand.Dealt()), HandText(hand.Final())));
   }
   status_label_->setText(loader_.TablesReady() ? QString() : kWorking);
   status_label_->setVisible(!loader_.TablesReady());
@@ -156,15 +156,15 @@ void AdvisorWindow::Refresh() {
     cut_label_->clear();
   } else if (situation.BonusChanceIn52(0) == 3) {
     cut_label_->setText(
-        tr("The deck was cut at random: every draw brings a bonus card 3 times in 52."));
+        QString("The deck was cut at random: every draw brings a bonus card 3 times in 52."));
   } else if (situation.MayBringBonus()) {
     cut_label_->setText(
-        tr("The deck was cut at a card number: the holds marked bonus draw "
-           "to a bonus position."));
+        QString("The deck was cut at a card number: the holds marked bonus draw "
+                "to a bonus position."));
   } else {
     cut_label_->setText(
-        tr("The deck was cut at a card number: no draw of this hand reaches a "
-           "bonus position."));
+        QString("The deck was cut at a card number: no draw of this hand reaches a "
+                "bonus position."));
   }
 
   ShowSeen();
@@ -186,7 +186,8 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
       const strategy::HoldValue& hold = advice->holds[static_cast<std::size_t>(row)];
       const double bets = advice->Bets(hold);
       texts = {HoldText(model_.Hand().Dealt(), hold.held), BetsText(bets),
-               DollarsText(bets, model_.HandBet()), hold.brings_bonus ? tr("bonus") : QString()};
+               DollarsText(bets, model_.HandBet()),
+               hold.brings_bonus ? QString("bonus") : QString()};
       marked = hold.held == players;
       if (marked) players_row = row;
     }
@@ -221,14 +222,14 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
   const QString kept = KeptText(hand.Dealt(), players);
   const bool before_draw = !hand.Drawn();
   if (advice->CostOf(players).numerator == 0) {
-    choice_label_->setText(before_draw ? tr("Your hold, %1, is the best.").arg(kept)
-                                       : tr("You held %1: the best hold.").arg(kept));
+    choice_label_->setText(before_draw ? QString("Your hold, %1, is the best.").arg(kept)
+                                       : QString("You held %1: the best hold.").arg(kept));
     return;
   }
   const QString amount = CostText(cost, model_.HandBet());
-  choice_label_->setText(before_draw
-                             ? tr("Your hold, %1, costs %2 against the best.").arg(kept, amount)
-                             : tr("You held %1: that cost %2 against the best.").arg(kept, amount));
+  choice_label_->setText(
+      before_draw ? QString("Your hold, %1, costs %2 against the best.").arg(kept, amount)
+                  : QString("You held %1: that cost %2 against the best.").arg(kept, amount));
 }
 
 void AdvisorWindow::ShowLook() {
@@ -241,26 +242,26 @@ void AdvisorWindow::ShowLook() {
   const strategy::ComingCards& coming = hand.Coming();
   const auto look = strategy::ValueOfLookAt(hand.Dealt(), coming, hand.Situation(), *tables);
   if (!look) {
-    look_label_->setText(tr("You have seen all five cards a draw can deal."));
+    look_label_->setText(QString("You have seen all five cards a draw can deal."));
     return;
   }
   const double worth = look->ToDouble();
-  const QString next = coming.Count() == 0 ? tr("the next card")
-                       : coming.IsRun()    ? tr("the card after those seen")
-                                           : tr("the first card not yet seen");
-  const QString value = tr("Seeing %1 is worth %2 bets (%3)")
+  const QString next = coming.Count() == 0 ? QString("the next card")
+                       : coming.IsRun()    ? QString("the card after those seen")
+                                           : QString("the first card not yet seen");
+  const QString value = QString("Seeing %1 is worth %2 bets (%3)")
                             .arg(next, ToQString(BetsNumberText(worth, 4, Sign::kLossOnly)),
                                  DollarsText(worth, model_.HandBet()));
   const int cost = hand.NextLookCostInBets();
   const GameState& state = model_.State();
   if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {
-    look_label_->setText(tr("%1, but the balance allows no look.").arg(value));
+    look_label_->setText(QString("%1, but the balance allows no look.").arg(value));
   } else if (cost == 0) {
-    look_label_->setText(tr("%1, and it is already paid for: look.").arg(value));
+    look_label_->setText(QString("%1, and it is already paid for: look.").arg(value));
   } else if (worth > cost) {
-    look_label_->setText(tr("%1; a look costs one bet: it pays.").arg(value));
+    look_label_->setText(QString("%1; a look costs one bet: it pays.").arg(value));
   } else {
-    look_label_->setText(tr("%1; a look costs one bet: it does not pay.").arg(value));
+    look_label_->setText(QString("%1; a look costs one bet: it does not pay.").arg(value));
   }
 }
 
@@ -280,10 +281,10 @@ void AdvisorWindow::ShowBonus() {
   const QString hand_name = ToQString(name);
   QString text;
   if (best.replaced_slot < 0) {
-    text = tr("Bonus card %1: discard it; the hand stays %2, %3 bets.")
+    text = QString("Bonus card %1: discard it; the hand stays %2, %3 bets.")
                .arg(CardText(bonus_card), hand_name, NetText(best.net));
   } else {
-    text = tr("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
+    text = QString("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
                .arg(CardText(bonus_card),
                     CardText(final_hand[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
                     NetText(best.net));
@@ -295,7 +296,7 @@ void AdvisorWindow::ShowBonus() {
 void AdvisorWindow::ShowReturns() {
   const auto& returns = loader_.Returns();
   if (!returns) {
-    returns_label_->setText(tr("Working out the return of each cut\u2026"));
+    returns_label_->setText(QString("Working out the return of each cut\u2026"));
     return;
   }
   const auto best = std::max_element(returns->cut.begin(), returns->cut.end());
@@ -303,10 +304,11 @@ void AdvisorWindow::ShowReturns() {
   const play::Cut cut = model_.CutNow();
   const double now =
       cut.IsRandom() ? returns->random : returns->cut[static_cast<std::size_t>(cut.card - 1)];
-  const QString setting = cut.IsRandom() ? tr("cut at random") : tr("cut at card %1").arg(cut.card);
+  const QString setting =
+      cut.IsRandom() ? QString("cut at random") : QString("cut at card %1").arg(cut.card);
   returns_label_->setText(
-      tr("Best play returns %1 per bet with the deck %2; the most is %3, "
-         "cut at card %4.")
+      QString("Best play returns %1 per bet with the deck %2; the most is %3, "
+              "cut at card %4.")
           .arg(QString::number(now, 'f', 6), setting, QString::number(*best, 'f', 6))
           .arg(best_cut));
 }

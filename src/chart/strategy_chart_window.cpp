@@ -6,6 +6,7 @@
 
 #include "card_text.h"
 #include "design_style.h"
+#include "number_text.h"
 #include "qt_text.h"
 #include "view_look.h"
 
@@ -28,8 +29,9 @@ QString SettingText(const play::Cut& cut_in_force, const strategy::Situation& si
   return cut + "a bonus card after drawing " + listed + (listed == "1" ? " card." : " cards.");
 }
 
+// Six places, as the analyzer prints the chart, in the one form of the windows beside the table.
 QString Bets(double value) {
-  return QString::number(value, 'f', 6);
+  return ToQString(BetsNumberText(value, 6, Sign::kLossOnly));
 }
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {

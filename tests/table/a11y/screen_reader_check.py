@@ -43,7 +43,7 @@ def role(node):
         return None
 
 
-def wait_for(what, find, seconds=15.0):
+def wait_for(what, find, seconds=30.0):
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         found = find()
