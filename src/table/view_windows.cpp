@@ -68,14 +68,15 @@ void ViewWindows::OpenHowToPlay() {
 }
 
 void ViewWindows::OpenStrategyChart() {
-  const bool first = !strategy_chart_;
-  if (first) strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_);
-  Present(*strategy_chart_);
-  // First shown at the table's right edge, clear of most of its cards.
-  if (first) {
+  if (!strategy_chart_) {
+    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_);
+    TableTool::Attach(*strategy_chart_, table_, table_keys_);
+    // First shown at the table's right edge, clear of most of its cards. Placed before it is
+    // shown, the window manager puts its frame there, title bar and all.
     const QRect area = table_.screen()->availableGeometry();
-    strategy_chart_->move(area.right() - strategy_chart_->frameGeometry().width(), area.top());
+    strategy_chart_->move(area.right() - strategy_chart_->width(), area.top());
   }
+  Present(*strategy_chart_);
 }
 
 void ViewWindows::CloseAll() {
