@@ -149,6 +149,12 @@ hand. Every decision is judged, with the trainer on or off, from the hand on whi
 were first ready. <b>Save Hands&hellip;</b> writes every hand of the record to a CSV file.
 Nothing is kept when you quit, and <b>Reset</b> starts the record again once you have said
 yes.</p>
+<p><b>View &rarr; Strategy Chart</b> shows a page of kinds of holds for the cut in force, best
+first, to play by without the Advisor: keep the hold of the first line that fits your hand (of
+several holds it fits, the lower cards). After each deal the line that decides it is marked.
+Each chart is worked out the first time its cut is chosen, in a few seconds, and says how little
+it gives up against best play. The Statistics also give the standard deviation of a hand under
+best play at the cut in force: how far one hand's result strays from the average.</p>
 <p>The windows of the View menu stay in front of the table and leave the keyboard with it: the
 table's keys play on while one of them is the window you are in, and Escape closes it. Opened
 again, a window comes back where you left it.</p>
