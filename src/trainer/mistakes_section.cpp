@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "mistakes_section.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -126,9 +128,12 @@ void MistakesSection::Refresh() {
       first ? QString("Judged from hand %1 on: the odds were not ready before.").arg(*first)
             : QStringLiteral("Judged once the odds are ready (Warn on Mistakes, Advisor, Hint)."));
 
+  // The record only adds mistakes (a reset empties it), so only the new ones are written: the
+  // list stays quick however long the run.
   const std::vector<MistakeLine>& lines = record.Lines();
+  const int shown = std::min(list_->rowCount(), static_cast<int>(lines.size()));
   list_->setRowCount(static_cast<int>(lines.size()));
-  for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+  for (int row = shown; row < static_cast<int>(lines.size()); ++row) {
     const MistakeLine& line = lines[static_cast<std::size_t>(row)];
     const QString texts[kListColumns] = {
         QString::number(line.hand), ToQString(HandCards(line.dealt)), ToQString(line.play),
