@@ -11,29 +11,54 @@ int ChartNumber(const strategy::Situation& situation) {
   return situation.CutUnknown() ? 1 << 8 : situation.DrawsThatMayBringBonus();
 }
 
-ChartBook::ChartBook(QObject* parent) : QObject(parent) {}
+namespace {
+
+// Thrown between the stages of a build to stop it.
+struct Stopped {};
+
+}  // namespace
+
+ChartBook::ChartBook(QObject* parent) : QObject(parent) {
+  connect(&build_, &QFutureWatcher<std::optional<strategy::StrategyChart>>::finished, this, [this] {
+    if (const std::optional<strategy::StrategyChart>& chart = build_.result()) {
+      charts_[building_] = *chart;
+    }
+    building_ = -1;
+    emit ChartBuilt();
+    BuildNext();
+  });
+}
 
 ChartBook::~ChartBook() {
-  // A build still running finishes before its watcher goes.
-  for (auto& [number, build] : builds_) build->waitForFinished();
+  *stop_ = true;
+  build_.waitForFinished();
 }
 
 const strategy::StrategyChart* ChartBook::Find(const strategy::Situation& situation) {
-  const int number = ChartNumber(situation);
-  if (const auto built = charts_.find(number); built != charts_.end()) return &built->second;
-  auto& build = builds_[number];
-  if (!build) {
-    build = std::make_unique<QFutureWatcher<strategy::StrategyChart>>();
-    auto* watcher = build.get();
-    connect(watcher, &QFutureWatcher<strategy::StrategyChart>::finished, this,
-            [this, watcher, number] {
-              charts_[number] = watcher->result();
-              emit ChartBuilt();
-            });
-    build->setFuture(QtConcurrent::run(
-        [situation] { return strategy::BuildStrategyChart(strategy::GamePayTable(), situation); }));
+  if (const auto built = charts_.find(ChartNumber(situation)); built != charts_.end()) {
+    return &built->second;
   }
+  wanted_ = situation;
+  BuildNext();
   return nullptr;
+}
+
+void ChartBook::BuildNext() {
+  if (build_.isRunning() || !wanted_ || charts_.contains(ChartNumber(*wanted_))) return;
+  const strategy::Situation situation = *wanted_;
+  building_ = ChartNumber(situation);
+  build_.setFuture(
+      QtConcurrent::run([situation, stop = stop_]() -> std::optional<strategy::StrategyChart> {
+        strategy::ChartOptions options;
+        options.progress = [&stop](double /*done*/) {
+          if (*stop) throw Stopped{};
+        };
+        try {
+          return strategy::BuildStrategyChart(strategy::GamePayTable(), situation, options);
+        } catch (const Stopped&) {
+          return std::nullopt;
+        }
+      }));
 }
 
 }  // namespace tabrill::chart

@@ -3,8 +3,10 @@
 
 #include <QFutureWatcher>
 #include <QObject>
+#include <atomic>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "situation.h"
 #include "strategy_chart.h"
@@ -12,8 +14,10 @@
 namespace tabrill::chart {
 
 // The strategy charts of the game's pay table, one for each way the cut brings bonus cards
-// (cuts whose bonus draws are the same share one), each built on a worker thread when first
-// asked for and kept for the run.
+// (cuts whose bonus draws are the same share one), each built on worker threads when first
+// asked for and kept for the run. One is built at a time: a player who runs through the cuts
+// gets the chart of the last one asked for next, and the program never waits at its end for
+// more than the stage of one build.
 class ChartBook : public QObject {
   Q_OBJECT
 
@@ -21,16 +25,25 @@ class ChartBook : public QObject {
   explicit ChartBook(QObject* parent = nullptr);
   ~ChartBook() override;
 
-  // The chart of the situation if it is built, else null; asking starts its build.
+  // The chart of the situation if it is built, else null; asking makes it the next to build.
   const strategy::StrategyChart* Find(const strategy::Situation& situation);
+  // A chart is being built.
+  bool Building() const { return build_.isRunning(); }
 
  signals:
   // A chart asked for is ready.
   void ChartBuilt();
 
  private:
-  std::map<int, std::unique_ptr<QFutureWatcher<strategy::StrategyChart>>> builds_;
+  // Starts building the chart last asked for, unless one is being built or it is built.
+  void BuildNext();
+
+  QFutureWatcher<std::optional<strategy::StrategyChart>> build_;
+  int building_ = -1;  // the number of the chart being built
+  std::optional<strategy::Situation> wanted_;
   std::map<int, strategy::StrategyChart> charts_;
+  // Set as the book goes: a build still running stops at its next stage.
+  std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
 };
 
 // The number a chart is kept under: the draws that may bring a bonus card, and the random cut

@@ -9,6 +9,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "chart_book.h"
 #include "model_game.h"
 
 namespace tabrill::chart {
@@ -90,6 +91,28 @@ TEST_F(ChartWindowTest, ItsLinesAreCellsOnTheAccessibilityBus) {
   QAccessibleInterface* first = table->tableInterface()->cellAt(0, 1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(QAccessible::Name), "royal flush");
+}
+
+// Charts asked for one after another are built one at a time, the last asked for next: a chart
+// left behind for another before its build began is not built.
+TEST(ChartBookTest, BuildsOneChartAtATimeTheLastAskedForNext) {
+  ChartBook book;
+  int built = 0;
+  QObject::connect(&book, &ChartBook::ChartBuilt, [&] { ++built; });
+  const auto cut_45 = strategy::Situation::FixedCut(45);
+  const auto random = strategy::Situation::RandomCut();
+  const auto cut_16 = strategy::Situation::FixedCut(16);
+  EXPECT_EQ(book.Find(cut_45), nullptr);
+  EXPECT_TRUE(book.Building());
+  EXPECT_EQ(book.Find(random), nullptr);
+  EXPECT_EQ(book.Find(cut_16), nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return built == 2; }, 120000));
+  EXPECT_FALSE(book.Building());
+  EXPECT_NE(book.Find(cut_45), nullptr);
+  EXPECT_NE(book.Find(cut_16), nullptr);
+  EXPECT_EQ(book.Find(random), nullptr) << "asked for before the cut at 16, and left for it";
+  // Its build has begun; the book stops it as it goes.
+  EXPECT_TRUE(book.Building());
 }
 
 }  // namespace
