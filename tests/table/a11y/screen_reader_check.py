@@ -94,12 +94,19 @@ def expect(what, condition):
     print("heard:", what)
 
 
+BOXES = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
+
+
+def box_with(app, button):
+    """The message box that has this button, or None."""
+    return next((n for n in walk(app) if role(n) in BOXES
+                 and named(n, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON)), None)
+
+
 def answer_box(app, button="OK"):
     """Waits for a message box and presses its button; returns what the box says."""
-    boxes = (pyatspi.ROLE_ALERT, pyatspi.ROLE_DIALOG)
-    box = wait_for("a message box", lambda: next(
-        (n for n in walk(app) if role(n) in boxes
-         and named(n, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON)), None))
+    boxes = BOXES
+    box = wait_for("a message box", lambda: box_with(app, button))
     said = [n.name for n in walk(box) if role(n) == pyatspi.ROLE_LABEL and n.name]
     press(named(box, "^" + button + "$", pyatspi.ROLE_PUSH_BUTTON))
     wait_for("the box to close", lambda: not any(role(n) in boxes for n in walk(app, 39)), 10)
@@ -127,6 +134,12 @@ def main(program):
                named(app, "^Card 1, ").name.endswith(", held"))
 
         press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+        # The deck is cut at random: 3 times in 52 the draw ends where a bonus card is offered.
+        wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
+            app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+        discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
+        if discard and not box_with(app, "OK"):
+            press(discard)
         outcome = answer_box(app)
         expect("the outcome box: " + " / ".join(outcome), outcome)
         money = named(app, r"^Money \$\d+$")
