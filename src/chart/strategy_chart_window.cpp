@@ -18,15 +18,8 @@ QString SettingText(const play::Cut& cut_in_force, const strategy::Situation& si
   if (situation.CutUnknown()) {
     return "Deck cut at random: any draw brings a bonus card 3 times in 52.";
   }
-  QStringList draws;
-  for (int k = 0; k <= strategy::kHandSize; ++k) {
-    if (situation.BringsBonus(k)) draws << QString::number(k);
-  }
-  const QString cut = QString("Deck cut at card %1: ").arg(cut_in_force.card);
-  if (draws.isEmpty()) return cut + "no draw brings a bonus card.";
-  QString listed = draws.join(", ");
-  if (draws.size() > 1) listed.replace(listed.lastIndexOf(", "), 2, " or ");
-  return cut + "a bonus card after drawing " + listed + (listed == "1" ? " card." : " cards.");
+  return QString("Deck cut at card %1: ").arg(cut_in_force.card) +
+         ToQString(strategy::BonusDrawsInWords(situation)) + ".";
 }
 
 // Six places, as the analyzer prints the chart, in the one form of the windows beside the table.

@@ -481,6 +481,20 @@ class Chart {
 
 }  // namespace
 
+std::string BonusDrawsInWords(const Situation& situation) {
+  std::vector<int> draws;
+  for (int k = 0; k <= kHandSize; ++k) {
+    if (situation.BringsBonus(k)) draws.push_back(k);
+  }
+  if (draws.empty()) return "no draw brings a bonus card";
+  std::string text = "a bonus card after drawing ";
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    if (i > 0) text += i + 1 == draws.size() ? " or " : ", ";
+    text += std::to_string(draws[i]);
+  }
+  return text + (draws.size() == 1 && draws[0] == 1 ? " card" : " cards");
+}
+
 StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
                                  const ChartOptions& options) {
   const auto report = [&](double done) {

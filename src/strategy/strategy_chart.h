@@ -53,6 +53,10 @@ class StrategyChart {
   std::vector<std::pair<std::uint32_t, int>> line_of_;  // pattern key, line; sorted by key
 };
 
+// The draws after which a fixed cut brings a bonus card, in a chart's words: "a bonus card
+// after drawing 2 or 3 cards", or "no draw brings a bonus card".
+std::string BonusDrawsInWords(const Situation& situation);
+
 struct ChartOptions {
   int threads = 0;      // 0: every core
   int most_lines = 60;  // a page

@@ -23,21 +23,6 @@ namespace {
 
 using strategy::CardCode;
 
-// "drawing 2 or 3 cards": the draws that bring a bonus card under a fixed cut.
-std::string BonusDrawWords(const strategy::Situation& situation) {
-  std::vector<int> draws;
-  for (int k = 0; k <= strategy::kHandSize; ++k) {
-    if (situation.BringsBonus(k)) draws.push_back(k);
-  }
-  if (draws.empty()) return "no draw brings a bonus card";
-  std::string text = "a bonus card after drawing ";
-  for (std::size_t i = 0; i < draws.size(); ++i) {
-    if (i > 0) text += i + 1 == draws.size() ? " or " : ", ";
-    text += std::to_string(draws[i]);
-  }
-  return text + (draws.size() == 1 && draws[0] == 1 ? " card" : " cards");
-}
-
 // The hands to answer, one a line, all read and checked before any is answered.
 std::vector<strategy::CardList> ReadHands(std::istream& in) {
   std::vector<strategy::CardList> hands;
@@ -128,7 +113,7 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
     return 0;
   }
   out << "Strategy chart: " << setting << ", " << args.pay_table_name << " pay table";
-  if (args.cut) out << ", " << BonusDrawWords(situation);
+  if (args.cut) out << ", " << strategy::BonusDrawsInWords(situation);
   out << "\n"
       << "Keep the hold of the first line that fits the hand; where a line fits more than one\n"
       << "hold, keep the lower cards. High cards: J, Q, K, A. (k runs): the kept cards fit in k\n"
