@@ -138,7 +138,10 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
 }
 
 std::string JsonNumber(double value) {
