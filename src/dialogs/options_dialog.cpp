@@ -41,6 +41,9 @@ void PaintOnFrame(QWidget& widget, const FramePaint& paint) {
     palette.setColor(QPalette::Inactive, role, paint.text);
     palette.setColor(QPalette::Disabled, role, paint.disabled_text);
   }
+  // The round of a radio button is filled with Base and marked in Text: white and black, as
+  // the frame around it.
+  palette.setColor(QPalette::Base, paint.ground);
   widget.setPalette(palette);
 }
 
