@@ -299,7 +299,8 @@ class FullSight {
       std::int64_t value = 42 * (52 - chance) * std::int64_t{five_.ValueOfSums(drawn)};
       if (chance > 0) {
         // Every sixth card not dealt nor among the five: the six-card total less the dealt.
-        std::int64_t sixes = six_->Total(kPlaces, IndexOfMask(used_ & ~dealt_cards_));
+        std::int64_t sixes =
+            six_->Total(kPlaces, fifth_index_ ? *fifth_index_ : IndexOfMask(used_ & ~dealt_cards_));
         for (const std::int64_t with_dealt : six_of_dealt_) sixes -= with_dealt;
         value += chance * sixes;
       }
@@ -337,12 +338,16 @@ class FullSight {
 
   std::int64_t Node(int depth, std::int64_t best) {
     if (depth == kPlaces) return best;
-    if (depth == kPlaces - 2 && counted_at_four_ && chance_[3] == 0) {
-      if (const auto sum = LastTwoAtLeast(best)) return *sum;
+    if (depth == kPlaces - 2 && counted_at_four_) {
+      if (chance_[3] == 0) {
+        if (const auto sum = LastTwoAtLeast(best)) return *sum;
+      }
+      return FourthThenAtLeast(best);
     }
     if (depth == kPlaces - 1) {
       if (counted_at_four_) return FifthAtLeast(best);
       if (FifthCannotBeat(best)) return best * (kDeckSize - kHandSize - 4);
+      if (chance_[5] > 0) return FifthWithSixes(best);
     }
     std::int64_t total = 0;
     for (int card = 0; card < kDeckSize; ++card) {
@@ -356,6 +361,75 @@ class FullSight {
       used_ &= ~bit;
     }
     return total;
+  }
+
+  // Three places dealt: each fourth card summed by FifthAtLeast, the totals of all of them
+  // fetched from memory together before any is read.
+  std::int64_t FourthThenAtLeast(std::int64_t best) {
+    struct Fourth {
+      const CountTables* at_least;
+      std::uint32_t index;
+      int floor;
+      std::array<int, kHandSize> keep_one_pay;
+    };
+    std::array<Fourth, kDeckSize> fourths;
+    std::size_t count = 0;
+    for (int card = 0; card < kDeckSize; ++card) {
+      const std::uint64_t bit = CardBit(static_cast<CardCode>(card));
+      if (used_ & bit) continue;
+      run_[3] = static_cast<CardCode>(card);
+      sums_[4] = sums_[3] + SumsOf(static_cast<CardCode>(card));
+      used_ |= bit;
+      Fourth& fourth = fourths[count++];
+      fourth.floor = static_cast<int>(std::max(best, Settled(4)) / kLeafUnit);
+      fourth.at_least = AtLeast(fourth.floor);
+      fourth.index = IndexOfMask(used_ & ~dealt_cards_);
+      fourth.keep_one_pay = keep_one_pay_;
+      fourth.at_least->Prefetch(4, fourth.index);
+      used_ &= ~bit;
+    }
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const Fourth& fourth = fourths[i];
+      total += fourth.at_least->Total(4, fourth.index);
+      for (const int pay : fourth.keep_one_pay) total -= std::max(pay, fourth.floor);
+    }
+    return kLeafUnit * total;
+  }
+
+  // Four places dealt, the draw of five bringing a bonus card: every fifth card's six-card
+  // total fetched from memory together before any is read.
+  std::int64_t FifthWithSixes(std::int64_t best) {
+    std::array<CardCode, kDeckSize> fifths{};
+    std::array<std::uint32_t, kDeckSize> indexes{};
+    std::size_t count = 0;
+    for (int card = 0; card < kDeckSize; ++card) {
+      const std::uint64_t bit = CardBit(static_cast<CardCode>(card));
+      if (used_ & bit) continue;
+      fifths[count] = static_cast<CardCode>(card);
+      indexes[count] = IndexOfMask((used_ | bit) & ~dealt_cards_);
+      six_->Prefetch(kPlaces, indexes[count]);
+      ++count;
+    }
+    std::int64_t total = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const CardCode card = fifths[i];
+      run_[4] = card;
+      sums_[5] = sums_[4] + SumsOf(card);
+      used_ |= CardBit(card);
+      fifth_index_ = indexes[i];
+      total += std::max(best, Settled(kPlaces));
+      used_ &= ~CardBit(card);
+    }
+    fifth_index_.reset();
+    return total;
+  }
+
+  const CountTables* AtLeast(int floor) const {
+    for (const auto& [pay, tables] : at_least_) {
+      if (pay == floor) return tables;
+    }
+    return nullptr;
   }
 
   // Four places dealt, every hold but the draw of five settled at `best`, a pay v of the table:
@@ -441,6 +515,7 @@ class FullSight {
   std::array<CardSums, kPlaces + 1> sums_{};
   std::uint64_t used_ = 0;
   std::array<int, kHandSize> keep_one_pay_{};
+  std::optional<std::uint32_t> fifth_index_;  // the six-card index of the five coming cards
   std::array<std::int64_t, kHandSize> six_of_dealt_{};
 };
 

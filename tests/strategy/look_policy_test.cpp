@@ -97,8 +97,8 @@ LookStage Stage(const std::string& seen) {
 
 // With money for every look, the move to the fifth place shows the rest of the coming cards:
 // its value is one bet less than best play at full sight averaged over every order of them,
-// counted here card by card. Three seen cards leave the last two places to the count and
-// four the last one; the cuts take each way the fifth place is counted (a bonus card after a
+// counted here card by card. Two, three or four cards seen leave the last three, two or one
+// places to the count; the cuts take each way the fifth place is counted (a bonus card after a
 // draw of two or three, of four, of five, at random, none).
 TEST(BestLooks, MoveToTheFifthPlaceEqualsFullSightByEnumeration) {
   struct Case {
@@ -109,6 +109,9 @@ TEST(BestLooks, MoveToTheFifthPlaceEqualsFullSightByEnumeration) {
   const std::vector<Case> cases = {
       {"Kd Td 9d Jc 7c", "Qd 2s 8d", Situation::NoBonus()},
       {"Kd Td 9d Jc 7c", "Qd 2s 8d 3h", Situation::NoBonus()},
+      // Two seen: each third card leaves the last two places, summed at once where the holds
+      // keeping one card cannot beat the trips, whatever comes (the draw of five can).
+      {"2d 2h 2s 4d 5h", "Qc Jc", Situation::NoBonus()},
       {"5h 5c 9h Kh 2h", "Ac 5d Kd", Situation::FixedCut(45)},
       {"Ks Qs Js Ts 3h", "9d 4c 2h 9s", Situation::FixedCut(17)},
       {"2c 4c 7d 9h Js", "Ac Ad Kd 3s", Situation::FixedCut(16)},
