@@ -64,9 +64,12 @@ struct LookPolicy {
 // seen cards count as in Advise: a look shows cards, never DeckPos, so the situation stays.
 // Throws std::invalid_argument on cards CheckCards refuses or a stage that cannot be.
 //
-// Cost: before opening, the 47 first cards times every order of the four after them; about
-// 30 ms a hand on 2 cores for plain play and a fixed cut whose draws of four and five bring no
-// bonus card, longer where they may (README: Strategy library). `threads` 0: every core.
+// Cost: before opening, the 47 first cards times every order of the four after them, the last
+// places summed from tables where the situation allows. On 2 cores about 45 ms a hand for
+// plain play, 130 ms for a fixed cut whose draw of two or three brings a bonus card, but 2 to
+// 3 s where a draw of four or five may (the random cut, three fixed cuts): run it off the
+// event thread (README: Strategy library). After opening, a 47th of that. `threads` 0: every
+// core.
 LookPolicy BestLooks(const DealtHand& dealt, const LookStage& stage, const LookMoney& money,
                      const Situation& situation, const PayTable& pay, int threads = 0);
 

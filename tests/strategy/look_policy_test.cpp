@@ -112,6 +112,7 @@ TEST(BestLooks, MoveToTheFifthPlaceEqualsFullSightByEnumeration) {
       // Two seen: each third card leaves the last two places, summed at once where the holds
       // keeping one card cannot beat the trips, whatever comes (the draw of five can).
       {"2d 2h 2s 4d 5h", "Qc Jc", Situation::NoBonus()},
+      {"Kd Td 9d Jc 7c", "2s Qd", Situation::NoBonus()},
       {"5h 5c 9h Kh 2h", "Ac 5d Kd", Situation::FixedCut(45)},
       {"Ks Qs Js Ts 3h", "9d 4c 2h 9s", Situation::FixedCut(17)},
       {"2c 4c 7d 9h Js", "Ac Ad Kd 3s", Situation::FixedCut(16)},
