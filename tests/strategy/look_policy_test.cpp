@@ -122,6 +122,10 @@ TEST(BestLooks, MoveToTheFifthPlaceEqualsFullSightByEnumeration) {
     SCOPED_TRACE(c.dealt + " seen " + c.seen);
     const DealtHand dealt = Dealt(c.dealt);
     const LookStage stage = Stage(c.seen);
+#ifdef TABRILL_SLOW_BUILD
+    // Two seen cards leave 85,140 orders to enumerate: the optimized build checks them.
+    if (stage.paid_up_to < 3) continue;
+#endif
     const LookPolicy policy = BestLooks(dealt, stage, {5000, 100}, c.situation, GamePayTable(), 2);
     const ExactValue full =
         FullSightByEnumeration(dealt, stage.seen, stage.paid_up_to, c.situation);
