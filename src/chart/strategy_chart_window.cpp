@@ -36,8 +36,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, ChartBook& book,
+                                         QWidget* parent)
+    : QWidget(parent), model_(model), book_(book) {
   setObjectName("StrategyChartWindow");
   setWindowTitle("Strategy Chart");
   PaintOnFelt(*this);

@@ -54,6 +54,7 @@ class PlayModel : public HandListener {
   // changes nothing the model says, so a reader that may not change it can watch it.
   void Watch(PlayWatcher& watcher) const;
   void Unwatch(PlayWatcher& watcher) const;
+  std::size_t WatcherCount() const { return watchers_.size(); }
 
   const GameState& State() const { return state_; }
   // Where the hand stands, as the rule steps left it.

@@ -71,20 +71,21 @@ void ShowAmount(QLabel& label, const char* what, std::string_view amount) {
 
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
     : state_(state),
-      services_{boxes, random, *this},
+      session_(std::make_unique<PlaySession>(state, boxes, random, *this)),
+      services_(session_->Services()),
+      looks_(session_->Looks()),
       views_(std::make_unique<ViewWindows>(
-          state, services_.listeners, *this,
-          [this](const QKeyEvent& event) { return PlayKey(event); })) {
+          *session_, *this, [this](const QKeyEvent& event) { return PlayKey(event); })) {
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
-  hint_ = std::make_unique<TableHint>(views_->Model(), views_->Loader(),
+  hint_ = std::make_unique<TableHint>(session_->Model(), session_->Odds(),
                                       [this](const play::HoldFlags& flags) { ShowHint(flags); });
   services_.listeners.Add(*hint_);
-  trainer_ = new trainer::Trainer(views_->Model(), views_->Loader(), *this);
+  trainer_ = new trainer::Trainer(session_->Model(), session_->Odds(), *this);
   services_.listeners.Add(*trainer_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
@@ -99,6 +100,10 @@ TableWindow::~TableWindow() {
   services_.listeners.Remove(*trainer_);
   hint_.reset();
   views_.reset();
+  // The trainer, a child of the window, would go only after the session it reads.
+  delete trainer_;
+  trainer_ = nullptr;
+  session_.reset();
 }
 
 void TableWindow::BuildMenu() {

@@ -11,7 +11,7 @@
 
 namespace tabrill::trainer {
 
-Trainer::Trainer(const play::PlayModel& model, advisor::OddsLoader& loader, QWidget& table)
+Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
     : QObject(&table), model_(model), state_(model.State()), loader_(loader), table_(table) {}
 
 Trainer::~Trainer() = default;

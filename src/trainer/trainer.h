@@ -28,7 +28,7 @@ class Trainer : public QObject, public HandListener {
 
  public:
   // The boxes open over `table`; the counting tables come from the table's one `loader`.
-  Trainer(const play::PlayModel& model, advisor::OddsLoader& loader, QWidget& table);
+  Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table);
   ~Trainer() override;
 
   // Turning it on starts working out the odds on a worker thread, if no one has yet.
@@ -73,7 +73,7 @@ class Trainer : public QObject, public HandListener {
 
   const play::PlayModel& model_;
   const GameState& state_;
-  advisor::OddsLoader& loader_;
+  OddsLoader& loader_;
   QWidget& table_;
   bool on_ = false;
   // The hand as the player knew it before the latest look: what that look was worth is

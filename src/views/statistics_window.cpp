@@ -56,12 +56,11 @@ QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& listeners,
+StatisticsWindow::StatisticsWindow(const play::PlayModel& model, SessionRecord& record,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(model),
-      listeners_(listeners),
-      record_(model.State().Money),
+      record_(record),
       figures_(new QWidget(this)),
       outcomes_(new QTableWidget(kOutcomes, 4, this)),
       deviation_(new QLabel(this)),
@@ -161,13 +160,13 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   resize(940, 720);
 
   Refresh();
-  listeners_.Add(*this);
+  record_.Watch(*this);
   model_.Watch(*this);
 }
 
 StatisticsWindow::~StatisticsWindow() {
   model_.Unwatch(*this);
-  listeners_.Remove(*this);
+  record_.Unwatch(*this);
 }
 
 QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
@@ -191,44 +190,7 @@ void StatisticsWindow::PlayChanged(const play::PlayModel& /*model*/) {
   ShowExpected();
 }
 
-void StatisticsWindow::NewGameStarted(const GameState& state) {
-  record_.NewGameStarted(state);
-  Refresh();
-}
-
-void StatisticsWindow::CardLookedAt(const GameState& state, int position, LookCharge charge,
-                                    std::int32_t cost) {
-  record_.CardLookedAt(state, position, charge, cost);
-  Refresh();
-}
-
-void StatisticsWindow::BonusOffered(const GameState& state) {
-  record_.BonusOffered(state);
-  Refresh();
-}
-
-void StatisticsWindow::BonusTaken(const GameState& state) {
-  record_.BonusTaken(state);
-  Refresh();
-}
-
-void StatisticsWindow::BonusDiscarded(const GameState& state) {
-  record_.BonusDiscarded(state);
-  Refresh();
-}
-
-void StatisticsWindow::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
-  record_.HandScored(state, outcome, amount);
-  Refresh();
-}
-
-void StatisticsWindow::GameOver(const GameState& state) {
-  record_.GameOver(state);
-  Refresh();
-}
-
-void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
-  record_ = record;
+void StatisticsWindow::RecordChanged(const SessionRecord& /*record*/) {
   Refresh();
 }
 
@@ -240,7 +202,6 @@ void StatisticsWindow::ResetClick() {
     return;
   }
   record_.Reset(model_.State().Money);
-  Refresh();
   emit RecordReset();
 }
 

@@ -18,7 +18,7 @@ namespace {
 struct ChartWindowTest : ::testing::Test {
   ChartWindowTest() {
     game.CutAt(45);
-    window = std::make_unique<StrategyChartWindow>(game.model);
+    window = std::make_unique<StrategyChartWindow>(game.model, book);
     lines = window->findChild<QTableWidget*>("ChartLines");
   }
   // Waits for the chart on show to be worked out (a few seconds).
@@ -29,6 +29,7 @@ struct ChartWindowTest : ::testing::Test {
   QString MarkedHold() const { return lines->item(window->MarkedLine(), 1)->text(); }
 
   testing::ModelGame game;
+  ChartBook book;
   std::unique_ptr<StrategyChartWindow> window;
   QTableWidget* lines = nullptr;
 };

@@ -123,7 +123,7 @@ void RandomPlay::StartGame() {
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
   // The shares under best play take seconds of every core for each cut; the play gives quick
   // ones, still handed over from a worker thread as the real count's are.
-  main_->Views().Shares().CountWith(
+  main_->Session().Shares().CountWith(
       [](const play::Cut& /*cut*/, const std::atomic<bool>& /*stop*/) {
         play::OutcomeShares shares{};
         shares.share.fill(1.0 / kOutcomes);
@@ -730,7 +730,7 @@ void RandomPlay::Check(bool nested) {
 
   CheckCardSizes(main);
   // The table opens the draw exactly while the rules say the holds are open.
-  const bool holds_open = main.Views().Model().HoldsOpen();
+  const bool holds_open = main.Session().Model().HoldsOpen();
   if (!nested && Child<QPushButton>(main, "Go")->isEnabled() != holds_open) {
     Fail(std::string("Go is ") + (holds_open ? "closed" : "open") + " in the phase " +
          std::to_string(static_cast<int>(s.phase)));
@@ -747,8 +747,8 @@ void RandomPlay::Check(bool nested) {
       Fail("the advisor offers a best hold with the holds closed");
     }
   }
-  if (main.Views().Record().Hands() != hands_scored - hands_at_start_) {
-    Fail("the statistics count " + std::to_string(main.Views().Record().Hands()) +
+  if (main.Session().Record().Hands() != hands_scored - hands_at_start_) {
+    Fail("the statistics count " + std::to_string(main.Session().Record().Hands()) +
          " hands, the play scored " + std::to_string(hands_scored - hands_at_start_));
   }
 

@@ -232,7 +232,7 @@ TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenSho
   Deal();
   Go();
   EXPECT_EQ(table->Views().Statistics(), nullptr) << "made when first opened";
-  EXPECT_EQ(table->Views().Record().Hands(), 1);
+  EXPECT_EQ(table->Session().Record().Hands(), 1);
   Action("MenuViewStatistics")->trigger();
   StatisticsWindow* statistics = table->Views().Statistics();
   ASSERT_NE(statistics, nullptr);
@@ -272,7 +272,7 @@ void CutAtCardNumber(TableTest& test, int card) {
 TEST_F(TableView, TheExpectedColumnShowsTheCutInForceAfterOptionsNewGamesAndReplays) {
   // A quick count that says which cut it was made for: its royal flush share is the card,
   // or 99 for the random cut.
-  table->Views().Shares().CountWith([](const play::Cut& cut, const std::atomic<bool>&) {
+  table->Session().Shares().CountWith([](const play::Cut& cut, const std::atomic<bool>&) {
     play::OutcomeShares shares{};
     shares[static_cast<std::size_t>(Outcome::RoyalFlush)] =
         (cut.IsRandom() ? 99 : cut.card) / 100.0;
@@ -328,7 +328,7 @@ TEST_F(TableView, ARefusedLookLeavesTheHintAsItWas) {
   ASSERT_TRUE(
       IsBox(boxes.shown.back(), "Not Enough Money To View Next Card!", kAppTitle, BoxStyle::Ok));
   EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(table->Views().Model().Hand().Coming().Count(), 0);
+  EXPECT_EQ(table->Session().Model().Hand().Coming().Count(), 0);
 }
 
 }  // namespace
