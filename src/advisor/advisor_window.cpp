@@ -138,7 +138,7 @@ void AdvisorWindow::Refresh() {
     return;
   }
   const play::HandKnowledge& hand = model_.Hand();
-  const std::optional<strategy::Advice> advice = model_.Advice();
+  const std::optional<strategy::Advice>& advice = model_.Advice();
 
   if (!hand.HasHand()) {
     hand_label_->setText(QString("Deal a hand and the advisor follows it."));
@@ -253,8 +253,7 @@ void AdvisorWindow::ShowLook() {
                             .arg(next, ToQString(BetsNumberText(worth, 4, Sign::kLossOnly)),
                                  DollarsText(worth, model_.HandBet()));
   const int cost = hand.NextLookCostInBets();
-  const GameState& state = model_.State();
-  if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {
+  if (model_.LookRefusedNow()) {
     look_label_->setText(QString("%1, but the balance allows no look.").arg(value));
   } else if (cost == 0) {
     look_label_->setText(QString("%1, and it is already paid for: look.").arg(value));

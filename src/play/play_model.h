@@ -69,9 +69,14 @@ class PlayModel : public HandListener {
   // The outcome of the hand just scored, until the next deal.
   const std::optional<Outcome>& JustScored() const { return hand_.Scored(); }
 
+  // The hand as the player knew it before the latest look that showed a card, until the next
+  // deal: what that look was worth is judged against it.
+  const HandKnowledge& HandBeforeLook() const { return before_look_; }
+
   // The 32 holds of the hand as the player knows it, best first; nothing before the first
-  // deal or while the counting tables are built.
-  std::optional<strategy::Advice> Advice() const { return AdviceFor(hand_); }
+  // deal or while the counting tables are built. Counted once for each change of the hand and
+  // kept until the next.
+  const std::optional<strategy::Advice>& Advice() const;
   // The best hold while the holds are open, else nothing.
   std::optional<HoldFlags> BestHold() const;
   // The counting tables were built: advice can now be given.
@@ -79,6 +84,8 @@ class PlayModel : public HandListener {
 
   // The cut of the coming deals.
   Cut CutNow() const { return CutInForce(state_); }
+  // Whether a look at the coming cards would be refused now (LookRefused).
+  bool LookRefusedNow() const;
   // The shares of each outcome at the cut now, once counted.
   std::optional<OutcomeShares> SharesNow() const;
   // The shares counted for `cut`; they serve every cut with the same bonus chances.
@@ -104,6 +111,10 @@ class PlayModel : public HandListener {
 
   const GameState& state_;
   HandKnowledge hand_;
+  HandKnowledge before_look_;
+  // The advice on hand_ once counted; empty until asked for after a change, and while the
+  // counting tables are built.
+  mutable std::optional<strategy::Advice> advice_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;
   mutable std::vector<PlayWatcher*> watchers_;

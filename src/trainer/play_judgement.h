@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "advice.h"
-#include "coming_cards.h"
 #include "fraction.h"
 #include "hand_class.h"
 #include "pay_table.h"
-#include "situation.h"
 
 namespace tabrill::trainer {
 
@@ -45,14 +43,6 @@ struct BonusJudgement {
 // `slot` (0..4) is read for kPlace only.
 BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                           const strategy::PayTable& pay, BonusMove move, int slot = -1);
-
-// The worth in bets of seeing the coming card at `place` (0..4) before choosing the hold: best
-// play knowing it, averaged over every card it can be, less best play without it. Nothing when
-// that place was already seen.
-std::optional<strategy::Fraction> WorthOfLook(const strategy::DealtHand& dealt,
-                                              const strategy::ComingCards& coming,
-                                              const strategy::Situation& situation,
-                                              const strategy::AdviceTables& tables, int place);
 
 // A look costs one bet: it pays only when it is worth at least that.
 inline bool LookBelowCost(const strategy::Fraction& worth) {

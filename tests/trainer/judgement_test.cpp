@@ -161,42 +161,5 @@ TEST(BonusJudgement, TheWarningNamesBothPlays) {
             "keeps a flush (+5 bets); taken, the most it makes is nothing (\u22121 bet).");
 }
 
-TEST(LookJudgement, TheWorthOfALookIsTheAdvisorsAtTheFirstPlaceNotSeenAndAnyOther) {
-  const strategy::PayTable pay = strategy::GamePayTable();
-  struct {
-    const char* hand;
-    const char* cut;
-    const char* seen;
-  } const cases[] = {{"Ts Js Qs Ks 3d", "none", ""},
-                     {"5h 5c 9h Kh 2h", "random", "Ah"},
-                     {"2c 4c 7d 9h Js", "16", "- Ad"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.hand);
-    const strategy::DealtHand dealt = Dealt(c.hand);
-    const Situation situation = SituationNamed(c.cut);
-    const strategy::ComingCards coming = strategy::ParseComingCards(c.seen).coming;
-    const strategy::AdviceTables tables = strategy::TablesFor(pay, situation);
-    const auto advisor = strategy::ValueOfLookAt(dealt, coming, situation, tables);
-    const auto worth = WorthOfLook(dealt, coming, situation, tables, coming.FirstUnseen());
-    ASSERT_TRUE(advisor && worth);
-    EXPECT_EQ(advisor->Reduced().numerator, worth->Reduced().numerator);
-    EXPECT_EQ(advisor->Reduced().denominator, worth->Reduced().denominator);
-    EXPECT_FALSE(WorthOfLook(dealt, coming, situation, tables, 5));
-  }
-  // A four-card royal drawing one: the next card is the one its draw takes; the fifth only
-  // matters to holds that draw five, and is worth less.
-  const strategy::DealtHand royal = Dealt("Ts Js Qs Ks 3d");
-  const strategy::AdviceTables tables = strategy::TablesFor(pay, Situation::NoBonus());
-  const auto next = WorthOfLook(royal, {}, Situation::NoBonus(), tables, 0);
-  const auto fifth = WorthOfLook(royal, {}, Situation::NoBonus(), tables, 4);
-  EXPECT_TRUE(LookBelowCost(*fifth));
-  EXPECT_GE(fifth->numerator, 0);
-  EXPECT_LT(fifth->ToDouble(), next->ToDouble());
-  // Already seen: nothing to add.
-  EXPECT_FALSE(WorthOfLook(Dealt("5h 5c 9h Kh 2h"), strategy::ParseComingCards("Ah").coming,
-                           Situation::RandomCut(), strategy::TablesFor(pay, Situation::RandomCut()),
-                           0));
-}
-
 }  // namespace
 }  // namespace tabrill::trainer
