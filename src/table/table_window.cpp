@@ -27,6 +27,7 @@
 #include "qt_table_geometry.h"
 #include "qt_text.h"
 #include "table_hint.h"
+#include "table_palette.h"
 #include "trainer.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
@@ -35,7 +36,6 @@ namespace tabrill {
 
 namespace {
 
-const QColor kTableGreen(0, 128, 0);
 // Large cards show every pixel of a face as a square of two.
 constexpr int kLargeCardScale = 2;
 
@@ -176,7 +176,7 @@ void TableWindow::AddLargeCardsItem(QMenu& view) {
 void TableWindow::BuildControls() {
   auto* table = new QWidget(this);
   table->setObjectName("Table");
-  SetBackground(*table, kTableGreen);
+  SetBackground(*table, kFeltGreen);
   setCentralWidget(table);
 
   card_focus_ = new QFocusFrame(table);

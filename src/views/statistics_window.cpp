@@ -12,7 +12,7 @@
 #include "number_text.h"
 #include "qt_message_boxes.h"
 #include "qt_text.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill {
 
@@ -101,13 +101,9 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, SessionRecord& 
   outcomes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   outcomes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A style sheet on the header replaces its font, so the sheet names the table's serif face.
-  outcomes_->setStyleSheet(
-      QString("QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
-              " border: 1px solid #2e8b2e; }"
-              "QHeaderView::section { background: #004800; color: white; font-family: '%1';"
-              " font-size: 11pt; font-weight: bold; border: 0;"
-              " border-right: 1px solid #2e8b2e; padding: 3px 8px; }")
-          .arg(SerifFont(11, true).family()));
+  outcomes_->setStyleSheet(FeltTableStyle(
+      QString("font-family: '%1'; font-size: 11pt; ").arg(SerifFont(11, true).family()),
+      "3px 8px"));
   for (int row = 0; row < kOutcomes; ++row) {
     const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
     outcomes_->setItem(row, 0, MakeItem(ToQString(HandName(outcome)), Qt::AlignLeft));

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "balance_chart.h"
-#include "hand_names.h"
+#include "pay_lines.h"
 #include "play_model.h"
 #include "session_record.h"
 

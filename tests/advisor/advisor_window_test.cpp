@@ -9,13 +9,14 @@
 #include <functional>
 
 #include "advice.h"
-#include "advisor_text.h"
 #include "advisor_window.h"
 #include "card_text.h"
 #include "count_tables.h"
 #include "game_returns.h"
 #include "hand_codes.h"
 #include "model_game.h"
+#include "play_text.h"
+#include "qt_text.h"
 
 namespace tabrill::advisor {
 namespace {
@@ -57,9 +58,12 @@ class AdvisorWindowTest : public ::testing::Test {
     ASSERT_EQ(table->rowCount(), 32);
     for (int row = 0; row < 32; ++row) {
       const strategy::HoldValue& hold = advice.holds[static_cast<std::size_t>(row)];
-      EXPECT_EQ(table->item(row, 0)->text(), HoldText(dealt, hold.held)) << row;
-      EXPECT_EQ(table->item(row, 1)->text(), BetsText(advice.Bets(hold))) << row;
-      EXPECT_EQ(table->item(row, 2)->text(), DollarsText(advice.Bets(hold), bet)) << row;
+      EXPECT_EQ(table->item(row, 0)->text(), ToQString(play::HoldText(dealt, hold.held))) << row;
+      EXPECT_EQ(table->item(row, 1)->text(), ToQString(play::SignedBetsText(advice.Bets(hold))))
+          << row;
+      EXPECT_EQ(table->item(row, 2)->text(),
+                ToQString(play::SignedDollarsText(advice.Bets(hold) * bet)))
+          << row;
       EXPECT_EQ(table->item(row, 3)->text().isEmpty(), !hold.brings_bonus) << row;
       EXPECT_EQ(table->item(row, 0)->background().color() == QColor(255, 255, 0),
                 hold.held == players_hold)
@@ -180,7 +184,7 @@ TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
     EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << step.after;
     EXPECT_TRUE(said.contains(at_1000)) << step.after << ": " << said.toStdString();
     EXPECT_EQ(Find<QTableWidget>(window, "AdvisorHolds")->item(0, 2)->text(),
-              DollarsText(advice.Bets(advice.Best()), 1000))
+              ToQString(play::SignedDollarsText(advice.Bets(advice.Best()) * 1000)))
         << step.after;
   }
 }

@@ -10,13 +10,14 @@
 #include <QWindow>
 
 #include "advice.h"
-#include "advisor_text.h"
 #include "card_names.h"
 #include "card_text.h"
 #include "count_tables.h"
 #include "hand_codes.h"
 #include "modal_watch.h"
 #include "outcome_shares.h"
+#include "play_text.h"
+#include "qt_text.h"
 #include "table_fixture.h"
 
 namespace tabrill::testing {
@@ -185,7 +186,7 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
   auto* holds = advisor->findChild<QTableWidget*>("AdvisorHolds");
   ASSERT_NE(holds, nullptr);
-  EXPECT_EQ(holds->item(0, 0)->text(), advisor::HoldText(dealt, blind.Best().held));
+  EXPECT_EQ(holds->item(0, 0)->text(), ToQString(play::HoldText(dealt, blind.Best().held)));
   EXPECT_EQ(advisor->BestHold(), (play::HoldFlags{true, true, true, true, false}));
 
   // The keys hold the four spades; the advisor sees the player's hold is the best.
@@ -207,7 +208,8 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   EXPECT_EQ(state.Money, 4900);
   const strategy::Advice knowing = strategy::Advise(dealt, std::vector{*strategy::ParseCard("9d")},
                                                     cut_20, strategy::GamePayTable());
-  EXPECT_EQ(holds->item(0, 1)->text(), advisor::BetsText(knowing.Bets(knowing.Best())));
+  EXPECT_EQ(holds->item(0, 1)->text(),
+            ToQString(play::SignedBetsText(knowing.Bets(knowing.Best()))));
   EXPECT_TRUE(Text(*advisor, "AdvisorLook").contains("card after those seen"));
 
   // The draw ends at 26: while the offer is open the advisor names the card to replace.

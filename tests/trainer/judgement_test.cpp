@@ -10,6 +10,7 @@
 #include "enumeration_oracle.h"
 #include "look.h"
 #include "play_judgement.h"
+#include "play_text.h"
 #include "trainer_text.h"
 
 namespace tabrill::trainer {
@@ -75,7 +76,7 @@ TEST(HoldJudgement, WarnsOnlyBelowTheBestHoldAndNamesTheCost) {
         strategy::AdviseAt(dealt, coming, situation, strategy::TablesFor(pay, situation));
     const HoldJudgement judgement = JudgeHold(advice, HeldCards(dealt, c.held));
     EXPECT_EQ(judgement.Mistake(), c.warned);
-    EXPECT_EQ(Bets(judgement.cost.ToDouble()), c.cost);
+    EXPECT_EQ(play::BetsText(judgement.cost.ToDouble()), c.cost);
     if (!c.enumerate) continue;
 #ifdef TABRILL_SLOW_BUILD
     // Under the sanitizers only the holds of a few thousand finals are enumerated.
