@@ -2,6 +2,7 @@
 #include "strategy_chart_window.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "card_text.h"
@@ -26,6 +27,23 @@ QString SettingText(const play::Cut& cut_in_force, const strategy::Situation& si
 QString Bets(double value) {
   return ToQString(BetsNumberText(value, 6, Sign::kLossOnly));
 }
+
+// The chart's lines, which leave the digits 1 to 5 to the table, where they hold the cards,
+// rather than search the lines by them.
+class ChartLines : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
+      event->ignore();
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+};
 
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
   auto* item = new QTableWidgetItem(text);
@@ -58,7 +76,7 @@ StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, ChartBook
   };
   setting_ = label("ChartSetting", true);
   status_ = label("ChartStatus", false);
-  lines_ = new QTableWidget(0, 3, this);
+  lines_ = new ChartLines(0, 3, this);
   lines_->setObjectName("ChartLines");
   lines_->setAccessibleName("Strategy chart lines");
   lines_->setHorizontalHeaderLabels({"Line", "Hold", "Average win"});
