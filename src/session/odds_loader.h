@@ -26,6 +26,8 @@ class OddsLoader : public QObject {
   void Start();
   // Never waits: whether advice can be counted for any cut.
   bool TablesReady() const { return play::GameTablesReady(); }
+  // The tables are being built on a worker thread.
+  bool Building() const { return tables_watcher_.isRunning(); }
   // The returns of every cut setting, once worked out.
   const std::optional<strategy::GameReturns>& Returns() const { return returns_; }
 

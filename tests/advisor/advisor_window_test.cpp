@@ -79,7 +79,8 @@ class AdvisorWindowTest : public ::testing::Test {
 TEST_F(AdvisorWindowTest, CountsNothingUntilOpenedThenSaysItIsWorkingUntilTheTablesAreBuilt) {
   ASSERT_FALSE(BothTablesReady()) << "this test needs a process of its own";
   DealSpades();
-  QTest::qWait(100);
+  // A build begun would still be under way: it takes seconds.
+  EXPECT_FALSE(loader.Building());
   EXPECT_FALSE(strategy::TablesReady(play::GamePay(), false));
 
   window.show();
@@ -220,6 +221,45 @@ TEST_F(AdvisorWindowTest, ARefusedLookChangesNoAdvice) {
   }
 }
 
+// The look line says whether a look is open by the one rule the look itself follows: refused
+// once the money is no more than the bet.
+TEST_F(AdvisorWindowTest, TheLookLineSaysALookIsRefusedOnceTheMoneyIsNoMoreThanTheBet) {
+  ShowReady();
+  const struct {
+    std::int32_t money;
+    bool refused;
+  } cases[] = {{5000, false}, {100, true}, {101, false}};  // the last look lowers the bet
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    game.state.Money = c.money;
+    DealSpades();
+    ASSERT_EQ(game.state.Bet, 100);
+    const QString look = Text(window, "AdvisorLook");
+    EXPECT_EQ(look.endsWith(QStringLiteral(", but the balance allows no look.")), c.refused)
+        << look.toStdString();
+    EXPECT_TRUE(look.startsWith(QStringLiteral("Seeing the next card is worth ")))
+        << look.toStdString();
+    EXPECT_EQ(game.Look(1) == LookCharge::Refused, c.refused);
+  }
+}
+
+// Four of a kind drawing to no bonus: keeping the kicker or drawing one card are worth the
+// same, and either reads as the best hold.
+TEST_F(AdvisorWindowTest, EachOfSeveralEquallyGoodHoldsReadsAsTheBest) {
+  ShowReady();
+  game.CutAt(1);
+  game.Deal({"2C", "2D", "2H", "2S", "7D"});
+  game.Hold({1, 2, 3, 4});
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("Your hold, 2\u2663 2\u2666 2\u2665 2\u2660, is the best."));
+  game.Hold({5});
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("Your hold, 2\u2663 2\u2666 2\u2665 2\u2660 7\u2666, is the best."));
+  game.Draw();
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("You held 2\u2663 2\u2666 2\u2665 2\u2660 7\u2666: the best hold."));
+}
+
 TEST_F(AdvisorWindowTest, TheReturnsLineNamesTheCutInForceAndTheBest) {
   window.show();
   ASSERT_TRUE(QTest::qWaitFor([&] { return loader.Returns().has_value(); }, 60000));
@@ -266,9 +306,11 @@ TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosi
 TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
   OddsLoader loader{game.model};
-  { AdvisorWindow window(game.model, loader); }
-  // A window left watching would be told after its end: the sanitizer build catches that.
-  game.Deal(HandOf(Outcome::Nothing));
+  {
+    AdvisorWindow window(game.model, loader);
+    EXPECT_EQ(game.model.WatcherCount(), 1u);
+  }
+  EXPECT_EQ(game.model.WatcherCount(), 0u) << "a window left watching would be told after its end";
 }
 
 }  // namespace

@@ -5,33 +5,46 @@
 
 #include <QTest>
 #include <atomic>
+#include <chrono>
+#include <thread>
 
 #include "model_game.h"
 
 namespace tabrill::testing {
 namespace {
 
-// Each count gives shares that say which count it was, so that a test can tell them apart.
-TEST(SharesCounterTest, CountsTheCutInForceOnceForEveryCutWithTheSameBonusChances) {
-  ModelGame game;
-  std::atomic<int> counts = 0;
-  SharesCounter counter(game.model);
-  counter.CountWith([&](const play::Cut&, const std::atomic<bool>&) {
-    play::OutcomeShares shares{};
-    shares[static_cast<std::size_t>(Outcome::RoyalFlush)] = ++counts;
-    return std::optional<play::OutcomeShares>(shares);
-  });
+// Counts whose shares say which count they came from, each held on its worker until the test
+// lets it end: a count started shows as under way however quick the machine.
+class SharesCounterTest : public ::testing::Test {
+ protected:
+  SharesCounterTest() {
+    counter.CountWith([this](const play::Cut&, const std::atomic<bool>& stop) {
+      const int count = ++counts;
+      while (!open && !stop) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      play::OutcomeShares shares{};
+      shares[static_cast<std::size_t>(Outcome::RoyalFlush)] = count;
+      return std::optional<play::OutcomeShares>(shares);
+    });
+  }
   // Which count the shares of the cut in force came from; 0 while there are none.
-  const auto shown = [&] {
+  double Shown() const {
     const auto shares = game.model.SharesNow();
     return shares ? (*shares)[static_cast<std::size_t>(Outcome::RoyalFlush)] : 0.0;
-  };
+  }
 
+  ModelGame game;
+  std::atomic<int> counts = 0;
+  std::atomic<bool> open = true;
+  SharesCounter counter{game.model};
+};
+
+TEST_F(SharesCounterTest, CountsTheCutInForceOnceForEveryCutWithTheSameBonusChances) {
+  open = false;
   game.CutAt(45);
-  QTest::qWait(20);
-  EXPECT_EQ(counts, 0) << "nothing is counted until the shares are wanted";
+  EXPECT_FALSE(counter.Counting()) << "nothing is counted until the shares are wanted";
+  open = true;
   counter.SetWanted(true);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == 1.0; })) << shown();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Shown() == 1.0; })) << Shown();
 
   const struct {
     const char* step;
@@ -48,14 +61,32 @@ TEST(SharesCounterTest, CountsTheCutInForceOnceForEveryCutWithTheSameBonusChance
   };
   for (const auto& step : steps) {
     step.act();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return shown() == step.shares; }))
-        << step.step << ": " << shown();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Shown() == step.shares && !counter.Counting(); }))
+        << step.step << ": " << Shown();
     EXPECT_EQ(counts, step.counts) << step.step;
   }
   counter.SetWanted(false);
+  open = false;
   game.CutAt(16);
-  QTest::qWait(20);
-  EXPECT_EQ(counts, 3) << "not counted while not wanted";
+  EXPECT_FALSE(counter.Counting()) << "not counted while not wanted";
+  EXPECT_EQ(counts, 3);
+}
+
+// One count at a time: a cut chosen while the shares of another are counted waits for that count
+// to end, and is counted then, without being asked again.
+TEST_F(SharesCounterTest, ACutChangedWhileCountingIsCountedOnceThatCountEnds) {
+  open = false;
+  game.CutAt(45);
+  counter.SetWanted(true);
+  ASSERT_TRUE(counter.Counting());
+  game.CutAtRandom();
+  open = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Shown() == 2.0 && !counter.Counting(); })) << Shown();
+  EXPECT_EQ(counts, 2) << "one count for each cut";
+  // The first count was kept for its own cut.
+  game.CutAt(45);
+  EXPECT_EQ(Shown(), 1.0);
+  EXPECT_FALSE(counter.Counting());
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ inline std::optional<strategy::StrategyChart> QuickChart(const strategy::Situati
   return chart;
 }
 
-inline void UseQuickLoaders(PlaySession& session) {
+inline void UseQuickLoaders(tabrill::PlaySession& session) {
   session.Shares().CountWith(QuickShares);
   session.Charts().BuildWith(QuickChart);
 }
