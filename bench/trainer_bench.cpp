@@ -79,7 +79,7 @@ void BM_BonusJudgement(benchmark::State& state) {
     DealtHand drawn{};
     std::copy_n(deal.begin(), 5, drawn.begin());
     const BonusJudgement judgement =
-        JudgeBonus(drawn, deal[5], pay, BonusMove::kPlace, static_cast<int>(next++ % 5));
+        JudgeBonus(drawn, deal[5], pay, BonusMove::kPlace, static_cast<int>(next++ % 5) + 1);
     benchmark::DoNotOptimize(BonusWarning(drawn, deal[5], judgement, 100).size());
   }
 }

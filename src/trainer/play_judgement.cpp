@@ -10,15 +10,15 @@ namespace {
 strategy::HandClass ClassWith(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                               int slot) {
   strategy::DealtHand hand = drawn;
-  if (slot >= 0) hand[static_cast<std::size_t>(slot)] = bonus;
+  if (slot >= 1) hand[static_cast<std::size_t>(slot - 1)] = bonus;
   return strategy::ClassOfFive(hand.data());
 }
 
 // The best slot for the card, the leftmost of equals.
 int BestSlot(const strategy::DealtHand& drawn, strategy::CardCode bonus,
              const strategy::PayTable& pay) {
-  int best = 0;
-  for (int slot = 1; slot < strategy::kHandSize; ++slot) {
+  int best = 1;
+  for (int slot = 2; slot <= strategy::kHandSize; ++slot) {
     if (pay.Of(ClassWith(drawn, bonus, slot)) > pay.Of(ClassWith(drawn, bonus, best))) {
       best = slot;
     }
@@ -51,8 +51,9 @@ BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode b
     judgement.best_result = at_best_slot;
   } else {
     const strategy::BonusUse best = strategy::BestBonusUse(drawn, bonus, pay);
-    judgement.result = move == BonusMove::kDiscard ? ClassWith(drawn, bonus, -1) : at_best_slot;
-    judgement.best_slot = best.replaced_slot;
+    judgement.result = move == BonusMove::kDiscard ? ClassWith(drawn, bonus, 0) : at_best_slot;
+    // The library counts the replaced card from 0, -1 for a discard.
+    judgement.best_slot = best.replaced_slot + 1;
     judgement.best_result = best.result;
   }
   judgement.value = pay.Of(judgement.result);

@@ -67,7 +67,7 @@ bool Trainer::ConfirmBonus(BonusChoice choice) {
 
 bool Trainer::ConfirmPlace(int slot) {
   if (!on_ || model_.Phase() != HandPhase::BonusTaken || slot < 1 || slot > kHandSize) return true;
-  return AskAboutBonus(BonusMove::kPlace, slot - 1);
+  return AskAboutBonus(BonusMove::kPlace, slot);
 }
 
 void Trainer::BonusAnswered(BonusChoice choice) {
@@ -130,7 +130,7 @@ void Trainer::BonusOffered(const GameState& /*state*/) {
 }
 
 void Trainer::BonusPlaced(const GameState& /*state*/, int slot) {
-  record_.BonusPlaced(slot - 1, model_.HandBet());
+  record_.BonusPlaced(slot, model_.HandBet());
   emit RecordChanged();
 }
 

@@ -72,7 +72,7 @@ class Trainer : public QObject, public HandListener {
   // The model's advice on the hand once the tables source says they are ready, else null.
   const strategy::Advice* ReadyAdvice() const;
   // Asks about a bonus choice that costs against best play; true when it is carried out.
-  bool AskAboutBonus(BonusMove move, int slot = -1);
+  bool AskAboutBonus(BonusMove move, int slot = 0);
 
   const play::PlayModel& model_;
   OddsLoader& loader_;

@@ -8,7 +8,7 @@ namespace tabrill::trainer {
 namespace {
 
 std::string SlotCard(const strategy::DealtHand& hand, int slot) {
-  return play::CardText(hand[static_cast<std::size_t>(slot)]);
+  return play::CardText(hand[static_cast<std::size_t>(slot - 1)]);
 }
 
 }  // namespace
@@ -39,7 +39,7 @@ std::string BonusWarning(const strategy::DealtHand& drawn, strategy::CardCode bo
       break;
   }
   const std::string best =
-      judgement.best_slot < 0
+      judgement.best_slot == 0
           ? "Best play discards it and keeps " + play::HandInWords(judgement.best_result)
           : "Best play puts it in place of " + SlotCard(drawn, judgement.best_slot) + " for " +
                 play::HandInWords(judgement.best_result);
@@ -73,7 +73,7 @@ std::string BonusPlay(const strategy::DealtHand& drawn, strategy::CardCode bonus
 
 std::string BestBonusPlay(const strategy::DealtHand& drawn, strategy::CardCode /*bonus*/,
                           const BonusJudgement& judgement) {
-  if (judgement.best_slot < 0) return "discard it: " + play::HandInWords(judgement.best_result);
+  if (judgement.best_slot == 0) return "discard it: " + play::HandInWords(judgement.best_result);
   return "put it in place of " + SlotCard(drawn, judgement.best_slot) + ": " +
          play::HandInWords(judgement.best_result);
 }

@@ -116,24 +116,24 @@ struct BonusCase {
   const char* drawn;
   const char* bonus;
   BonusMove move;
-  int slot;  // kPlace: 0..4
+  int slot;  // kPlace: 1..5
   int cost;
-  int best_slot;
+  int best_slot;  // 0: discard
 };
 
 const BonusCase kBonusCases[] = {
     // Taking the king of hearts for the 3 makes a flush (+5) of a hand of nothing (-1).
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kDiscard, -1, 6, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kTake, -1, 0, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 4, 0, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 0, 6, 4},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kDiscard, 0, 6, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kTake, 0, 0, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 5, 0, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 1, 6, 5},
     // A made flush: the club can only spoil it, so taking it costs.
-    {"2h 5h 8h Jh Qh", "3c", BonusMove::kTake, -1, 6, -1},
-    {"2h 5h 8h Jh Qh", "3c", BonusMove::kDiscard, -1, 0, -1},
+    {"2h 5h 8h Jh Qh", "3c", BonusMove::kTake, 0, 6, 0},
+    {"2h 5h 8h Jh Qh", "3c", BonusMove::kDiscard, 0, 0, 0},
     // Two pairs and a kicker: the card replaces the kicker alone, or a pair is broken.
-    {"9c 9d 4h 4s Kd", "2c", BonusMove::kTake, -1, 0, -1},
-    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 0, 6, 4},
-    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 4, 0, 4},
+    {"9c 9d 4h 4s Kd", "2c", BonusMove::kTake, 0, 0, 0},
+    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 1, 6, 5},
+    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 5, 0, 5},
 };
 
 TEST(BonusJudgement, CostsWhenTakingDiscardingOrTheSlotIsWorseThanBest) {
