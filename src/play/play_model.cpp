@@ -35,6 +35,7 @@ std::optional<HoldFlags> PlayModel::BestHold() const {
 }
 
 void PlayModel::TablesBuilt() {
+  advice_.reset();
   Changed();
 }
 
@@ -50,7 +51,6 @@ void PlayModel::KeepShares(const Cut& cut, const OutcomeShares& shares) {
 }
 
 void PlayModel::Changed() {
-  advice_.reset();
   const std::vector<PlayWatcher*> now = watchers_;
   const Cut cut = CutNow();
   if (cut != told_cut_) {
@@ -73,6 +73,7 @@ void PlayModel::NewGameStarted(const GameState& state) {
 void PlayModel::HandDealt(const GameState& state) {
   hand_.Deal(state);
   before_look_ = hand_;
+  advice_.reset();
   Changed();
 }
 
@@ -88,6 +89,7 @@ void PlayModel::CardLookedAt(const GameState& state, int position, LookCharge ch
   if (HoldsOpen()) {
     before_look_ = hand_;
     hand_.Look(state, position);
+    advice_.reset();
   }
   hand_.Follow(state);
   Changed();

@@ -74,8 +74,8 @@ class PlayModel : public HandListener {
   const HandKnowledge& HandBeforeLook() const { return before_look_; }
 
   // The 32 holds of the hand as the player knows it, best first; nothing before the first
-  // deal or while the counting tables are built. Counted once for each change of the hand and
-  // kept until the next.
+  // deal or while the counting tables are built. Counted once for each deal and each card seen
+  // (what it depends on) and kept: a hold, the draw or the score leave it as it was.
   const std::optional<strategy::Advice>& Advice() const;
   // The best hold while the holds are open, else nothing.
   std::optional<HoldFlags> BestHold() const;
@@ -112,8 +112,8 @@ class PlayModel : public HandListener {
   const GameState& state_;
   HandKnowledge hand_;
   HandKnowledge before_look_;
-  // The advice on hand_ once counted; empty until asked for after a change, and while the
-  // counting tables are built.
+  // The advice on hand_ once counted; empty until asked for after a deal or a card seen, and
+  // while the counting tables are built.
   mutable std::optional<strategy::Advice> advice_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;
