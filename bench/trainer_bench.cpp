@@ -9,6 +9,7 @@
 #include "advice.h"
 #include "count_tables.h"
 #include "deals.h"
+#include "look.h"
 #include "play_judgement.h"
 #include "trainer_text.h"
 
@@ -78,13 +79,14 @@ void BM_BonusJudgement(benchmark::State& state) {
     DealtHand drawn{};
     std::copy_n(deal.begin(), 5, drawn.begin());
     const BonusJudgement judgement =
-        JudgeBonus(drawn, deal[5], pay, BonusMove::kPlace, static_cast<int>(next++ % 5));
+        JudgeBonus(drawn, deal[5], pay, BonusMove::kPlace, static_cast<int>(next++ % 5) + 1);
     benchmark::DoNotOptimize(BonusWarning(drawn, deal[5], judgement, 100).size());
   }
 }
 BENCHMARK(BM_BonusJudgement)->Unit(benchmark::kMicrosecond);
 
-// The worth of a charged look at the third coming card, with the first seen and the second not.
+// The worth of a charged look as the trainer judges it, the strategy library's value of a look:
+// at the second coming card, with the first seen.
 void BM_WorthOfALook(benchmark::State& state) {
   const Situation situation = Situation::RandomCut();
   const strategy::AdviceTables tables = strategy::TablesFor(strategy::GamePayTable(), situation);
@@ -96,7 +98,7 @@ void BM_WorthOfALook(benchmark::State& state) {
     std::copy_n(deal.begin(), 5, dealt.begin());
     ComingCards coming;
     coming.at[0] = deal[5];
-    benchmark::DoNotOptimize(WorthOfLook(dealt, coming, situation, tables, 2));
+    benchmark::DoNotOptimize(strategy::ValueOfLookAt(dealt, coming, situation, tables));
   }
 }
 BENCHMARK(BM_WorthOfALook)->Unit(benchmark::kMicrosecond);

@@ -6,31 +6,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "advisor_text.h"
 #include "bonus_use.h"
 #include "design_style.h"
 #include "look.h"
-#include "number_text.h"
+#include "play_text.h"
 #include "qt_text.h"
+#include "table_palette.h"
 
 namespace tabrill::advisor {
 
 namespace {
 
-// The table's colours: its dark green cloth, white lettering, and yellow for the player's hold.
-const QColor kCloth(0, 128, 0);
-const QColor kDarkCloth(0, 96, 0);
-const QColor kWhite(255, 255, 255);
-const QColor kMark(255, 255, 0);
-const QColor kBlack(0, 0, 0);
-
 constexpr int kColumns = 4;
 const QString kWorking = QStringLiteral("Working out the odds\u2026");
-
-// A whole net win in bets: "+1,000", "−1", "0".
-QString NetText(int net) {
-  return ToQString(BetsNumberText(std::int64_t{net}, Sign::kGainToo));
-}
 
 QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
   auto* label = new QLabel(parent);
@@ -38,7 +26,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QFont& font) {
   label->setFont(font);
   label->setWordWrap(true);
   label->setTextFormat(Qt::PlainText);
-  SetTextColour(*label, kWhite);
+  SetTextColour(*label, kChalkWhite);
   return label;
 }
 
@@ -61,7 +49,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
   setWindowTitle(QString("Advisor"));
   // The table alone keeps the program running.
   setAttribute(Qt::WA_QuitOnClose, false);
-  SetBackground(*this, kCloth);
+  SetBackground(*this, kFeltGreen);
   setFont(SansFont(8.25, true));
 
   holds_table_->setObjectName("AdvisorHolds");
@@ -79,8 +67,8 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
   }
   holds_table_->verticalHeader()->setDefaultSectionSize(holds_table_->fontMetrics().height() + 6);
   QPalette palette = holds_table_->palette();
-  palette.setColor(QPalette::Base, kDarkCloth);
-  palette.setColor(QPalette::Text, kWhite);
+  palette.setColor(QPalette::Base, kFeltDarkGreen);
+  palette.setColor(QPalette::Text, kChalkWhite);
   holds_table_->setPalette(palette);
   holds_table_->setAccessibleName(QString("The 32 holds, best first"));
   for (int row = 0; row < strategy::kHoldCount; ++row) {
@@ -138,15 +126,16 @@ void AdvisorWindow::Refresh() {
     return;
   }
   const play::HandKnowledge& hand = model_.Hand();
-  const std::optional<strategy::Advice> advice = model_.Advice();
+  const std::optional<strategy::Advice>& advice = model_.Advice();
 
   if (!hand.HasHand()) {
     hand_label_->setText(QString("Deal a hand and the advisor follows it."));
   } else if (!hand.Drawn()) {
-    hand_label_->setText(QString("Dealt: %1").arg(HandText(hand.Dealt())));
+    hand_label_->setText(QString("Dealt: %1").arg(ToQString(play::HandText(hand.Dealt()))));
   } else {
     hand_label_->setText(
-        QString("Dealt: %1    Drawn: %2").arg(HandText(hand.Dealt()), HandText(hand.Final())));
+        QString("Dealt: %1    Drawn: %2")
+            .arg(ToQString(play::HandText(hand.Dealt())), ToQString(play::HandText(hand.Final()))));
   }
   status_label_->setText(loader_.TablesReady() ? QString() : kWorking);
   status_label_->setVisible(!loader_.TablesReady());
@@ -185,8 +174,9 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
     if (advice) {
       const strategy::HoldValue& hold = advice->holds[static_cast<std::size_t>(row)];
       const double bets = advice->Bets(hold);
-      texts = {HoldText(model_.Hand().Dealt(), hold.held), BetsText(bets),
-               DollarsText(bets, model_.HandBet()),
+      texts = {ToQString(play::HoldText(model_.Hand().Dealt(), hold.held)),
+               ToQString(play::SignedBetsText(bets)),
+               ToQString(play::SignedDollarsText(bets * model_.HandBet())),
                hold.brings_bonus ? QString("bonus") : QString()};
       marked = hold.held == players;
       if (marked) players_row = row;
@@ -194,8 +184,8 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
     for (int column = 0; column < kColumns; ++column) {
       QTableWidgetItem* item = holds_table_->item(row, column);
       item->setText(texts[static_cast<std::size_t>(column)]);
-      item->setBackground(marked ? kMark : kDarkCloth);
-      item->setForeground(marked ? kBlack : kWhite);
+      item->setBackground(marked ? kHoldYellow : kFeltDarkGreen);
+      item->setForeground(marked ? QColor(Qt::black) : kChalkWhite);
       QFont font = holds_table_->font();
       font.setUnderline(advice && row == 0);
       item->setFont(font);
@@ -206,7 +196,8 @@ void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
 }
 
 void AdvisorWindow::ShowSeen() {
-  const QString seen = model_.HoldsOpen() ? SeenText(model_.Hand().Coming()) : QString();
+  const QString seen =
+      model_.HoldsOpen() ? ToQString(play::SeenText(model_.Hand().Coming())) : QString();
   seen_label_->setText(seen);
   seen_label_->setVisible(!seen.isEmpty());
 }
@@ -219,14 +210,14 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
   const play::HandKnowledge& hand = model_.Hand();
   const std::uint8_t players = hand.Held();
   const double cost = advice->CostOf(players).ToDouble();
-  const QString kept = KeptText(hand.Dealt(), players);
+  const QString kept = ToQString(play::KeptText(hand.Dealt(), players));
   const bool before_draw = !hand.Drawn();
   if (advice->CostOf(players).numerator == 0) {
     choice_label_->setText(before_draw ? QString("Your hold, %1, is the best.").arg(kept)
                                        : QString("You held %1: the best hold.").arg(kept));
     return;
   }
-  const QString amount = CostText(cost, model_.HandBet());
+  const QString amount = ToQString(play::CostText(cost, cost * model_.HandBet()));
   choice_label_->setText(
       before_draw ? QString("Your hold, %1, costs %2 against the best.").arg(kept, amount)
                   : QString("You held %1: that cost %2 against the best.").arg(kept, amount));
@@ -250,11 +241,10 @@ void AdvisorWindow::ShowLook() {
                        : coming.IsRun()    ? QString("the card after those seen")
                                            : QString("the first card not yet seen");
   const QString value = QString("Seeing %1 is worth %2 bets (%3)")
-                            .arg(next, ToQString(BetsNumberText(worth, 4, Sign::kLossOnly)),
-                                 DollarsText(worth, model_.HandBet()));
+                            .arg(next, ToQString(play::BetsText(worth)),
+                                 ToQString(play::SignedDollarsText(worth * model_.HandBet())));
   const int cost = hand.NextLookCostInBets();
-  const GameState& state = model_.State();
-  if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {
+  if (model_.LookRefusedNow()) {
     look_label_->setText(QString("%1, but the balance allows no look.").arg(value));
   } else if (cost == 0) {
     look_label_->setText(QString("%1, and it is already paid for: look.").arg(value));
@@ -282,12 +272,15 @@ void AdvisorWindow::ShowBonus() {
   QString text;
   if (best.replaced_slot < 0) {
     text = QString("Bonus card %1: discard it; the hand stays %2, %3 bets.")
-               .arg(CardText(bonus_card), hand_name, NetText(best.net));
+               .arg(ToQString(play::CardText(bonus_card)), hand_name,
+                    ToQString(play::NetBetsText(best.net)));
   } else {
-    text = QString("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
-               .arg(CardText(bonus_card),
-                    CardText(final_hand[static_cast<std::size_t>(best.replaced_slot)]), hand_name,
-                    NetText(best.net));
+    text =
+        QString("Bonus card %1: take it and put it in place of the %2: %3, %4 bets.")
+            .arg(
+                ToQString(play::CardText(bonus_card)),
+                ToQString(play::CardText(final_hand[static_cast<std::size_t>(best.replaced_slot)])),
+                hand_name, ToQString(play::NetBetsText(best.net)));
   }
   bonus_label_->setText(text);
   bonus_label_->setVisible(true);

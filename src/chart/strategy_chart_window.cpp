@@ -2,13 +2,14 @@
 #include "strategy_chart_window.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QVBoxLayout>
 
 #include "card_text.h"
 #include "design_style.h"
 #include "number_text.h"
 #include "qt_text.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill::chart {
 
@@ -27,6 +28,23 @@ QString Bets(double value) {
   return ToQString(BetsNumberText(value, 6, Sign::kLossOnly));
 }
 
+// The chart's lines, which leave the digits 1 to 5 to the table, where they hold the cards,
+// rather than search the lines by them.
+class ChartLines : public QTableWidget {
+ public:
+  using QTableWidget::QTableWidget;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::NoModifier && event->key() >= Qt::Key_1 && event->key() <= Qt::Key_5) {
+      event->ignore();
+      return;
+    }
+    QTableWidget::keyPressEvent(event);
+  }
+};
+
 QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -36,8 +54,9 @@ QTableWidgetItem* Cell(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, QWidget* parent)
-    : QWidget(parent), model_(model) {
+StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, ChartBook& book,
+                                         QWidget* parent)
+    : QWidget(parent), model_(model), book_(book) {
   setObjectName("StrategyChartWindow");
   setWindowTitle("Strategy Chart");
   PaintOnFelt(*this);
@@ -57,7 +76,7 @@ StrategyChartWindow::StrategyChartWindow(const play::PlayModel& model, QWidget* 
   };
   setting_ = label("ChartSetting", true);
   status_ = label("ChartStatus", false);
-  lines_ = new QTableWidget(0, 3, this);
+  lines_ = new ChartLines(0, 3, this);
   lines_->setObjectName("ChartLines");
   lines_->setAccessibleName("Strategy chart lines");
   lines_->setHorizontalHeaderLabels({"Line", "Hold", "Average win"});

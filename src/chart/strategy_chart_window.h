@@ -17,13 +17,13 @@ namespace tabrill::chart {
 // average net win, and after each deal the line that decides the hand dealt marked, with the
 // cards it keeps. It changes with the cut; the charts are built off the event thread and kept.
 // Modeless; it reads the hand and the cut from the model of play, which it watches for its
-// whole life.
+// whole life, and the charts from the session's book.
 class StrategyChartWindow : public QWidget, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // Watches `model`, which must outlive the window; takes up the hand already dealt.
-  explicit StrategyChartWindow(const play::PlayModel& model, QWidget* parent = nullptr);
+  // Watches `model`, which with `book` must outlive the window; takes up the hand already dealt.
+  StrategyChartWindow(const play::PlayModel& model, ChartBook& book, QWidget* parent = nullptr);
   ~StrategyChartWindow() override;
 
   void PlayChanged(const play::PlayModel& model) override;
@@ -42,7 +42,7 @@ class StrategyChartWindow : public QWidget, public play::PlayWatcher {
   std::optional<strategy::DealtHand> DealtUnderChart() const;
 
   const play::PlayModel& model_;
-  ChartBook book_;
+  ChartBook& book_;
   strategy::Situation situation_ = strategy::Situation::RandomCut();
   // The chart on show, null while it is worked out.
   const strategy::StrategyChart* shown_ = nullptr;

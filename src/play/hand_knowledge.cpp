@@ -28,7 +28,9 @@ void HandKnowledge::Look(const GameState& state, int position) {
   const int place = ((position - deck_pos_) % kDeckSize + kDeckSize) % kDeckSize;
   if (place >= kLookReach) return;
   const int wrapped = (position - 1) % kDeckSize + 1;
-  seen_.at[static_cast<std::size_t>(place)] = CardCodeAt(state, wrapped);
+  const auto card = CardCodeAt(state, wrapped);
+  seen_.at[static_cast<std::size_t>(place)] = card;
+  if (card) latest_look_ = SeenCard{place, *card};
   // Every position up to the furthest one looked at counts as paid.
   if (place > paid_through_) paid_through_ = place;
   Follow(state);

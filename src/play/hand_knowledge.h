@@ -59,6 +59,14 @@ class HandKnowledge {
   // What the next look, at the first place not looked at, costs in bets (0 when paid for).
   int NextLookCostInBets() const;
 
+  // The latest look before the draw: the place it showed from the next card on (0..4) and the
+  // card there. Nothing before the first look of the hand.
+  struct SeenCard {
+    int place = 0;
+    strategy::CardCode card = 0;
+  };
+  const std::optional<SeenCard>& LatestLook() const { return latest_look_; }
+
  private:
   bool has_hand_ = false;
   bool drawn_ = false;
@@ -75,6 +83,7 @@ class HandKnowledge {
   strategy::ComingCards seen_;
   // The furthest place past the next card paid for this deal; -1 for none.
   int paid_through_ = -1;
+  std::optional<SeenCard> latest_look_;
 };
 
 }  // namespace tabrill::play

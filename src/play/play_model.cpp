@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "paid_look.h"
+
 namespace tabrill::play {
 
 PlayModel::PlayModel(const GameState& state) : state_(state), told_cut_(CutInForce(state)) {}
@@ -15,6 +17,16 @@ void PlayModel::Unwatch(PlayWatcher& watcher) const {
   watchers_.erase(std::remove(watchers_.begin(), watchers_.end(), &watcher), watchers_.end());
 }
 
+const std::optional<strategy::Advice>& PlayModel::Advice() const {
+  // Kept only once counted: the tables may be built on their worker before the model hears it.
+  if (!advice_) advice_ = AdviceFor(hand_);
+  return advice_;
+}
+
+bool PlayModel::LookRefusedNow() const {
+  return LookRefused(state_);
+}
+
 std::optional<HoldFlags> PlayModel::BestHold() const {
   if (!HoldsOpen()) return std::nullopt;
   const auto advice = Advice();
@@ -23,6 +35,7 @@ std::optional<HoldFlags> PlayModel::BestHold() const {
 }
 
 void PlayModel::TablesBuilt() {
+  advice_.reset();
   Changed();
 }
 
@@ -59,6 +72,8 @@ void PlayModel::NewGameStarted(const GameState& state) {
 
 void PlayModel::HandDealt(const GameState& state) {
   hand_.Deal(state);
+  before_look_ = hand_;
+  advice_.reset();
   Changed();
 }
 
@@ -71,7 +86,11 @@ void PlayModel::CardLookedAt(const GameState& state, int position, LookCharge ch
                              std::int32_t /*cost*/) {
   // A refused look showed nothing and took nothing.
   if (charge == LookCharge::Refused) return;
-  if (HoldsOpen()) hand_.Look(state, position);
+  if (HoldsOpen()) {
+    before_look_ = hand_;
+    hand_.Look(state, position);
+    advice_.reset();
+  }
   hand_.Follow(state);
   Changed();
 }

@@ -54,6 +54,7 @@ class PlayModel : public HandListener {
   // changes nothing the model says, so a reader that may not change it can watch it.
   void Watch(PlayWatcher& watcher) const;
   void Unwatch(PlayWatcher& watcher) const;
+  std::size_t WatcherCount() const { return watchers_.size(); }
 
   const GameState& State() const { return state_; }
   // Where the hand stands, as the rule steps left it.
@@ -68,9 +69,14 @@ class PlayModel : public HandListener {
   // The outcome of the hand just scored, until the next deal.
   const std::optional<Outcome>& JustScored() const { return hand_.Scored(); }
 
+  // The hand as the player knew it before the latest look that showed a card, until the next
+  // deal: what that look was worth is judged against it.
+  const HandKnowledge& HandBeforeLook() const { return before_look_; }
+
   // The 32 holds of the hand as the player knows it, best first; nothing before the first
-  // deal or while the counting tables are built.
-  std::optional<strategy::Advice> Advice() const { return AdviceFor(hand_); }
+  // deal or while the counting tables are built. Counted once for each deal and each card seen
+  // (what it depends on) and kept: a hold, the draw or the score leave it as it was.
+  const std::optional<strategy::Advice>& Advice() const;
   // The best hold while the holds are open, else nothing.
   std::optional<HoldFlags> BestHold() const;
   // The counting tables were built: advice can now be given.
@@ -78,6 +84,8 @@ class PlayModel : public HandListener {
 
   // The cut of the coming deals.
   Cut CutNow() const { return CutInForce(state_); }
+  // Whether a look at the coming cards would be refused now (LookRefused).
+  bool LookRefusedNow() const;
   // The shares of each outcome at the cut now, once counted.
   std::optional<OutcomeShares> SharesNow() const;
   // The shares counted for `cut`; they serve every cut with the same bonus chances.
@@ -103,6 +111,10 @@ class PlayModel : public HandListener {
 
   const GameState& state_;
   HandKnowledge hand_;
+  HandKnowledge before_look_;
+  // The advice on hand_ once counted; empty until asked for after a deal or a card seen, and
+  // while the counting tables are built.
+  mutable std::optional<strategy::Advice> advice_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;
   mutable std::vector<PlayWatcher*> watchers_;

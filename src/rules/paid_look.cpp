@@ -17,7 +17,7 @@ LookCharge PayForLook(GameState& state, PaidLooks& looks, RunTimeServices& servi
     services.listeners.TellAll(
         [&](HandListener& listener) { listener.CardLookedAt(state, position, charge, cost); });
   };
-  if (static_cast<std::int64_t>(state.Money) - state.Bet <= 0) {
+  if (LookRefused(state)) {
     services.boxes.Show("Not Enough Money To View Next Card!", BoxStyle::Ok);
     tell(LookCharge::Refused, 0);
     return LookCharge::Refused;

@@ -26,6 +26,12 @@ inline int LookCostInBets(int position, int paid_up_to) {
   return position > paid_up_to ? 1 : 0;
 }
 
+// Whether a look is refused now: while Money - Bet <= 0, whatever the position. The one rule for
+// the look itself and for every window that says whether one is open.
+inline bool LookRefused(const GameState& state) {
+  return static_cast<std::int64_t>(state.Money) - state.Bet <= 0;
+}
+
 // A look at `slider_value`: refused with a box while Money - Bet <= 0, whatever the position;
 // otherwise a position beyond PaidUpTo costs one bet, lowering the bet to what is left when
 // less than it remains, and the money (and a lowered bet) are shown.

@@ -3,7 +3,7 @@
 
 namespace tabrill {
 
-TableHint::TableHint(const play::PlayModel& model, advisor::OddsLoader& loader, ShowMarks show,
+TableHint::TableHint(const play::PlayModel& model, OddsLoader& loader, ShowMarks show,
                      QObject* parent)
     : QObject(parent), model_(model), loader_(loader), show_(std::move(show)) {
   model_.Watch(*this);

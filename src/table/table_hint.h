@@ -23,7 +23,7 @@ class TableHint : public QObject, public HandListener, public play::PlayWatcher 
   // `show` marks the slots to hold; all false takes every mark away.
   using ShowMarks = std::function<void(const play::HoldFlags&)>;
   // Watches `model`, which with `loader` must outlive the hint.
-  TableHint(const play::PlayModel& model, advisor::OddsLoader& loader, ShowMarks show,
+  TableHint(const play::PlayModel& model, OddsLoader& loader, ShowMarks show,
             QObject* parent = nullptr);
   ~TableHint() override;
 
@@ -44,7 +44,7 @@ class TableHint : public QObject, public HandListener, public play::PlayWatcher 
   void Clear();
 
   const play::PlayModel& model_;
-  advisor::OddsLoader& loader_;
+  OddsLoader& loader_;
   ShowMarks show_;
   bool wanted_ = false;
   bool marked_ = false;

@@ -27,6 +27,7 @@
 #include "qt_table_geometry.h"
 #include "qt_text.h"
 #include "table_hint.h"
+#include "table_palette.h"
 #include "trainer.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
@@ -35,7 +36,6 @@ namespace tabrill {
 
 namespace {
 
-const QColor kTableGreen(0, 128, 0);
 // Large cards show every pixel of a face as a square of two.
 constexpr int kLargeCardScale = 2;
 
@@ -71,20 +71,21 @@ void ShowAmount(QLabel& label, const char* what, std::string_view amount) {
 
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
     : state_(state),
-      services_{boxes, random, *this},
+      session_(std::make_unique<PlaySession>(state, boxes, random, *this)),
+      services_(session_->Services()),
+      looks_(session_->Looks()),
       views_(std::make_unique<ViewWindows>(
-          state, services_.listeners, *this,
-          [this](const QKeyEvent& event) { return PlayKey(event); })) {
+          *session_, *this, [this](const QKeyEvent& event) { return PlayKey(event); })) {
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
-  hint_ = std::make_unique<TableHint>(views_->Model(), views_->Loader(),
+  hint_ = std::make_unique<TableHint>(session_->Model(), session_->Odds(),
                                       [this](const play::HoldFlags& flags) { ShowHint(flags); });
   services_.listeners.Add(*hint_);
-  trainer_ = new trainer::Trainer(views_->Model(), views_->Loader(), *this);
+  trainer_ = new trainer::Trainer(session_->Model(), session_->Odds(), *this);
   services_.listeners.Add(*trainer_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
@@ -99,6 +100,10 @@ TableWindow::~TableWindow() {
   services_.listeners.Remove(*trainer_);
   hint_.reset();
   views_.reset();
+  // The trainer, a child of the window, would go only after the session it reads.
+  delete trainer_;
+  trainer_ = nullptr;
+  session_.reset();
 }
 
 void TableWindow::BuildMenu() {
@@ -171,7 +176,7 @@ void TableWindow::AddLargeCardsItem(QMenu& view) {
 void TableWindow::BuildControls() {
   auto* table = new QWidget(this);
   table->setObjectName("Table");
-  SetBackground(*table, kTableGreen);
+  SetBackground(*table, kFeltGreen);
   setCentralWidget(table);
 
   card_focus_ = new QFocusFrame(table);

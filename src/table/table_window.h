@@ -17,6 +17,7 @@
 #include "hand_listener.h"
 #include "paid_look.h"
 #include "picture_box.h"
+#include "play_session.h"
 #include "run_time_services.h"
 #include "table_hint.h"
 #include "view_windows.h"
@@ -50,6 +51,8 @@ class TableWindow : public QMainWindow, public TableControls {
   // whether the key is one of them.
   bool PlayKey(const QKeyEvent& event);
 
+  // The session of play at this table: the model, the loaders and the record of the run.
+  PlaySession& Session() { return *session_; }
   // The windows of the View menu, made on first use and kept for the run.
   ViewWindows& Views() { return *views_; }
   // Warn on Mistakes and its record of the run.
@@ -106,12 +109,13 @@ class TableWindow : public QMainWindow, public TableControls {
   void ShowPhase();
 
   GameState& state_;
-  RunTimeServices services_;
-  PaidLooks looks_;
+  // Declared first, so that every window and listener that reads it goes before it.
+  std::unique_ptr<PlaySession> session_;
+  RunTimeServices& services_;
+  PaidLooks& looks_;
   QPointer<ViewCardsDialog> view_cards_;
-  // Declared after the services, whose listeners the windows join: they go first.
   std::unique_ptr<ViewWindows> views_;
-  // Reads the model of the view windows: it goes before them.
+  // Reads the session's model: it goes before the session.
   std::unique_ptr<TableHint> hint_;
   trainer::Trainer* trainer_ = nullptr;
 

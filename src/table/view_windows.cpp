@@ -8,30 +8,17 @@
 
 namespace tabrill {
 
-ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
-                         TableKeys table_keys)
-    : listeners_(listeners),
-      table_(table),
-      table_keys_(std::move(table_keys)),
-      model_(std::make_unique<play::PlayModel>(state)),
-      loader_(std::make_unique<advisor::OddsLoader>(*model_)),
-      shares_(std::make_unique<SharesCounter>(*model_)),
-      early_record_(std::make_unique<SessionRecord>(state.Money)) {
-  listeners_.Add(*model_);
-  listeners_.Add(*early_record_);
-}
+ViewWindows::ViewWindows(PlaySession& session, QWidget& table, TableKeys table_keys)
+    : session_(session), table_(table), table_keys_(std::move(table_keys)) {}
 
 ViewWindows::~ViewWindows() {
   // The statistics window hides as it goes: it must no longer be watched by then.
   if (statistics_) statistics_->removeEventFilter(this);
+  strategy_chart_.reset();
   how_to_play_.reset();
   advisor_.reset();
   pay_table_.reset();
   statistics_.reset();
-  if (early_record_) listeners_.Remove(*early_record_);
-  shares_.reset();
-  loader_.reset();
-  listeners_.Remove(*model_);
 }
 
 void ViewWindows::Present(QWidget& window) {
@@ -41,21 +28,20 @@ void ViewWindows::Present(QWidget& window) {
 }
 
 void ViewWindows::OpenAdvisor() {
-  if (!advisor_) advisor_ = std::make_unique<advisor::AdvisorWindow>(*model_, *loader_);
+  if (!advisor_) {
+    advisor_ = std::make_unique<advisor::AdvisorWindow>(session_.Model(), session_.Odds());
+  }
   Present(*advisor_);
 }
 
 void ViewWindows::OpenPayTable() {
-  if (!pay_table_) pay_table_ = std::make_unique<PayTableWindow>(*model_);
+  if (!pay_table_) pay_table_ = std::make_unique<PayTableWindow>(session_.Model());
   Present(*pay_table_);
 }
 
 void ViewWindows::OpenStatistics() {
   if (!statistics_) {
-    statistics_ = std::make_unique<StatisticsWindow>(*model_, listeners_);
-    statistics_->TakeUpRecord(*early_record_);
-    listeners_.Remove(*early_record_);
-    early_record_.reset();
+    statistics_ = std::make_unique<StatisticsWindow>(session_.Model(), session_.Record());
     // The shares under best play are counted only while the window is shown.
     statistics_->installEventFilter(this);
   }
@@ -69,7 +55,8 @@ void ViewWindows::OpenHowToPlay() {
 
 void ViewWindows::OpenStrategyChart() {
   if (!strategy_chart_) {
-    strategy_chart_ = std::make_unique<chart::StrategyChartWindow>(*model_);
+    strategy_chart_ =
+        std::make_unique<chart::StrategyChartWindow>(session_.Model(), session_.Charts());
     TableTool::Attach(*strategy_chart_, table_, table_keys_);
     // First shown at the table's right edge, clear of most of its cards. Placed before it is
     // shown, the window manager puts its frame there, title bar and all.
@@ -77,6 +64,15 @@ void ViewWindows::OpenStrategyChart() {
     strategy_chart_->move(area.right() - strategy_chart_->width(), area.top());
   }
   Present(*strategy_chart_);
+}
+
+QWidget* ViewWindows::Made(const char* window) const {
+  for (QWidget* made :
+       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
+                                       how_to_play_.get(), strategy_chart_.get()}) {
+    if (made != nullptr && made->objectName() == QLatin1String(window)) return made;
+  }
+  return nullptr;
 }
 
 void ViewWindows::CloseAll() {
@@ -89,8 +85,8 @@ void ViewWindows::CloseAll() {
 
 bool ViewWindows::eventFilter(QObject* watched, QEvent* event) {
   if (watched == statistics_.get()) {
-    if (event->type() == QEvent::Show) shares_->SetWanted(true);
-    if (event->type() == QEvent::Hide) shares_->SetWanted(false);
+    if (event->type() == QEvent::Show) session_.Shares().SetWanted(true);
+    if (event->type() == QEvent::Hide) session_.Shares().SetWanted(false);
   }
   return QObject::eventFilter(watched, event);
 }

@@ -2,36 +2,45 @@
 #pragma once
 
 #include <QObject>
+#include <array>
 #include <memory>
 
 #include "advisor_window.h"
-#include "game_state.h"
-#include "hand_listener.h"
 #include "how_to_play_window.h"
-#include "odds_loader.h"
 #include "pay_table_window.h"
-#include "play_model.h"
-#include "session_record.h"
-#include "shares_counter.h"
+#include "play_session.h"
 #include "statistics_window.h"
 #include "strategy_chart_window.h"
 #include "table_tool.h"
 
 namespace tabrill {
 
+// A window of the View menu: the objectName of its menu command and of the window itself.
+struct ViewWindowNames {
+  const char* command;
+  const char* window;
+};
+// Every window of the View menu, in the menu's order. Tests that go through them all read this
+// list, so that a window added here is played with, checked and keyed at like the rest.
+inline constexpr std::array<ViewWindowNames, 5> kViewWindows = {{
+    {"MenuViewAdvisor", "AdvisorWindow"},
+    {"MenuViewPayTable", "PayTableWindow"},
+    {"MenuViewStatistics", "StatisticsWindow"},
+    {"MenuViewStrategyChart", "StrategyChartWindow"},
+    {"MenuViewHowToPlay", "HowToPlayWindow"},
+}};
+
 // The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
-// the run, the help and the strategy chart, and the one model of play they read. The model
-// follows the game from the start, so a window made when first opened shows the hand on the
-// table and the hand just scored; a record of the run is kept from the start too, for the
-// statistics. Each window opens (or comes to the front) on its command and is kept until the
-// program ends, a tool of `table` (`TableTool`) that plays `table_keys` at it. They follow the
-// game through `listeners`, which must outlive them.
+// the run, the strategy chart and the help. It only makes them: each reads what it shows from
+// the session of play, which follows the game from the start, so a window made when first
+// opened shows the hand on the table, the hand just scored and every hand of the run. Each
+// window opens (or comes to the front) on its command and is kept until the program ends, a
+// tool of `table` (`TableTool`) that plays `table_keys` at it. The session must outlive them.
 class ViewWindows : public QObject {
   Q_OBJECT
 
  public:
-  ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
-              TableKeys table_keys);
+  ViewWindows(PlaySession& session, QWidget& table, TableKeys table_keys);
   ~ViewWindows() override;
 
   void OpenAdvisor();
@@ -43,24 +52,14 @@ class ViewWindows : public QObject {
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
 
-  // The model of play every window beside the table reads.
-  play::PlayModel& Model() { return *model_; }
-  const play::PlayModel& Model() const { return *model_; }
-  // Builds the counting tables and the returns of the cuts, for the advisor and the hint.
-  advisor::OddsLoader& Loader() { return *loader_; }
-
   // Each window once made, else null.
   advisor::AdvisorWindow* Advisor() const { return advisor_.get(); }
   PayTableWindow* PayTable() const { return pay_table_.get(); }
   StatisticsWindow* Statistics() const { return statistics_.get(); }
-  // The record of the run, in the statistics window once it is made.
-  const SessionRecord& Record() const {
-    return statistics_ ? statistics_->Record() : *early_record_;
-  }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
   chart::StrategyChartWindow* StrategyChart() const { return strategy_chart_.get(); }
-  // What counts the shares under best play for the statistics.
-  SharesCounter& Shares() { return *shares_; }
+  // The window of kViewWindows named `window` once made, else null.
+  QWidget* Made(const char* window) const;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -69,15 +68,9 @@ class ViewWindows : public QObject {
   // Shows a window in front of the table, made a tool of it on its first showing.
   void Present(QWidget& window);
 
-  HandListeners& listeners_;
+  PlaySession& session_;
   QWidget& table_;
   TableKeys table_keys_;
-  // First among the listeners of the windows, so that each reads it brought up to date.
-  std::unique_ptr<play::PlayModel> model_;
-  std::unique_ptr<advisor::OddsLoader> loader_;
-  std::unique_ptr<SharesCounter> shares_;
-  // Counts from the start until the statistics window is made and takes it up.
-  std::unique_ptr<SessionRecord> early_record_;
   std::unique_ptr<StatisticsWindow> statistics_;
   std::unique_ptr<PayTableWindow> pay_table_;
   std::unique_ptr<advisor::AdvisorWindow> advisor_;

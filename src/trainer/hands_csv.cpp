@@ -46,7 +46,7 @@ std::string BonusUse(const HandRecord& hand) {
   if (!hand.bonus) return {};
   if (hand.bonus_place) {
     return "in place of " +
-           strategy::CardName(hand.drawn[static_cast<std::size_t>(hand.bonus_place->slot)]);
+           strategy::CardName(hand.drawn[static_cast<std::size_t>(hand.bonus_place->slot - 1)]);
   }
   if (hand.bonus_choice && hand.bonus_choice->move == BonusMove::kDiscard) return "discarded";
   return "not placed";

@@ -14,7 +14,9 @@
 #include <QVBoxLayout>
 
 #include "hands_csv.h"
+#include "play_text.h"
 #include "qt_text.h"
+#include "table_palette.h"
 #include "trainer_text.h"
 
 namespace tabrill::trainer {
@@ -27,7 +29,7 @@ constexpr int kListRows = 3;  // the rows the list shows before it scrolls
 QString CostText(int count, double bets, double dollars) {
   return QString("%1 costing %2 bets (%3)")
       .arg(count)
-      .arg(ToQString(Bets(bets)), ToQString(Dollars(dollars)));
+      .arg(ToQString(play::BetsText(bets)), ToQString(play::DollarsText(dollars)));
 }
 
 }  // namespace
@@ -62,11 +64,7 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   list_->setWordWrap(false);
   list_->setTextElideMode(Qt::ElideRight);
   list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  list_->setStyleSheet(
-      "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
-      " border: 1px solid #2e8b2e; }"
-      "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
-      " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
+  list_->setStyleSheet(FeltTableStyle(QString(), "2px 6px"));
   QHeaderView* header = list_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The plays take the room left; a long one is cut short, in full as its tooltip.
@@ -136,9 +134,8 @@ void MistakesSection::Refresh() {
   for (int row = shown; row < static_cast<int>(lines.size()); ++row) {
     const MistakeLine& line = lines[static_cast<std::size_t>(row)];
     const QString texts[kListColumns] = {
-        QString::number(line.hand), ToQString(HandCards(line.dealt)), ToQString(line.play),
-        ToQString(line.best),
-        ToQString(Bets(line.cost_bets) + " bets (" + Dollars(line.cost_dollars) + ")")};
+        QString::number(line.hand), ToQString(play::HandText(line.dealt)), ToQString(line.play),
+        ToQString(line.best), ToQString(play::CostText(line.cost_bets, line.cost_dollars))};
     for (int column = 0; column < kListColumns; ++column) {
       auto* item = new QTableWidgetItem(texts[column]);
       item->setFlags(Qt::ItemIsEnabled);

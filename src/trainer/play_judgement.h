@@ -5,11 +5,9 @@
 #include <optional>
 
 #include "advice.h"
-#include "coming_cards.h"
 #include "fraction.h"
 #include "hand_class.h"
 #include "pay_table.h"
-#include "situation.h"
 
 namespace tabrill::trainer {
 
@@ -33,26 +31,18 @@ enum class BonusMove { kDiscard, kTake, kPlace };
 // what the card makes at its best slot; once taken, the card can only be placed.
 struct BonusJudgement {
   BonusMove move = BonusMove::kDiscard;
-  int slot = -1;  // 0..4: the slot the card was put in
+  int slot = 0;   // 1..5: the slot the card was put in
   int value = 0;  // the net win the choice comes to
   strategy::HandClass result = strategy::HandClass::kNothing;
-  int best = 0;        // the net win of best play at this choice
-  int best_slot = -1;  // best play: -1 discard, else the slot to put the card in
+  int best = 0;       // the net win of best play at this choice
+  int best_slot = 0;  // best play: 0 discard, else the slot 1..5 to put the card in
   strategy::HandClass best_result = strategy::HandClass::kNothing;
   int Cost() const { return best - value; }
   bool Mistake() const { return Cost() > 0; }
 };
-// `slot` (0..4) is read for kPlace only.
+// `slot` (1..5) is read for kPlace only.
 BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
-                          const strategy::PayTable& pay, BonusMove move, int slot = -1);
-
-// The worth in bets of seeing the coming card at `place` (0..4) before choosing the hold: best
-// play knowing it, averaged over every card it can be, less best play without it. Nothing when
-// that place was already seen.
-std::optional<strategy::Fraction> WorthOfLook(const strategy::DealtHand& dealt,
-                                              const strategy::ComingCards& coming,
-                                              const strategy::Situation& situation,
-                                              const strategy::AdviceTables& tables, int place);
+                          const strategy::PayTable& pay, BonusMove move, int slot = 0);
 
 // A look costs one bet: it pays only when it is worth at least that.
 inline bool LookBelowCost(const strategy::Fraction& worth) {

@@ -2,18 +2,10 @@
 #include "play_record.h"
 
 #include "pay_table.h"
+#include "play_text.h"
 #include "trainer_text.h"
 
 namespace tabrill::trainer {
-
-namespace {
-
-std::string PlaceName(int place) {
-  static const char* const kNames[] = {"next", "2nd", "3rd", "4th", "5th"};
-  return place >= 0 && place < 5 ? kNames[place] : "a";
-}
-
-}  // namespace
 
 int HandRecord::BonusCost() const {
   return (bonus_choice ? bonus_choice->Cost() : 0) + (bonus_place ? bonus_place->Cost() : 0);
@@ -53,8 +45,8 @@ void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price,
   look_loss_dollars_ += loss_bets * price;
   lines_.push_back({current_.number, current_.dealt,
                     current_.drawn_yet ? "looked at a card after the draw"
-                                       : "looked at the " + PlaceName(place) + " coming card",
-                    "no look: it was worth " + Bets(worth_bets) + " bets", loss_bets,
+                                       : "looked at the " + play::PlaceText(place) + " coming card",
+                    "no look: it was worth " + play::BetsText(worth_bets) + " bets", loss_bets,
                     loss_bets * price, true});
 }
 
@@ -81,8 +73,8 @@ void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
   if (!hold) return;
   const double cost = hold->cost.ToDouble();
   Judged(hold->Mistake(), cost, cost * bet, HoldPlay(current_.dealt, held),
-         "hold " + KeptCards(current_.dealt, hold->best_held) + " (" +
-             SignedBets(hold->best.ToDouble()) + ")");
+         "hold " + play::KeptText(current_.dealt, hold->best_held) + " (" +
+             play::SignedBetsText(hold->best.ToDouble()) + ")");
 }
 
 void PlayRecord::BonusOffered(strategy::CardCode bonus) {

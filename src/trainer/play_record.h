@@ -74,7 +74,7 @@ class PlayRecord {
   void BonusOffered(strategy::CardCode bonus);
   // Take or Discard pressed on the offer.
   void BonusChosen(BonusMove move, std::int32_t bet);
-  // The taken card put in `slot` (0..4).
+  // The taken card put in `slot` (1..5).
   void BonusPlaced(int slot, std::int32_t bet);
   void Scored(Outcome outcome, std::int32_t amount, std::int32_t bet);
 

@@ -2,7 +2,7 @@
 #include "trainer.h"
 
 #include "best_play.h"
-#include "hand_codes.h"
+#include "look.h"
 #include "mistake_box.h"
 #include "pay_table.h"
 #include "play_judgement.h"
@@ -11,15 +11,10 @@
 
 namespace tabrill::trainer {
 
-Trainer::Trainer(const play::PlayModel& model, advisor::OddsLoader& loader, QWidget& table)
-    : QObject(&table), model_(model), state_(model.State()), loader_(loader), table_(table) {}
+Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
+    : QObject(&table), model_(model), loader_(loader), table_(table) {}
 
 Trainer::~Trainer() = default;
-
-strategy::Advice Trainer::AdviceOf(const play::HandKnowledge& hand,
-                                   const strategy::AdviceTables& tables) {
-  return strategy::AdviseAt(hand.Dealt(), hand.Coming(), hand.Situation(), tables);
-}
 
 void Trainer::SetOn(bool on) {
   on_ = on;
@@ -30,6 +25,13 @@ void Trainer::StartTables() {
   loader_.StartTables();
 }
 
+const strategy::Advice* Trainer::ReadyAdvice() const {
+  const play::HandKnowledge& hand = model_.Hand();
+  if (!hand.HasHand() || !tables_source_(hand.Situation())) return nullptr;
+  const std::optional<strategy::Advice>& advice = model_.Advice();
+  return advice ? &*advice : nullptr;
+}
+
 bool Trainer::ConfirmDraw() {
   if (!on_ || !model_.HoldsOpen()) return true;
   const play::HandKnowledge& hand = model_.Hand();
@@ -38,44 +40,41 @@ bool Trainer::ConfirmDraw() {
   if (!OddsWait::Run(&table_, [&] { return tables_source_(situation).has_value(); })) {
     return false;
   }
-  const auto tables = tables_source_(situation);
-  if (!tables) return false;
-  const HoldJudgement judgement = JudgeHold(AdviceOf(hand, *tables), hand.Held());
+  const strategy::Advice* advice = ReadyAdvice();
+  if (advice == nullptr) return false;
+  const HoldJudgement judgement = JudgeHold(*advice, hand.Held());
   if (!judgement.Mistake()) return true;
   return MistakeBox::Ask(&table_, ToQString(HoldWarning(hand.Dealt(), judgement, hand.Bet())),
                          "Draw Anyway", "Change Hold");
 }
 
+bool Trainer::AskAboutBonus(BonusMove move, int slot) {
+  const play::HandKnowledge& hand = model_.Hand();
+  if (!hand.BonusCard()) return true;
+  const strategy::DealtHand& drawn = hand.Final();
+  const BonusJudgement judgement =
+      JudgeBonus(drawn, *hand.BonusCard(), play::GamePay(), move, slot);
+  if (!judgement.Mistake()) return true;
+  return MistakeBox::Ask(&table_,
+                         ToQString(BonusWarning(drawn, *hand.BonusCard(), judgement, hand.Bet())),
+                         "Keep My Choice", "Choose Again");
+}
+
 bool Trainer::ConfirmBonus(BonusChoice choice) {
   if (!on_ || choice == BonusChoice::Close) return true;
-  const auto bonus = play::BonusCardCode(state_);
-  if (!bonus) return true;
-  const strategy::DealtHand drawn = play::HandCodes(state_);
-  const BonusJudgement judgement =
-      JudgeBonus(drawn, *bonus, play::GamePay(),
-                 choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard);
-  if (!judgement.Mistake()) return true;
-  return MistakeBox::Ask(&table_, ToQString(BonusWarning(drawn, *bonus, judgement, state_.Bet)),
-                         "Keep My Choice", "Choose Again");
+  return AskAboutBonus(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard);
 }
 
 bool Trainer::ConfirmPlace(int slot) {
   if (!on_ || model_.Phase() != HandPhase::BonusTaken || slot < 1 || slot > kHandSize) return true;
-  const auto bonus = play::BonusCardCode(state_);
-  if (!bonus) return true;
-  const strategy::DealtHand drawn = play::HandCodes(state_);
-  const BonusJudgement judgement =
-      JudgeBonus(drawn, *bonus, play::GamePay(), BonusMove::kPlace, slot - 1);
-  if (!judgement.Mistake()) return true;
-  return MistakeBox::Ask(&table_, ToQString(BonusWarning(drawn, *bonus, judgement, state_.Bet)),
-                         "Keep My Choice", "Choose Again");
+  return AskAboutBonus(BonusMove::kPlace, slot);
 }
 
 void Trainer::BonusAnswered(BonusChoice choice) {
   // Closing the offer by its frame chooses nothing: the card waits for its slot.
   if (choice == BonusChoice::Close) return;
   record_.BonusChosen(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard,
-                      state_.Bet);
+                      model_.HandBet());
   emit RecordChanged();
 }
 
@@ -84,16 +83,18 @@ void Trainer::ResetRecord() {
   emit RecordChanged();
 }
 
-void Trainer::HandDealt(const GameState& state) {
-  before_look_ = model_.Hand();
-  record_.StartHand(state.CutAtNumber == 1, state.CutCard, before_look_.Dealt());
+void Trainer::HandDealt(const GameState& /*state*/) {
+  const play::HandKnowledge& hand = model_.Hand();
+  record_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
   emit RecordChanged();
 }
 
-void Trainer::CardLookedAt(const GameState& state, int position, LookCharge charge,
+void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
                            std::int32_t cost) {
+  // A refused look showed no card and took nothing.
   if (charge == LookCharge::Refused) return;
-  if (state.phase != HandPhase::Dealt) {
+  const auto& look = model_.Hand().LatestLook();
+  if (!model_.HoldsOpen() || !look) {
     // After the draw a look can change nothing the player decides.
     if (charge == LookCharge::Charged) {
       record_.Looked(-1, 0, cost, strategy::Fraction{0, 1});
@@ -101,50 +102,40 @@ void Trainer::CardLookedAt(const GameState& state, int position, LookCharge char
     }
     return;
   }
-  // The place from the next card on; the deck position stays that of the deal until the draw.
-  const int distance = ((position - state.DeckPos) % kDeckSize + kDeckSize) % kDeckSize;
-  const int place = distance < strategy::ComingCards::kPlaces ? distance : -1;
-  const play::HandKnowledge& before = before_look_;
   std::optional<strategy::Fraction> worth;
-  if (charge == LookCharge::Charged && place >= 0) {
+  if (charge == LookCharge::Charged) {
+    // Worth what seeing the first card not yet seen was before it: the value the Advisor shows.
+    const play::HandKnowledge& before = model_.HandBeforeLook();
     if (const auto tables = tables_source_(before.Situation())) {
-      worth = WorthOfLook(before.Dealt(), before.Coming(), before.Situation(), *tables, place);
-      // A card seen before and shown again for a charge was worth nothing new.
+      worth = strategy::ValueOfLookAt(before.Dealt(), before.Coming(), before.Situation(), *tables);
+      // With every place a draw can reach seen, a look adds nothing.
       if (!worth) worth = strategy::Fraction{0, 1};
     }
   }
-  before_look_ = model_.Hand();
-  const auto card = play::CardCodeAt(state, (position - 1 + kDeckSize) % kDeckSize + 1);
-  if (charge == LookCharge::Charged && card) {
-    record_.Looked(place, *card, cost, worth);
-  } else if (card && place >= 0) {
-    record_.Looked(place, *card, 0, std::nullopt);
-  }
+  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, worth);
   emit RecordChanged();
 }
 
-void Trainer::HandDrawn(const GameState& state) {
+void Trainer::HandDrawn(const GameState& /*state*/) {
   const play::HandKnowledge& hand = model_.Hand();
   if (!hand.HasHand()) return;
   std::optional<HoldJudgement> judgement;
-  if (const auto tables = tables_source_(hand.Situation())) {
-    judgement = JudgeHold(AdviceOf(hand, *tables), hand.Held());
-  }
-  record_.Drawn(hand.Held(), play::HandCodes(state), judgement, hand.Bet());
+  if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());
+  record_.Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());
   emit RecordChanged();
 }
 
-void Trainer::BonusOffered(const GameState& state) {
-  if (const auto bonus = play::BonusCardCode(state)) record_.BonusOffered(*bonus);
+void Trainer::BonusOffered(const GameState& /*state*/) {
+  if (const auto& bonus = model_.Hand().BonusCard()) record_.BonusOffered(*bonus);
 }
 
-void Trainer::BonusPlaced(const GameState& state, int slot) {
-  record_.BonusPlaced(slot - 1, state.Bet);
+void Trainer::BonusPlaced(const GameState& /*state*/, int slot) {
+  record_.BonusPlaced(slot, model_.HandBet());
   emit RecordChanged();
 }
 
-void Trainer::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
-  record_.Scored(outcome, amount, state.Bet);
+void Trainer::HandScored(const GameState& /*state*/, Outcome outcome, std::int32_t amount) {
+  record_.Scored(outcome, amount, model_.HandBet());
   emit RecordChanged();
 }
 

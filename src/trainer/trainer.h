@@ -18,8 +18,10 @@
 
 namespace tabrill::trainer {
 
-// Warn on Mistakes: reads the hand from the model of play as the Advisor does, judges every
-// decision carried out against best play into a record of the run, and, while it is on, asks
+// Warn on Mistakes: reads the hand, its advice and the hand before the latest look from the
+// model of play as the Advisor does, judges every decision carried out against best play
+// (looks by the strategy library's value of a look, as the Advisor shows it) into a record of
+// the run, and, while it is on, asks
 // before a hold, a bonus choice or a slot that costs ("Mistake?"). It never changes the game:
 // the table asks it before acting, and a choice taken back leaves everything as it was. It
 // must be told of each step after the model.
@@ -28,7 +30,7 @@ class Trainer : public QObject, public HandListener {
 
  public:
   // The boxes open over `table`; the counting tables come from the table's one `loader`.
-  Trainer(const play::PlayModel& model, advisor::OddsLoader& loader, QWidget& table);
+  Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table);
   ~Trainer() override;
 
   // Turning it on starts working out the odds on a worker thread, if no one has yet.
@@ -67,18 +69,15 @@ class Trainer : public QObject, public HandListener {
  private:
   void StartTables();
 
-  // The 32 holds of `hand` counted from `tables`.
-  static strategy::Advice AdviceOf(const play::HandKnowledge& hand,
-                                   const strategy::AdviceTables& tables);
+  // The model's advice on the hand once the tables source says they are ready, else null.
+  const strategy::Advice* ReadyAdvice() const;
+  // Asks about a bonus choice that costs against best play; true when it is carried out.
+  bool AskAboutBonus(BonusMove move, int slot = 0);
 
   const play::PlayModel& model_;
-  const GameState& state_;
-  advisor::OddsLoader& loader_;
+  OddsLoader& loader_;
   QWidget& table_;
   bool on_ = false;
-  // The hand as the player knew it before the latest look: what that look was worth is
-  // judged against it.
-  play::HandKnowledge before_look_;
   PlayRecord record_;
   TablesSource tables_source_ = &play::ReadyTables;
 };

@@ -12,22 +12,7 @@
 
 namespace tabrill::trainer {
 
-// A card as the player reads it, in UTF-8: "10♥", "K♠".
-std::string CardSymbol(strategy::CardCode card);
-// The cards a hold keeps, slot 1 first, or "nothing" for a draw of five: "7♥ 7♦".
-std::string KeptCards(const strategy::DealtHand& dealt, std::uint8_t held);
-std::string HandCards(const strategy::DealtHand& hand);
-
-// A value in bets with its sign and four decimals: "+5.2738", "−0.0500" (a true minus sign).
-std::string SignedBets(double bets);
-// Bets without a sign, four decimals: "0.1234".
-std::string Bets(double bets);
-// Whole bets with the word: "1 bet", "3 bets".
-std::string WholeBets(int bets);
-// Dollars with thousands separators and cents: "$1,234.50".
-std::string Dollars(double dollars);
-// A hand class in running text: "a flush", "two pairs", "jacks or better", "nothing".
-std::string HandInWords(strategy::HandClass hand_class);
+// The trainer's sentences, in the one text of cards and amounts (play_text.h).
 
 // The warning before the draw: "Holding 7♥ 7♦ gives up 0.1234 bets ($12.34). Best play holds
 // 7♥ 7♦ 7♠ (+5.2738 bets); yours is worth +5.1504."

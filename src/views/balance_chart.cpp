@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "design_style.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill {
 

@@ -3,7 +3,7 @@
 
 #include <QStringList>
 
-#include "hand_names.h"
+#include "pay_lines.h"
 #include "qt_text.h"
 
 namespace tabrill {

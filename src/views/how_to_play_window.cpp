@@ -10,7 +10,7 @@
 #include "command_button.h"
 #include "design_style.h"
 #include "how_to_play_text.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill {
 

@@ -7,7 +7,7 @@
 #include "design_style.h"
 #include "number_text.h"
 #include "qt_text.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill {
 

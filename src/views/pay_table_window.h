@@ -5,7 +5,7 @@
 #include <QWidget>
 #include <array>
 
-#include "hand_names.h"
+#include "pay_lines.h"
 #include "play_model.h"
 
 namespace tabrill {

@@ -12,7 +12,7 @@
 #include "number_text.h"
 #include "qt_message_boxes.h"
 #include "qt_text.h"
-#include "view_look.h"
+#include "table_palette.h"
 
 namespace tabrill {
 
@@ -56,12 +56,11 @@ QTableWidgetItem* MakeItem(const QString& text, Qt::Alignment alignment) {
 
 }  // namespace
 
-StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& listeners,
+StatisticsWindow::StatisticsWindow(const play::PlayModel& model, SessionRecord& record,
                                    QWidget* parent)
     : QWidget(parent, Qt::Window),
       model_(model),
-      listeners_(listeners),
-      record_(model.State().Money),
+      record_(record),
       figures_(new QWidget(this)),
       outcomes_(new QTableWidget(kOutcomes, 4, this)),
       deviation_(new QLabel(this)),
@@ -102,13 +101,9 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   outcomes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   outcomes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   // A style sheet on the header replaces its font, so the sheet names the table's serif face.
-  outcomes_->setStyleSheet(
-      QString("QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
-              " border: 1px solid #2e8b2e; }"
-              "QHeaderView::section { background: #004800; color: white; font-family: '%1';"
-              " font-size: 11pt; font-weight: bold; border: 0;"
-              " border-right: 1px solid #2e8b2e; padding: 3px 8px; }")
-          .arg(SerifFont(11, true).family()));
+  outcomes_->setStyleSheet(FeltTableStyle(
+      QString("font-family: '%1'; font-size: 11pt; ").arg(SerifFont(11, true).family()),
+      "3px 8px"));
   for (int row = 0; row < kOutcomes; ++row) {
     const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
     outcomes_->setItem(row, 0, MakeItem(ToQString(HandName(outcome)), Qt::AlignLeft));
@@ -161,13 +156,13 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, HandListeners& 
   resize(940, 720);
 
   Refresh();
-  listeners_.Add(*this);
+  record_.Watch(*this);
   model_.Watch(*this);
 }
 
 StatisticsWindow::~StatisticsWindow() {
   model_.Unwatch(*this);
-  listeners_.Remove(*this);
+  record_.Unwatch(*this);
 }
 
 QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
@@ -191,44 +186,7 @@ void StatisticsWindow::PlayChanged(const play::PlayModel& /*model*/) {
   ShowExpected();
 }
 
-void StatisticsWindow::NewGameStarted(const GameState& state) {
-  record_.NewGameStarted(state);
-  Refresh();
-}
-
-void StatisticsWindow::CardLookedAt(const GameState& state, int position, LookCharge charge,
-                                    std::int32_t cost) {
-  record_.CardLookedAt(state, position, charge, cost);
-  Refresh();
-}
-
-void StatisticsWindow::BonusOffered(const GameState& state) {
-  record_.BonusOffered(state);
-  Refresh();
-}
-
-void StatisticsWindow::BonusTaken(const GameState& state) {
-  record_.BonusTaken(state);
-  Refresh();
-}
-
-void StatisticsWindow::BonusDiscarded(const GameState& state) {
-  record_.BonusDiscarded(state);
-  Refresh();
-}
-
-void StatisticsWindow::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
-  record_.HandScored(state, outcome, amount);
-  Refresh();
-}
-
-void StatisticsWindow::GameOver(const GameState& state) {
-  record_.GameOver(state);
-  Refresh();
-}
-
-void StatisticsWindow::TakeUpRecord(const SessionRecord& record) {
-  record_ = record;
+void StatisticsWindow::RecordChanged(const SessionRecord& /*record*/) {
   Refresh();
 }
 
@@ -240,7 +198,6 @@ void StatisticsWindow::ResetClick() {
     return;
   }
   record_.Reset(model_.State().Money);
-  Refresh();
   emit RecordReset();
 }
 

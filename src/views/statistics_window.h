@@ -10,42 +10,30 @@
 #include <optional>
 
 #include "balance_chart.h"
-#include "game_state.h"
-#include "hand_listener.h"
-#include "hand_names.h"
+#include "pay_lines.h"
 #include "play_model.h"
 #include "session_record.h"
 
 namespace tabrill {
 
 // The record of this run of the program: money, outcomes against best play, bonus cards,
-// looks, runs, and the balance hand by hand. It hears the game through the listeners it joins
-// for its whole life, so it must exist from the first hand it should count (or take up a
-// record kept from then), and reads the shares under best play at the cut in force from the
-// model of play: until they are counted for that cut, the column shows a dash.
-class StatisticsWindow : public QWidget, public HandListener, public play::PlayWatcher {
+// looks, runs, and the balance hand by hand. It shows the session's one record of the run,
+// kept from the first hand, and watches it; it reads the shares under best play at the cut in
+// force from the model of play: until they are counted for that cut, the column shows a dash.
+class StatisticsWindow : public QWidget, public RecordWatcher, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // Joins the listeners and watches the model, which must outlive the window.
-  StatisticsWindow(const play::PlayModel& model, HandListeners& listeners,
-                   QWidget* parent = nullptr);
+  // Watches the record and the model, which must outlive the window. Reset starts `record`
+  // again.
+  StatisticsWindow(const play::PlayModel& model, SessionRecord& record, QWidget* parent = nullptr);
   ~StatisticsWindow() override;
 
   const SessionRecord& Record() const { return record_; }
   // Adds a part of the record kept elsewhere (the trainer's) under the figures.
   void AddSection(QWidget* section);
-  // Goes on from a record kept before the window was made, so that it shows every hand since.
-  void TakeUpRecord(const SessionRecord& record);
 
-  void NewGameStarted(const GameState& state) override;
-  void CardLookedAt(const GameState& state, int position, LookCharge charge,
-                    std::int32_t cost) override;
-  void BonusOffered(const GameState& state) override;
-  void BonusTaken(const GameState& state) override;
-  void BonusDiscarded(const GameState& state) override;
-  void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
-  void GameOver(const GameState& state) override;
+  void RecordChanged(const SessionRecord& record) override;
   void PlayChanged(const play::PlayModel& model) override;
 
  signals:
@@ -62,8 +50,7 @@ class StatisticsWindow : public QWidget, public HandListener, public play::PlayW
   QLabel* AddFigure(const char* name, const QString& caption);
 
   const play::PlayModel& model_;
-  HandListeners& listeners_;
-  SessionRecord record_;
+  SessionRecord& record_;
   QWidget* figures_;
   QTableWidget* outcomes_;
   QLabel* deviation_;  // of one hand's win under best play at the cut in force

@@ -9,13 +9,14 @@
 #include <functional>
 
 #include "advice.h"
-#include "advisor_text.h"
 #include "advisor_window.h"
 #include "card_text.h"
 #include "count_tables.h"
 #include "game_returns.h"
 #include "hand_codes.h"
 #include "model_game.h"
+#include "play_text.h"
+#include "qt_text.h"
 
 namespace tabrill::advisor {
 namespace {
@@ -57,9 +58,12 @@ class AdvisorWindowTest : public ::testing::Test {
     ASSERT_EQ(table->rowCount(), 32);
     for (int row = 0; row < 32; ++row) {
       const strategy::HoldValue& hold = advice.holds[static_cast<std::size_t>(row)];
-      EXPECT_EQ(table->item(row, 0)->text(), HoldText(dealt, hold.held)) << row;
-      EXPECT_EQ(table->item(row, 1)->text(), BetsText(advice.Bets(hold))) << row;
-      EXPECT_EQ(table->item(row, 2)->text(), DollarsText(advice.Bets(hold), bet)) << row;
+      EXPECT_EQ(table->item(row, 0)->text(), ToQString(play::HoldText(dealt, hold.held))) << row;
+      EXPECT_EQ(table->item(row, 1)->text(), ToQString(play::SignedBetsText(advice.Bets(hold))))
+          << row;
+      EXPECT_EQ(table->item(row, 2)->text(),
+                ToQString(play::SignedDollarsText(advice.Bets(hold) * bet)))
+          << row;
       EXPECT_EQ(table->item(row, 3)->text().isEmpty(), !hold.brings_bonus) << row;
       EXPECT_EQ(table->item(row, 0)->background().color() == QColor(255, 255, 0),
                 hold.held == players_hold)
@@ -75,7 +79,8 @@ class AdvisorWindowTest : public ::testing::Test {
 TEST_F(AdvisorWindowTest, CountsNothingUntilOpenedThenSaysItIsWorkingUntilTheTablesAreBuilt) {
   ASSERT_FALSE(BothTablesReady()) << "this test needs a process of its own";
   DealSpades();
-  QTest::qWait(100);
+  // A build begun would still be under way: it takes seconds.
+  EXPECT_FALSE(loader.Building());
   EXPECT_FALSE(strategy::TablesReady(play::GamePay(), false));
 
   window.show();
@@ -180,7 +185,7 @@ TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
     EXPECT_TRUE(said.contains(QStringLiteral("that cost"))) << step.after;
     EXPECT_TRUE(said.contains(at_1000)) << step.after << ": " << said.toStdString();
     EXPECT_EQ(Find<QTableWidget>(window, "AdvisorHolds")->item(0, 2)->text(),
-              DollarsText(advice.Bets(advice.Best()), 1000))
+              ToQString(play::SignedDollarsText(advice.Bets(advice.Best()) * 1000)))
         << step.after;
   }
 }
@@ -214,6 +219,45 @@ TEST_F(AdvisorWindowTest, ARefusedLookChangesNoAdvice) {
     ExpectRowsAre(window, expected, dealt, 0, game.state.Bet);
     game.state.Money = 5000;
   }
+}
+
+// The look line says whether a look is open by the one rule the look itself follows: refused
+// once the money is no more than the bet.
+TEST_F(AdvisorWindowTest, TheLookLineSaysALookIsRefusedOnceTheMoneyIsNoMoreThanTheBet) {
+  ShowReady();
+  const struct {
+    std::int32_t money;
+    bool refused;
+  } cases[] = {{5000, false}, {100, true}, {101, false}};  // the last look lowers the bet
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.money);
+    game.state.Money = c.money;
+    DealSpades();
+    ASSERT_EQ(game.state.Bet, 100);
+    const QString look = Text(window, "AdvisorLook");
+    EXPECT_EQ(look.endsWith(QStringLiteral(", but the balance allows no look.")), c.refused)
+        << look.toStdString();
+    EXPECT_TRUE(look.startsWith(QStringLiteral("Seeing the next card is worth ")))
+        << look.toStdString();
+    EXPECT_EQ(game.Look(1) == LookCharge::Refused, c.refused);
+  }
+}
+
+// Four of a kind drawing to no bonus: keeping the kicker or drawing one card are worth the
+// same, and either reads as the best hold.
+TEST_F(AdvisorWindowTest, EachOfSeveralEquallyGoodHoldsReadsAsTheBest) {
+  ShowReady();
+  game.CutAt(1);
+  game.Deal({"2C", "2D", "2H", "2S", "7D"});
+  game.Hold({1, 2, 3, 4});
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("Your hold, 2\u2663 2\u2666 2\u2665 2\u2660, is the best."));
+  game.Hold({5});
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("Your hold, 2\u2663 2\u2666 2\u2665 2\u2660 7\u2666, is the best."));
+  game.Draw();
+  EXPECT_EQ(Text(window, "AdvisorChoice"),
+            QStringLiteral("You held 2\u2663 2\u2666 2\u2665 2\u2660 7\u2666: the best hold."));
 }
 
 TEST_F(AdvisorWindowTest, TheReturnsLineNamesTheCutInForceAndTheBest) {
@@ -262,9 +306,11 @@ TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosi
 TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
   OddsLoader loader{game.model};
-  { AdvisorWindow window(game.model, loader); }
-  // A window left watching would be told after its end: the sanitizer build catches that.
-  game.Deal(HandOf(Outcome::Nothing));
+  {
+    AdvisorWindow window(game.model, loader);
+    EXPECT_EQ(game.model.WatcherCount(), 1u);
+  }
+  EXPECT_EQ(game.model.WatcherCount(), 0u) << "a window left watching would be told after its end";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 
 #include "chart_book.h"
 #include "model_game.h"
+#include "quick_loaders.h"
 
 namespace tabrill::chart {
 namespace {
@@ -18,7 +19,7 @@ namespace {
 struct ChartWindowTest : ::testing::Test {
   ChartWindowTest() {
     game.CutAt(45);
-    window = std::make_unique<StrategyChartWindow>(game.model);
+    window = std::make_unique<StrategyChartWindow>(game.model, book);
     lines = window->findChild<QTableWidget*>("ChartLines");
   }
   // Waits for the chart on show to be worked out (a few seconds).
@@ -29,6 +30,7 @@ struct ChartWindowTest : ::testing::Test {
   QString MarkedHold() const { return lines->item(window->MarkedLine(), 1)->text(); }
 
   testing::ModelGame game;
+  ChartBook book;
   std::unique_ptr<StrategyChartWindow> window;
   QTableWidget* lines = nullptr;
 };
@@ -91,6 +93,30 @@ TEST_F(ChartWindowTest, ItsLinesAreCellsOnTheAccessibilityBus) {
   QAccessibleInterface* first = table->tableInterface()->cellAt(0, 1);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->text(QAccessible::Name), "royal flush");
+}
+
+// A new cut is for the next deal: the hand on the table was dealt under the old chart, so no
+// line of the new one is marked for it, neither while the new chart is worked out nor once it
+// is shown. The charts here are quick ones of a single line that fits every hand.
+TEST(ChartWindowCutTest, MarksNoLineForAHandDealtUnderTheCutBeforeEvenOnceTheNewChartIsBuilt) {
+  testing::ModelGame game;
+  ChartBook book;
+  book.BuildWith(testing::QuickChart);
+  game.CutAt(45);
+  StrategyChartWindow window(game.model, book);
+  auto* lines = window.findChild<QTableWidget*>("ChartLines");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lines->rowCount() > 0; }));
+  game.Deal({"TS", "JS", "QS", "KS", "3D"});
+  ASSERT_EQ(window.MarkedLine(), 0);
+  game.CutAtRandom();
+  EXPECT_EQ(window.MarkedLine(), -1);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lines->rowCount() > 0; }));
+  EXPECT_EQ(window.MarkedLine(), -1);
+  EXPECT_EQ(window.findChild<QLabel*>("ChartDeal")->text(),
+            "Deal a hand: the line that decides it is marked here.");
+  // The next deal is made under the new cut, and marked.
+  game.Deal({"TS", "JS", "QS", "KS", "3D"});
+  EXPECT_EQ(window.MarkedLine(), 0);
 }
 
 // Charts asked for one after another are built one at a time, the last asked for next: a chart

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "card_text.h"
 #include "model_game.h"
 
 namespace tabrill::play {
@@ -57,6 +58,41 @@ TEST(PlayModel, TheBetOfAHandInPlayFollowsTheTable) {
   game.Hold({1, 2, 3, 4, 5});
   game.Draw();
   EXPECT_EQ(game.model.HandBet(), 200);
+}
+
+// What a look is judged against: the hand as it stood before the latest look that showed a
+// card, and that look's place and card. A refused look shows nothing and leaves both.
+TEST(PlayModel, KeepsTheHandBeforeTheLatestLookAndWhatThatLookShowed) {
+  ModelGame game;
+  game.Deal({"2C", "5D", "8H", "JS", "KH", "9D", "AS", "3C"});
+  EXPECT_EQ(game.model.HandBeforeLook().Dealt(), game.model.Hand().Dealt());
+  EXPECT_FALSE(game.model.Hand().LatestLook());
+  const struct {
+    int place;  // 1 for the next card
+    std::int32_t money;
+    int seen_before;
+    int seen_now;
+    int latest_place;
+    const char* latest_card;
+  } steps[] = {
+      {1, 5000, 0, 1, 0, "9d"},
+      {2, 5000, 1, 2, 1, "As"},
+      {3, 100, 1, 2, 1, "As"},  // refused: no more money than the bet
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.place);
+    game.state.Money = step.money;
+    game.Look(step.place);
+    EXPECT_EQ(game.model.HandBeforeLook().Coming().Count(), step.seen_before);
+    EXPECT_EQ(game.model.Hand().Coming().Count(), step.seen_now);
+    ASSERT_TRUE(game.model.Hand().LatestLook());
+    EXPECT_EQ(game.model.Hand().LatestLook()->place, step.latest_place);
+    EXPECT_EQ(game.model.Hand().LatestLook()->card, *strategy::ParseCard(step.latest_card));
+  }
+  game.state.Money = 5000;
+  game.Deal(HandOf(Outcome::Nothing));
+  EXPECT_EQ(game.model.HandBeforeLook().Coming().Count(), 0);
+  EXPECT_FALSE(game.model.Hand().LatestLook());
 }
 
 TEST(PlayModel, TheHandJustScoredStaysUntilTheNextDeal) {

@@ -27,6 +27,7 @@
 #include "large_cards_fit.h"
 #include "outer_size.h"
 #include "picture_box.h"
+#include "quick_loaders.h"
 #include "scoring.h"
 #include "table_states.h"
 #include "twips.h"
@@ -121,21 +122,15 @@ void RandomPlay::StartGame() {
   connect(menuView, &QAction::triggered, this, [this] { view_triggered_ = true; });
   connect(main_->findChild<QPushButton*>("Deal"), &QPushButton::clicked, this,
           [this] { Note("Deal pressed, random numbers so far " + std::to_string(random_.calls)); });
-  // The shares under best play take seconds of every core for each cut; the play gives quick
-  // ones, still handed over from a worker thread as the real count's are.
-  main_->Views().Shares().CountWith(
-      [](const play::Cut& /*cut*/, const std::atomic<bool>& /*stop*/) {
-        play::OutcomeShares shares{};
-        shares.share.fill(1.0 / kOutcomes);
-        return std::optional<play::OutcomeShares>(shares);
-      });
+  // The shares under best play and the strategy charts take seconds of every core for each cut;
+  // the play gives quick ones, still handed over from a worker thread as the real ones are.
+  UseQuickLoaders(main_->Session());
   // Every window of the View menu follows the game from the start, so that the play checks the
   // game with all of them listening.
-  for (const char* command :
-       {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics", "MenuViewHowToPlay"}) {
-    auto* action = main_->findChild<QAction*>(command);
+  for (const ViewWindowNames& names : kViewWindows) {
+    auto* action = main_->findChild<QAction*>(names.command);
     if (action == nullptr) {
-      Fail(std::string("the table has no ") + command + " command");
+      Fail(std::string("the table has no ") + names.command + " command");
       return;
     }
     action->trigger();
@@ -312,9 +307,8 @@ void RandomPlay::ActOnTable() {
 
 void RandomPlay::ActOnViewWindows(TableWindow& main) {
   ViewWindows& views = main.Views();
-  QWidget* const windows[] = {views.Advisor(), views.PayTable(), views.Statistics(),
-                              views.HowToPlay()};
-  QWidget* window = windows[Pick(4)];
+  QWidget* window = views.Made(
+      kViewWindows[static_cast<std::size_t>(Pick(static_cast<int>(kViewWindows.size())))].window);
   if (window == nullptr) return;
   const std::string name = window->objectName().toStdString();
   const int choice = Pick(7);
@@ -730,7 +724,7 @@ void RandomPlay::Check(bool nested) {
 
   CheckCardSizes(main);
   // The table opens the draw exactly while the rules say the holds are open.
-  const bool holds_open = main.Views().Model().HoldsOpen();
+  const bool holds_open = main.Session().Model().HoldsOpen();
   if (!nested && Child<QPushButton>(main, "Go")->isEnabled() != holds_open) {
     Fail(std::string("Go is ") + (holds_open ? "closed" : "open") + " in the phase " +
          std::to_string(static_cast<int>(s.phase)));
@@ -747,8 +741,8 @@ void RandomPlay::Check(bool nested) {
       Fail("the advisor offers a best hold with the holds closed");
     }
   }
-  if (main.Views().Record().Hands() != hands_scored - hands_at_start_) {
-    Fail("the statistics count " + std::to_string(main.Views().Record().Hands()) +
+  if (main.Session().Record().Hands() != hands_scored - hands_at_start_) {
+    Fail("the statistics count " + std::to_string(main.Session().Record().Hands()) +
          " hands, the play scored " + std::to_string(hands_scored - hands_at_start_));
   }
 

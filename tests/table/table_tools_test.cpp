@@ -7,6 +7,7 @@
 
 #include "count_tables.h"
 #include "modal_watch.h"
+#include "quick_loaders.h"
 #include "table_fixture.h"
 
 namespace tabrill::testing {
@@ -16,16 +17,20 @@ namespace {
 // where they were left, and playing the table's keys while one of them is the active window.
 class TableTools : public TableTest {
  public:
+  // The window of kViewWindows that `command` opens, once it is shown.
   QWidget* Open(const char* command) {
     Action(command)->trigger();
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-      if (window->isVisible() && window != table.get() &&
-          window->objectName() == QString(command).replace("MenuView", "") + "Window") {
-        return window;
-      }
+    for (const ViewWindowNames& names : kViewWindows) {
+      if (std::string_view(names.command) != command) continue;
+      QWidget* window = table->Views().Made(names.window);
+      if (window != nullptr && window->isVisible()) return window;
     }
     ADD_FAILURE() << "no window opened for " << command;
     return nullptr;
+  }
+  void SetUp() override {
+    TableTest::SetUp();
+    UseQuickLoaders(table->Session());
   }
   // A window owned by the table counts as active with it, so wait for the window itself.
   static void Activate(QWidget& window) {
@@ -39,17 +44,14 @@ class TableTools : public TableTest {
   }
 };
 
-const char* const kToolCommands[] = {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics",
-                                     "MenuViewStrategyChart", "MenuViewHowToPlay"};
-
 TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
   // A screen reader finds the table's controls as before, the windows beside it on their own.
   QAccessibleInterface* main = QAccessible::queryAccessibleInterface(table.get());
   ASSERT_NE(main, nullptr);
   const int table_controls = main->childCount();
-  for (const char* command : kToolCommands) {
-    SCOPED_TRACE(command);
-    QWidget* window = Open(command);
+  for (const ViewWindowNames& names : kViewWindows) {
+    SCOPED_TRACE(names.command);
+    QWidget* window = Open(names.command);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isWindow());
     EXPECT_EQ(window->windowHandle()->transientParent(), table->windowHandle());
@@ -69,7 +71,8 @@ TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
 }
 
 TEST_F(TableTools, AWindowOpenedAgainComesBackWhereItWasLeft) {
-  for (const char* command : kToolCommands) {
+  for (const ViewWindowNames& names : kViewWindows) {
+    const char* const command = names.command;
     SCOPED_TRACE(command);
     QWidget* window = Open(command);
     ASSERT_NE(window, nullptr);
@@ -119,7 +122,8 @@ TEST_F(TableTools, TheTablesKeysPlayAtTheTableWhileAViewWindowIsActive) {
       {"Ctrl+2 is no key of the table", Qt::Key_2, Qt::ControlModifier,
        [](TableTools& t) { EXPECT_EQ(t.state.Held[2], 0); }},
   };
-  for (const char* command : {"MenuViewAdvisor", "MenuViewStatistics", "MenuViewPayTable"}) {
+  for (const ViewWindowNames& names : kViewWindows) {
+    const char* const command = names.command;
     for (const ToolKeyCase& c : cases) {
       SCOPED_TRACE(std::string(command) + ": " + c.name);
       Restart();

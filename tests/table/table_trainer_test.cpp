@@ -407,6 +407,36 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   EXPECT_EQ(list->rowCount(), 0);
 }
 
+// With no more money than the bet a look is refused: no card is seen, for the trainer's record
+// and the saved hands as for the model of play.
+TEST_F(TableTrainer, ARefusedLookIsNoCardSeenForTheRecordAndTheSavedHands) {
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  state.Money = state.Bet;
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  ASSERT_FALSE(boxes.shown.empty());
+  EXPECT_EQ(boxes.shown.back().text, "Not Enough Money To View Next Card!");
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  EXPECT_EQ(table->Session().Model().Hand().Coming().Count(), 0);
+  ASSERT_NE(record.InPlay(), nullptr);
+  EXPECT_EQ(record.InPlay()->seen.Count(), 0);
+  EXPECT_TRUE(record.InPlay()->looks.empty());
+  HoldSlots({1, 2, 3});
+  Click(Button("Go"));
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_EQ(record.Hands()[0].seen.Count(), 0);
+  // The saved row's seen field, the sixth, is empty.
+  const std::string csv = trainer::HandsCsv(record.Hands());
+  const std::string row = csv.substr(csv.find("\r\n") + 2);
+  std::size_t at = 0;
+  for (int field = 0; field < 5; ++field) at = row.find(',', at) + 1;
+  EXPECT_EQ(row[at], ',') << row;
+}
+
 // A look at the next card through View Cards: the warning's values count it, as the Advisor's
 // do, and the look, worth less than its bet to a hand of trips, is listed with what it cost.
 TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIsListed) {

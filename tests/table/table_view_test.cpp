@@ -10,13 +10,14 @@
 #include <QWindow>
 
 #include "advice.h"
-#include "advisor_text.h"
 #include "card_names.h"
 #include "card_text.h"
 #include "count_tables.h"
 #include "hand_codes.h"
 #include "modal_watch.h"
 #include "outcome_shares.h"
+#include "play_text.h"
+#include "qt_text.h"
 #include "table_fixture.h"
 
 namespace tabrill::testing {
@@ -185,7 +186,7 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   const strategy::Advice blind = strategy::Advise(dealt, {}, cut_20, strategy::GamePayTable());
   auto* holds = advisor->findChild<QTableWidget*>("AdvisorHolds");
   ASSERT_NE(holds, nullptr);
-  EXPECT_EQ(holds->item(0, 0)->text(), advisor::HoldText(dealt, blind.Best().held));
+  EXPECT_EQ(holds->item(0, 0)->text(), ToQString(play::HoldText(dealt, blind.Best().held)));
   EXPECT_EQ(advisor->BestHold(), (play::HoldFlags{true, true, true, true, false}));
 
   // The keys hold the four spades; the advisor sees the player's hold is the best.
@@ -207,7 +208,8 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
   EXPECT_EQ(state.Money, 4900);
   const strategy::Advice knowing = strategy::Advise(dealt, std::vector{*strategy::ParseCard("9d")},
                                                     cut_20, strategy::GamePayTable());
-  EXPECT_EQ(holds->item(0, 1)->text(), advisor::BetsText(knowing.Bets(knowing.Best())));
+  EXPECT_EQ(holds->item(0, 1)->text(),
+            ToQString(play::SignedBetsText(knowing.Bets(knowing.Best()))));
   EXPECT_TRUE(Text(*advisor, "AdvisorLook").contains("card after those seen"));
 
   // The draw ends at 26: while the offer is open the advisor names the card to replace.
@@ -232,7 +234,7 @@ TEST_F(TableView, StatisticsCountFromTheStartAndGetTheSharesUnderBestPlayWhenSho
   Deal();
   Go();
   EXPECT_EQ(table->Views().Statistics(), nullptr) << "made when first opened";
-  EXPECT_EQ(table->Views().Record().Hands(), 1);
+  EXPECT_EQ(table->Session().Record().Hands(), 1);
   Action("MenuViewStatistics")->trigger();
   StatisticsWindow* statistics = table->Views().Statistics();
   ASSERT_NE(statistics, nullptr);
@@ -272,7 +274,7 @@ void CutAtCardNumber(TableTest& test, int card) {
 TEST_F(TableView, TheExpectedColumnShowsTheCutInForceAfterOptionsNewGamesAndReplays) {
   // A quick count that says which cut it was made for: its royal flush share is the card,
   // or 99 for the random cut.
-  table->Views().Shares().CountWith([](const play::Cut& cut, const std::atomic<bool>&) {
+  table->Session().Shares().CountWith([](const play::Cut& cut, const std::atomic<bool>&) {
     play::OutcomeShares shares{};
     shares[static_cast<std::size_t>(Outcome::RoyalFlush)] =
         (cut.IsRandom() ? 99 : cut.card) / 100.0;
@@ -328,7 +330,7 @@ TEST_F(TableView, ARefusedLookLeavesTheHintAsItWas) {
   ASSERT_TRUE(
       IsBox(boxes.shown.back(), "Not Enough Money To View Next Card!", kAppTitle, BoxStyle::Ok));
   EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4}));
-  EXPECT_EQ(table->Views().Model().Hand().Coming().Count(), 0);
+  EXPECT_EQ(table->Session().Model().Hand().Coming().Count(), 0);
 }
 
 }  // namespace

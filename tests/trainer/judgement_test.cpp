@@ -10,6 +10,7 @@
 #include "enumeration_oracle.h"
 #include "look.h"
 #include "play_judgement.h"
+#include "play_text.h"
 #include "trainer_text.h"
 
 namespace tabrill::trainer {
@@ -75,7 +76,7 @@ TEST(HoldJudgement, WarnsOnlyBelowTheBestHoldAndNamesTheCost) {
         strategy::AdviseAt(dealt, coming, situation, strategy::TablesFor(pay, situation));
     const HoldJudgement judgement = JudgeHold(advice, HeldCards(dealt, c.held));
     EXPECT_EQ(judgement.Mistake(), c.warned);
-    EXPECT_EQ(Bets(judgement.cost.ToDouble()), c.cost);
+    EXPECT_EQ(play::BetsText(judgement.cost.ToDouble()), c.cost);
     if (!c.enumerate) continue;
 #ifdef TABRILL_SLOW_BUILD
     // Under the sanitizers only the holds of a few thousand finals are enumerated.
@@ -115,24 +116,24 @@ struct BonusCase {
   const char* drawn;
   const char* bonus;
   BonusMove move;
-  int slot;  // kPlace: 0..4
+  int slot;  // kPlace: 1..5
   int cost;
-  int best_slot;
+  int best_slot;  // 0: discard
 };
 
 const BonusCase kBonusCases[] = {
     // Taking the king of hearts for the 3 makes a flush (+5) of a hand of nothing (-1).
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kDiscard, -1, 6, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kTake, -1, 0, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 4, 0, 4},
-    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 0, 6, 4},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kDiscard, 0, 6, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kTake, 0, 0, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 5, 0, 5},
+    {"2h 5h 8h Jh 3c", "Kh", BonusMove::kPlace, 1, 6, 5},
     // A made flush: the club can only spoil it, so taking it costs.
-    {"2h 5h 8h Jh Qh", "3c", BonusMove::kTake, -1, 6, -1},
-    {"2h 5h 8h Jh Qh", "3c", BonusMove::kDiscard, -1, 0, -1},
+    {"2h 5h 8h Jh Qh", "3c", BonusMove::kTake, 0, 6, 0},
+    {"2h 5h 8h Jh Qh", "3c", BonusMove::kDiscard, 0, 0, 0},
     // Two pairs and a kicker: the card replaces the kicker alone, or a pair is broken.
-    {"9c 9d 4h 4s Kd", "2c", BonusMove::kTake, -1, 0, -1},
-    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 0, 6, 4},
-    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 4, 0, 4},
+    {"9c 9d 4h 4s Kd", "2c", BonusMove::kTake, 0, 0, 0},
+    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 1, 6, 5},
+    {"9c 9d 4h 4s Kd", "9h", BonusMove::kPlace, 5, 0, 5},
 };
 
 TEST(BonusJudgement, CostsWhenTakingDiscardingOrTheSlotIsWorseThanBest) {
@@ -159,43 +160,6 @@ TEST(BonusJudgement, TheWarningNamesBothPlays) {
   EXPECT_EQ(BonusWarning(flush, three, JudgeBonus(flush, three, pay, BonusMove::kTake), 100),
             "Taking the bonus card 3\u2663 gives up 6 bets ($600.00). Best play discards it and "
             "keeps a flush (+5 bets); taken, the most it makes is nothing (\u22121 bet).");
-}
-
-TEST(LookJudgement, TheWorthOfALookIsTheAdvisorsAtTheFirstPlaceNotSeenAndAnyOther) {
-  const strategy::PayTable pay = strategy::GamePayTable();
-  struct {
-    const char* hand;
-    const char* cut;
-    const char* seen;
-  } const cases[] = {{"Ts Js Qs Ks 3d", "none", ""},
-                     {"5h 5c 9h Kh 2h", "random", "Ah"},
-                     {"2c 4c 7d 9h Js", "16", "- Ad"}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.hand);
-    const strategy::DealtHand dealt = Dealt(c.hand);
-    const Situation situation = SituationNamed(c.cut);
-    const strategy::ComingCards coming = strategy::ParseComingCards(c.seen).coming;
-    const strategy::AdviceTables tables = strategy::TablesFor(pay, situation);
-    const auto advisor = strategy::ValueOfLookAt(dealt, coming, situation, tables);
-    const auto worth = WorthOfLook(dealt, coming, situation, tables, coming.FirstUnseen());
-    ASSERT_TRUE(advisor && worth);
-    EXPECT_EQ(advisor->Reduced().numerator, worth->Reduced().numerator);
-    EXPECT_EQ(advisor->Reduced().denominator, worth->Reduced().denominator);
-    EXPECT_FALSE(WorthOfLook(dealt, coming, situation, tables, 5));
-  }
-  // A four-card royal drawing one: the next card is the one its draw takes; the fifth only
-  // matters to holds that draw five, and is worth less.
-  const strategy::DealtHand royal = Dealt("Ts Js Qs Ks 3d");
-  const strategy::AdviceTables tables = strategy::TablesFor(pay, Situation::NoBonus());
-  const auto next = WorthOfLook(royal, {}, Situation::NoBonus(), tables, 0);
-  const auto fifth = WorthOfLook(royal, {}, Situation::NoBonus(), tables, 4);
-  EXPECT_TRUE(LookBelowCost(*fifth));
-  EXPECT_GE(fifth->numerator, 0);
-  EXPECT_LT(fifth->ToDouble(), next->ToDouble());
-  // Already seen: nothing to add.
-  EXPECT_FALSE(WorthOfLook(Dealt("5h 5c 9h Kh 2h"), strategy::ParseComingCards("Ah").coming,
-                           Situation::RandomCut(), strategy::TablesFor(pay, Situation::RandomCut()),
-                           0));
 }
 
 }  // namespace

@@ -46,7 +46,7 @@ class ScriptedRecord : public ::testing::Test {
     record.Drawn(0b01111, Dealt("2h 5h 8h Jh 4c"), Judged(0b01111, 0b01111, {1, 5}, {1, 5}), 50);
     record.BonusOffered(Card("Kh"));
     record.BonusChosen(BonusMove::kTake, 50);
-    record.BonusPlaced(0, 50);
+    record.BonusPlaced(1, 50);
     record.Scored(Outcome::Nothing, -50, 50);
 
     record.StartHand(false, 1, Dealt("Ts Js Qs Ks 3d"));

@@ -140,12 +140,12 @@ TEST(PayTableWindowOpenedLateTest, MarksTheHandScoredBeforeItWasOpened) {
   }
 }
 
-TEST(PayTableWindowLifeTest, LeavesTheModelWhenClosedForGood) {
+TEST(PayTableWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
   auto window = std::make_unique<PayTableWindow>(game.model);
+  EXPECT_EQ(game.model.WatcherCount(), 1u);
   window.reset();
-  // A window left watching would be told after its end: the sanitizer build catches that.
-  game.SetBet(200);
+  EXPECT_EQ(game.model.WatcherCount(), 0u) << "a window left watching would be told after its end";
 }
 
 }  // namespace

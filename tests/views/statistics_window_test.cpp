@@ -20,6 +20,9 @@ namespace {
 
 class StatisticsWindowTest : public ::testing::Test {
  protected:
+  // The session's record is among the listeners from the start.
+  StatisticsWindowTest() { game.Listeners().Add(record); }
+
   std::string Figure(const char* name) const {
     auto* label = window.findChild<QLabel*>(name);
     return label ? label->text().toStdString() : std::string("(no label)");
@@ -39,7 +42,8 @@ class StatisticsWindowTest : public ::testing::Test {
   }
 
   testing::ModelGame game;
-  StatisticsWindow window{game.model, game.Listeners()};
+  SessionRecord record{game.state.Money};
+  StatisticsWindow window{game.model, record};
 };
 
 TEST_F(StatisticsWindowTest, ShowsTheFiguresOfAScriptedSession) {
@@ -217,15 +221,15 @@ TEST_F(StatisticsWindowTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
   }
 }
 
-TEST(StatisticsWindowLifeTest, LeavesTheListenersAndTheModelWhenClosedForGood) {
+TEST(StatisticsWindowLifeTest, WatchesTheRecordAndTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
-  auto window = std::make_unique<StatisticsWindow>(game.model, game.Listeners());
+  SessionRecord record(game.state.Money);
+  auto window = std::make_unique<StatisticsWindow>(game.model, record);
+  EXPECT_EQ(record.WatcherCount(), 1u);
+  EXPECT_EQ(game.model.WatcherCount(), 1u);
   window.reset();
-  int told = 0;
-  game.Listeners().TellAll([&](HandListener&) { ++told; });
-  EXPECT_EQ(told, 2) << "the model and the game's own recording listener";
-  // A window left watching would be told after its end: the sanitizer build catches that.
-  game.model.KeepShares(play::Cut::AtCard(1), {});
+  EXPECT_EQ(record.WatcherCount(), 0u);
+  EXPECT_EQ(game.model.WatcherCount(), 0u);
 }
 
 // The balance chart of a window opened after some hands, around the raise of a small balance
@@ -251,10 +255,8 @@ TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
     SessionRecord record(game.state.Money);
     game.Listeners().Add(record);
     game.StandPat(testing::HandOf(Outcome::Nothing));
-    // Opened after the first hand, the window goes on from the record kept since the start.
-    StatisticsWindow window(game.model, game.Listeners());
-    window.TakeUpRecord(record);
-    game.Listeners().Remove(record);
+    // Opened after the first hand, the window shows the record kept since the start.
+    StatisticsWindow window(game.model, record);
     if (c.replay) game.StandPat(testing::HandOf(Outcome::UpperPair));
     const QList<QPointF> shown =
         window.findChild<BalanceChart*>("BalanceChart")->BalanceLine()->points();
@@ -272,16 +274,14 @@ TEST_F(StatisticsWindowTest, NothingMovesAsTheFiguresGrow) {
   };
   const std::vector<int> at_start = layout();
   // Two thousand hands at a $1000 bet, a royal flush among them, and the shares given.
-  SessionRecord long_run(5000);
   GameState state;
   state.Bet = 1000;
   for (int hand = 0; hand < 2000; ++hand) {
     const bool royal = hand == 7;
     state.Money = royal ? 1'005'000 : 5000;
-    long_run.HandScored(state, royal ? Outcome::RoyalFlush : Outcome::Nothing,
-                        royal ? 1'000'000 : -1000);
+    record.HandScored(state, royal ? Outcome::RoyalFlush : Outcome::Nothing,
+                      royal ? 1'000'000 : -1000);
   }
-  window.TakeUpRecord(long_run);
   play::OutcomeShares shares;
   shares.share.fill(1.0 / kOutcomes);
   game.model.KeepShares(game.model.CutNow(), shares);

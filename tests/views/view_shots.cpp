@@ -10,6 +10,7 @@
 #include "how_to_play_window.h"
 #include "model_game.h"
 #include "pay_table_window.h"
+#include "session_record.h"
 #include "statistics_window.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +18,9 @@ int main(int argc, char* argv[]) {
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
   tabrill::testing::ModelGame game;
   tabrill::PayTableWindow pay(game.model);
-  tabrill::StatisticsWindow statistics(game.model, game.Listeners());
+  tabrill::SessionRecord record(game.state.Money);
+  game.Listeners().Add(record);
+  tabrill::StatisticsWindow statistics(game.model, record);
   tabrill::HowToPlayWindow help;
   tabrill::testing::PlaySession(game);
   game.StandPat({"QH", "QD", "QC", "5S", "5H"});

@@ -16,6 +16,7 @@
 
 #include "bonus_dialog.h"
 #include "fakes.h"
+#include "quick_loaders.h"
 #include "table_window.h"
 #include "twips.h"
 
@@ -98,15 +99,13 @@ TEST(ViewWindowsOnX11, EachIsTransientForTheTable) {
   TableWindow table(state, boxes, random);
   table.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&table));
-  for (const char* command :
-       {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics", "MenuViewHowToPlay"}) {
-    SCOPED_TRACE(command);
-    table.findChild<QAction*>(command)->trigger();
-    QWidget* window = QApplication::activeWindow();
-    for (QWidget* top : QApplication::topLevelWidgets()) {
-      if (top != &table && top->isVisible() && top->parentWidget() == &table) window = top;
-    }
-    ASSERT_NE(window, &table);
+  UseQuickLoaders(table.Session());
+  for (const ViewWindowNames& names : kViewWindows) {
+    SCOPED_TRACE(names.command);
+    table.findChild<QAction*>(names.command)->trigger();
+    QWidget* window = table.Views().Made(names.window);
+    ASSERT_NE(window, nullptr);
+    ASSERT_EQ(window->parentWidget(), &table);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
     const auto cookie = xcb_get_property(connection, 0, static_cast<xcb_window_t>(window->winId()),
                                          XCB_ATOM_WM_TRANSIENT_FOR, XCB_ATOM_WINDOW, 0, 1);

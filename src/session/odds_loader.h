@@ -8,12 +8,12 @@
 #include "game_returns.h"
 #include "play_model.h"
 
-namespace tabrill::advisor {
+namespace tabrill {
 
 // The one place where the counting tables of the game's pay table are built, and the return
-// of every cut worked out, each on a worker thread. It tells the model when the tables are
-// ready, and its watchers hear it from there; the returns come by ReturnsWorkedOut. Nothing starts before it is asked; the tables
-// are kept for the run.
+// of every cut worked out, each on a worker thread; the session of play owns it. It tells the
+// model when the tables are ready, and its watchers hear it from there; the returns come by
+// ReturnsWorkedOut. Nothing starts before it is asked; the tables are kept for the run.
 class OddsLoader : public QObject {
   Q_OBJECT
 
@@ -26,6 +26,8 @@ class OddsLoader : public QObject {
   void Start();
   // Never waits: whether advice can be counted for any cut.
   bool TablesReady() const { return play::GameTablesReady(); }
+  // The tables are being built on a worker thread.
+  bool Building() const { return tables_watcher_.isRunning(); }
   // The returns of every cut setting, once worked out.
   const std::optional<strategy::GameReturns>& Returns() const { return returns_; }
 
@@ -42,4 +44,4 @@ class OddsLoader : public QObject {
   std::optional<strategy::GameReturns> returns_;
 };
 
-}  // namespace tabrill::advisor
+}  // namespace tabrill

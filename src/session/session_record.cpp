@@ -9,6 +9,25 @@ SessionRecord::SessionRecord(std::int32_t money) : balance_{BalancePoint{0, mone
 
 void SessionRecord::Reset(std::int32_t money) {
   *this = SessionRecord(money);
+  Changed();
+}
+
+void SessionRecord::Watch(RecordWatcher& watcher) const {
+  watchers_.list.push_back(&watcher);
+}
+
+void SessionRecord::Unwatch(RecordWatcher& watcher) const {
+  auto& list = watchers_.list;
+  list.erase(std::remove(list.begin(), list.end(), &watcher), list.end());
+}
+
+void SessionRecord::Changed() const {
+  const std::vector<RecordWatcher*> now = watchers_.list;
+  for (RecordWatcher* watcher : now) {
+    if (std::find(watchers_.list.begin(), watchers_.list.end(), watcher) != watchers_.list.end()) {
+      watcher->RecordChanged(*this);
+    }
+  }
 }
 
 void SessionRecord::NewGameStarted(const GameState& state) {
@@ -28,6 +47,7 @@ void SessionRecord::NewGameStarted(const GameState& state) {
   } else {
     game_starts_.push_back(start);
   }
+  Changed();
 }
 
 void SessionRecord::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
@@ -35,18 +55,22 @@ void SessionRecord::CardLookedAt(const GameState& /*state*/, int /*position*/, L
   if (charge != LookCharge::Charged) return;
   ++looks_bought_;
   looks_cost_ += cost;
+  Changed();
 }
 
 void SessionRecord::BonusOffered(const GameState& /*state*/) {
   ++bonuses_offered_;
+  Changed();
 }
 
 void SessionRecord::BonusTaken(const GameState& /*state*/) {
   ++bonuses_taken_;
+  Changed();
 }
 
 void SessionRecord::BonusDiscarded(const GameState& /*state*/) {
   ++bonuses_discarded_;
+  Changed();
 }
 
 void SessionRecord::HandScored(const GameState& state, Outcome outcome, std::int32_t amount) {
@@ -67,10 +91,12 @@ void SessionRecord::HandScored(const GameState& state, Outcome outcome, std::int
   longest_wins_ = std::max(longest_wins_, wins_now_);
   longest_losses_ = std::max(longest_losses_, losses_now_);
   balance_.push_back(BalancePoint{hands_, state.Money});
+  Changed();
 }
 
 void SessionRecord::GameOver(const GameState& /*state*/) {
   ++games_over_;
+  Changed();
 }
 
 std::optional<double> SessionRecord::ReturnPercent() const {

@@ -5,7 +5,7 @@
 
 #include "pay_table.h"
 
-namespace tabrill::chart {
+namespace tabrill {
 
 int ChartNumber(const strategy::Situation& situation) {
   return situation.CutUnknown() ? 1 << 8 : situation.DrawsThatMayBringBonus();
@@ -18,7 +18,20 @@ struct Stopped {};
 
 }  // namespace
 
-ChartBook::ChartBook(QObject* parent) : QObject(parent) {
+std::optional<strategy::StrategyChart> BuildGameChart(const strategy::Situation& situation,
+                                                      const std::atomic<bool>& stop) {
+  strategy::ChartOptions options;
+  options.progress = [&stop](double /*done*/) {
+    if (stop) throw Stopped{};
+  };
+  try {
+    return strategy::BuildStrategyChart(strategy::GamePayTable(), situation, options);
+  } catch (const Stopped&) {
+    return std::nullopt;
+  }
+}
+
+ChartBook::ChartBook(QObject* parent) : QObject(parent), build_chart_(BuildGameChart) {
   connect(&build_, &QFutureWatcher<std::optional<strategy::StrategyChart>>::finished, this, [this] {
     if (const std::optional<strategy::StrategyChart>& chart = build_.result()) {
       charts_[building_] = *chart;
@@ -47,18 +60,8 @@ void ChartBook::BuildNext() {
   if (build_.isRunning() || !wanted_ || charts_.contains(ChartNumber(*wanted_))) return;
   const strategy::Situation situation = *wanted_;
   building_ = ChartNumber(situation);
-  build_.setFuture(
-      QtConcurrent::run([situation, stop = stop_]() -> std::optional<strategy::StrategyChart> {
-        strategy::ChartOptions options;
-        options.progress = [&stop](double /*done*/) {
-          if (*stop) throw Stopped{};
-        };
-        try {
-          return strategy::BuildStrategyChart(strategy::GamePayTable(), situation, options);
-        } catch (const Stopped&) {
-          return std::nullopt;
-        }
-      }));
+  build_.setFuture(QtConcurrent::run(
+      [situation, build = build_chart_, stop = stop_] { return build(situation, *stop); }));
 }
 
-}  // namespace tabrill::chart
+}  // namespace tabrill

@@ -31,6 +31,8 @@ class SharesCounter : public QObject, public play::PlayWatcher {
 
   // While wanted, the shares follow the cut in force.
   void SetWanted(bool wanted);
+  // A count is under way on a worker thread.
+  bool Counting() const { return counting_.isRunning(); }
   // How the shares are counted: under best play by default. Play tests that are not about the
   // shares give a quick count of their own.
   void CountWith(Count count) { count_ = std::move(count); }

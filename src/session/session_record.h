@@ -8,7 +8,7 @@
 
 #include "game_state.h"
 #include "hand_listener.h"
-#include "hand_names.h"
+#include "outcome.h"
 
 namespace tabrill {
 
@@ -19,16 +19,33 @@ struct BalancePoint {
   friend bool operator==(const BalancePoint&, const BalancePoint&) = default;
 };
 
+class SessionRecord;
+
+// Hears that the record of the run changed: a step of the game counted, or a reset.
+class RecordWatcher {
+ public:
+  virtual ~RecordWatcher() = default;
+  virtual void RecordChanged(const SessionRecord& record) = 0;
+};
+
 // What this run of the program has seen of the game since the record began or was last reset:
 // figures only, no Qt. A win is a hand that raised Money, a loss one that lowered it; a hand of
-// jacks or better (or any hand at a bet of 0) is neither and ends both runs.
+// jacks or better (or any hand at a bet of 0) is neither and ends both runs. The session keeps
+// one for the whole run, among the table's listeners from the start; the Statistics window
+// reads it and watches it.
 class SessionRecord : public HandListener {
  public:
   // Starts with the balance on the table now.
   explicit SessionRecord(std::int32_t money);
 
-  // Forgets everything and starts again from the balance given.
+  // Forgets everything and starts again from the balance given; its watchers stay and hear it.
   void Reset(std::int32_t money);
+
+  // Watchers are told after every change, in the order they were added. Copying a record
+  // copies its figures, never its watchers.
+  void Watch(RecordWatcher& watcher) const;
+  void Unwatch(RecordWatcher& watcher) const;
+  std::size_t WatcherCount() const { return watchers_.list.size(); }
 
   void NewGameStarted(const GameState& state) override;
   void CardLookedAt(const GameState& state, int position, LookCharge charge,
@@ -75,6 +92,16 @@ class SessionRecord : public HandListener {
   const std::vector<BalancePoint>& GameStarts() const { return game_starts_; }
 
  private:
+  void Changed() const;
+
+  // Stays with its record: assigning figures leaves the watchers as they are.
+  struct Watchers {
+    Watchers() = default;
+    Watchers(const Watchers& /*other*/) {}
+    Watchers& operator=(const Watchers& /*other*/) { return *this; }
+    std::vector<RecordWatcher*> list;
+  };
+
   int hands_ = 0;
   std::int64_t money_bet_ = 0;
   std::int64_t money_won_ = 0;
@@ -95,6 +122,7 @@ class SessionRecord : public HandListener {
   int games_over_ = 0;
   std::vector<BalancePoint> balance_;
   std::vector<BalancePoint> game_starts_;
+  mutable Watchers watchers_;
 };
 
 }  // namespace tabrill

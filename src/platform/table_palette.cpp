@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "view_look.h"
+#include "table_palette.h"
 
 #include <QPalette>
 #include <QWidget>
@@ -15,6 +15,16 @@ void PaintOnFelt(QWidget& window) {
   palette.setColor(QPalette::Text, kChalkWhite);
   window.setPalette(palette);
   window.setAutoFillBackground(true);
+}
+
+QString FeltTableStyle(const QString& header_font, const QString& padding) {
+  return QString(
+             "QTableWidget { background: %1; color: %2; gridline-color: %3;"
+             " border: 1px solid %3; }"
+             "QHeaderView::section { background: %4; color: %2; %5font-weight: bold; border: 0;"
+             " border-right: 1px solid %3; padding: %6; }")
+      .arg(kFeltDarkGreen.name(), kChalkWhite.name(), kFeltRuleGreen.name(),
+           kFeltHeaderGreen.name(), header_font, padding);
 }
 
 }  // namespace tabrill

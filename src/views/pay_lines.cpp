@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "hand_names.h"
+#include "pay_lines.h"
 
 namespace tabrill {
 

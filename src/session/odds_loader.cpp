@@ -3,7 +3,7 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
-namespace tabrill::advisor {
+namespace tabrill {
 
 OddsLoader::OddsLoader(play::PlayModel& model, QObject* parent) : QObject(parent), model_(model) {
   connect(&tables_watcher_, &QFutureWatcher<void>::finished, this, [this] {
@@ -37,4 +37,4 @@ void OddsLoader::StartReturns() {
       QtConcurrent::run([] { return strategy::ComputeGameReturns(play::GamePay()); }));
 }
 
-}  // namespace tabrill::advisor
+}  // namespace tabrill

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "played_game.h"
+#include "scoring.h"
 #include "session_record.h"
 
 namespace tabrill {
