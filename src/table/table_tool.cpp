@@ -10,6 +10,7 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <algorithm>
 #include <cstdint>
 #include <limits>
@@ -65,7 +66,15 @@ void AddTableControls(const QWidget& table, std::vector<KeptInView>& kept) {
         qobject_cast<const QMenuBar*>(control) == nullptr) {
       continue;
     }
-    kept.push_back({QRect(control->mapToGlobal(QPoint(0, 0)), control->size()), 1.0});
+    QRect shown = control->rect();
+    // A caption keeps in view what it writes, not the whole of its box.
+    if (const auto* label = qobject_cast<const QLabel*>(control);
+        label != nullptr && !label->text().isEmpty()) {
+      const QSize text = label->fontMetrics().size(0, label->text());
+      shown = QStyle::alignedRect(label->layoutDirection(), label->alignment(), text,
+                                  label->contentsRect());
+    }
+    kept.push_back({shown.translated(control->mapToGlobal(QPoint(0, 0))), 1.0});
   }
 }
 
@@ -161,6 +170,9 @@ void TableTool::PlaceFirst() {
   const QRect inner = table_.geometry();
   const QRect outer = table_.frameGeometry();
   const QSize frame(outer.width() - inner.width(), outer.height() - inner.height());
+  // A window never resized takes the size of its contents as it is first shown: it is placed
+  // at that size.
+  if (!window_.testAttribute(Qt::WA_Resized)) window_.adjustSize();
   const QSize room = area.size() - frame;
   if (window_.width() > room.width() || window_.height() > room.height()) {
     window_.resize(std::min(window_.width(), room.width()),

@@ -68,6 +68,7 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   list_->setStyleSheet(
       "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
       " border: 1px solid #2e8b2e; }"
+      "QHeaderView { background: #004800; }"
       "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
       " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
   QHeaderView* header = list_->horizontalHeader();
