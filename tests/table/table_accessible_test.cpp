@@ -79,6 +79,18 @@ TEST_F(TableAccessible, TheHintIsReadAsWellAsFramed) {
   Click(Hold(3));
   EXPECT_TRUE(Button("Go")->accessibleDescription().isEmpty());
   EXPECT_TRUE(table->findChild<QWidget*>("Hint1")->accessibleName().isEmpty());
+
+  // A hint that holds nothing frames nothing to see: Go says so.
+  Click(Button("Go"));
+  ScriptDeckFrom(1, {"2C", "4D", "7H", "9S", "3H"});
+  Deal();
+  Action("MenuViewHint")->trigger();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !Button("Go")->accessibleDescription().isEmpty(); }, 50000));
+  EXPECT_EQ(Button("Go")->accessibleDescription(), "The hint holds no card: draw five new cards");
+  for (int i = 1; i <= 5; ++i) {
+    EXPECT_FALSE(table->findChild<QWidget*>(QString("Hint%1").arg(i))->isVisibleTo(CardBox(i)));
+  }
 }
 
 // A taken bonus card waiting for its slot is named on every card, to the pointer and to a
