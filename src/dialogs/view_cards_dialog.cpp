@@ -74,13 +74,25 @@ void ViewCardsDialog::Load() {
   if (view_scroll_->value() == before) ViewScrollChange(view_scroll_->value());
   view_scroll_->setMaximum(state_.DeckPos + 4);
   view_scroll_->setMinimum(state_.DeckPos);
-  // A refused first look has paid for nothing, so the picture stays empty.
-  if (last_look_ != LookCharge::Refused) ShowViewedCard();
+  // A refused first look has paid for nothing, so the picture stays empty: a screen reader is
+  // told why.
+  if (last_look_ != LookCharge::Refused) {
+    ShowViewedCard();
+  } else if (view_card_->PictureIndex() < 0) {
+    view_card_->setAccessibleName("No card shown: not enough money for a look");
+  }
 }
 
 void ViewCardsDialog::ViewScrollChange(int value) {
   last_look_ = PayForLook(state_, looks_, services_, value);
-  if (last_look_ == LookCharge::Refused) return;
+  if (last_look_ == LookCharge::Refused) {
+    // The refusal's box has closed: the keyboard comes back to the slider it was on.
+    if (isVisible()) {
+      activateWindow();
+      view_scroll_->setFocus();
+    }
+    return;
+  }
   ShowViewedCard();
 }
 

@@ -30,6 +30,8 @@ class TableHint : public QObject, public HandListener, public play::PlayWatcher 
   // Marks the best hold of the hand in play: now, or as soon as the tables are built. Does
   // nothing unless the holds are open.
   void Request();
+  // Whether the cards of a hint are marked (none of them when the hint holds no card).
+  bool Marked() const { return marked_; }
 
   void NewGameStarted(const GameState& state) override;
   void HandDealt(const GameState& state) override;

@@ -6,6 +6,10 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QStringList>
+#include <QTimer>
+#include <algorithm>
 #include <initializer_list>
 
 #include "about_dialog.h"
@@ -28,6 +32,7 @@
 #include "qt_text.h"
 #include "table_hint.h"
 #include "table_palette.h"
+#include "table_tool.h"
 #include "trainer.h"
 #include "twips.h"
 #include "view_cards_dialog.h"
@@ -67,6 +72,54 @@ void ShowAmount(QLabel& label, const char* what, std::string_view amount) {
   label.setAccessibleName(QString("%1 $%2").arg(what, ToQString(amount)));
 }
 
+// What a screen reader hears of the hint: which cards it holds, or that it holds none.
+QString HintInWords(const std::array<PictureBox*, 6>& cards, const play::HoldFlags& flags) {
+  QStringList held;
+  for (int i = 1; i <= 5; ++i) {
+    if (flags[static_cast<std::size_t>(i - 1)]) {
+      held << QString("card %1, %2")
+                  .arg(i)
+                  .arg(CardName(cards[static_cast<std::size_t>(i)]->PictureIndex()));
+    }
+  }
+  if (held.isEmpty()) return QStringLiteral("The hint holds no card: draw five new cards");
+  return "The hint holds " + held.join("; ");
+}
+
+// Gives the keyboard back to the table when the menu bar lets it go. Left by Escape after a
+// second menu was opened from the keyboard, the menu bar keeps the focus it took from the table
+// itself, and Return would no longer reach New Deal or Go.
+class MenuBarFocus : public QObject {
+ public:
+  MenuBarFocus(QMenuBar& bar, QWidget& table, QWidget& fallback)
+      : QObject(&bar), bar_(bar), table_(table), fallback_(&fallback) {
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+      if (now == &bar_ && old != nullptr && table_.isAncestorOf(old)) back_to_ = old;
+    });
+    bar.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &bar_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+      // Once the menu bar has taken the key: an Escape that closes its last highlight.
+      QTimer::singleShot(0, this, [this] {
+        if (QApplication::focusWidget() != &bar_ || bar_.activeAction() != nullptr) return;
+        QWidget* target = back_to_ && back_to_->isEnabled() ? back_to_.data() : fallback_.data();
+        if (target != nullptr) target->setFocus(Qt::OtherFocusReason);
+      });
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QMenuBar& bar_;
+  QWidget& table_;
+  QPointer<QWidget> fallback_;
+  QPointer<QWidget> back_to_;
+};
+
 }  // namespace
 
 TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& random)
@@ -76,12 +129,15 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
       looks_(session_->Looks()),
       views_(std::make_unique<ViewWindows>(
           *session_, *this, [this](const QKeyEvent& event) { return PlayKey(event); })) {
+  // Before any window beside the table is made, so that each is read as a window.
+  TableTool::AnnounceWindowsAsWindows();
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
   setWindowIcon(ProgramIcon());
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
+  new MenuBarFocus(*menuBar(), *centralWidget(), *deal_);
   hint_ = std::make_unique<TableHint>(session_->Model(), session_->Odds(),
                                       [this](const play::HoldFlags& flags) { ShowHint(flags); });
   services_.listeners.Add(*hint_);
@@ -285,7 +341,11 @@ void TableWindow::Load() {
 }
 
 void TableWindow::DealClick() {
-  if (!DealHand(state_, looks_, services_)) return;
+  if (!DealHand(state_, looks_, services_)) {
+    // Refused while a taken bonus card waits: the keyboard goes where it is placed.
+    if (state_.phase == HandPhase::BonusTaken) card_[1]->setFocus();
+    return;
+  }
   for (int i = 1; i <= 5; ++i) ShowHoldCaption(i);
   ShowPhase();
   // The keyboard goes on to the draw: Return plays the hand once the holds are chosen.
@@ -373,10 +433,16 @@ void TableWindow::MenuViewHintClick() {
 void TableWindow::ShowHint(const play::HoldFlags& flags) {
   for (int i = 1; i <= 5; ++i) {
     const bool marked = flags[static_cast<std::size_t>(i - 1)];
-    hint_frame_[static_cast<std::size_t>(i)]->setVisible(marked);
+    HintFrame& frame = *hint_frame_[static_cast<std::size_t>(i)];
+    frame.setAccessibleName(marked ? QString("The hint holds card %1").arg(i) : QString());
+    frame.setVisible(marked);
     card_[static_cast<std::size_t>(i)]->setAccessibleDescription(
         marked ? QStringLiteral("The hint holds this card") : QString());
   }
+  // Said on Go, where the keyboard is after the deal; a hint of no card frames nothing to see.
+  const bool any = std::find(flags.begin(), flags.end(), true) != flags.end();
+  const bool shown = any || hint_->Marked();
+  go_->setAccessibleDescription(shown ? HintInWords(card_, flags) : QString());
 }
 
 void TableWindow::ShowHoldCaption(int index) {
@@ -396,6 +462,21 @@ void TableWindow::ShowPhase() {
   // The coming cards can be looked at until the draw is settled or an offer answered.
   menu_games_view_cards_->setEnabled(holds_open || phase == HandPhase::Drawn ||
                                      phase == HandPhase::BonusOffered);
+  // A taken bonus card waits for its slot: each card says which card would take its place, to
+  // the pointer as a tip and to a screen reader as it comes to the card.
+  const bool waiting = phase == HandPhase::BonusTaken;
+  const QString bonus =
+      waiting ? QString(
+                    "The bonus card, %1, waits: Return or a click puts it in place of this "
+                    "card")
+                    .arg(CardName(state_.BonusCard.Picture))
+              : QString();
+  for (int i = 1; i <= 5; ++i) {
+    PictureBox& card = *card_[static_cast<std::size_t>(i)];
+    if (!waiting && card.toolTip().isEmpty()) continue;
+    card.setToolTip(bonus);
+    card.setAccessibleDescription(bonus);
+  }
 }
 
 void TableWindow::FrameMarginsChanged() {

@@ -57,11 +57,6 @@ void ViewWindows::OpenStrategyChart() {
   if (!strategy_chart_) {
     strategy_chart_ =
         std::make_unique<chart::StrategyChartWindow>(session_.Model(), session_.Charts());
-    TableTool::Attach(*strategy_chart_, table_, table_keys_);
-    // First shown at the table's right edge, clear of most of its cards. Placed before it is
-    // shown, the window manager puts its frame there, title bar and all.
-    const QRect area = table_.screen()->availableGeometry();
-    strategy_chart_->move(area.right() - strategy_chart_->width(), area.top());
   }
   Present(*strategy_chart_);
 }

@@ -11,6 +11,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSaveFile>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include "hands_csv.h"
@@ -63,16 +64,17 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setWordWrap(false);
   list_->setTextElideMode(Qt::ElideRight);
-  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Each line is shown whole: the columns take the width of their longest line, and the list
+  // scrolls sideways when they outgrow it.
+  list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   list_->setStyleSheet(FeltTableStyle(QString(), "2px 6px"));
   QHeaderView* header = list_->horizontalHeader();
   header->setSectionResizeMode(QHeaderView::ResizeToContents);
-  // The plays take the room left; a long one is cut short, in full as its tooltip.
-  header->setSectionResizeMode(2, QHeaderView::Stretch);
-  header->setSectionResizeMode(3, QHeaderView::Stretch);
   const int row_height = list_->fontMetrics().height() + 6;
   list_->verticalHeader()->setDefaultSectionSize(row_height);
-  list_->setFixedHeight(header->sizeHint().height() + kListRows * row_height + 4);
+  // Three rows in view with the sideways scroll bar under them.
+  list_->setFixedHeight(header->sizeHint().height() + kListRows * row_height + 4 +
+                        list_->horizontalScrollBar()->sizeHint().height());
 
   save_->setObjectName("SaveHands");
   save_->setAccessibleName("Save Hands");
@@ -122,9 +124,12 @@ void MistakesSection::Refresh() {
   looks_->setText(
       CostText(record.LooksBelowCost(), record.LookLossBets(), record.LookLossDollars()));
   const auto first = record.FirstJudgedHand();
+  // A run judged from its first hand needs no word on it.
   judged_from_->setText(
-      first ? QString("Judged from hand %1 on: the odds were not ready before.").arg(*first)
-            : QStringLiteral("Judged once the odds are ready (Warn on Mistakes, Advisor, Hint)."));
+      !first ? QStringLiteral("Judged once the odds are ready (Warn on Mistakes, Advisor, Hint).")
+      : *first > 1 ? QString("Judged from hand %1 on: the odds were not ready before.").arg(*first)
+                   : QString());
+  judged_from_->setVisible(!judged_from_->text().isEmpty());
 
   // The record only adds mistakes (a reset empties it), so only the new ones are written: the
   // list stays quick however long the run.

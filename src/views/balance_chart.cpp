@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "balance_chart.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QChart>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -9,6 +11,8 @@
 #include <algorithm>
 
 #include "design_style.h"
+#include "number_text.h"
+#include "qt_text.h"
 #include "table_palette.h"
 
 namespace tabrill {
@@ -37,6 +41,32 @@ void StyleAxis(QValueAxis& axis, const QString& title) {
   axis.setLabelFormat("%.0f");
 }
 
+// The chart is read as a chart, not as the scroll area that draws it.
+QAccessibleInterface* BalanceChartInterface(const QString& class_name, QObject* object) {
+  if (class_name != QLatin1String("tabrill::BalanceChart") || !object->isWidgetType()) {
+    return nullptr;
+  }
+  return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Chart);
+}
+
+// What a screen reader hears of the chart: the last balance and how far the run has ranged.
+QString FiguresInWords(const std::vector<BalancePoint>& balance) {
+  if (balance.empty()) return QStringLiteral("No hand recorded yet");
+  std::int64_t low = balance.front().money;
+  std::int64_t high = low;
+  for (const BalancePoint& point : balance) {
+    low = std::min(low, point.money);
+    high = std::max(high, point.money);
+  }
+  const BalancePoint& last = balance.back();
+  const QString now =
+      last.hand == 0
+          ? QString("Before the first hand: %1").arg(ToQString(MoneyText(last.money)))
+          : QString("After hand %1: %2").arg(last.hand).arg(ToQString(MoneyText(last.money)));
+  return QString("%1; highest %2, lowest %3")
+      .arg(now, ToQString(MoneyText(high)), ToQString(MoneyText(low)));
+}
+
 }  // namespace
 
 BalanceChart::BalanceChart(QWidget* parent)
@@ -46,6 +76,12 @@ BalanceChart::BalanceChart(QWidget* parent)
       hands_axis_(new QValueAxis),
       money_axis_(new QValueAxis) {
   setObjectName("BalanceChart");
+  static const bool read_as_chart = [] {
+    QAccessible::installFactory(&BalanceChartInterface);
+    return true;
+  }();
+  (void)read_as_chart;
+  setAccessibleName("Balance after each hand");
   setRenderHint(QPainter::Antialiasing);
   setMinimumHeight(220);
 
@@ -85,6 +121,11 @@ BalanceChart::BalanceChart(QWidget* parent)
   chart->legend()->setAlignment(Qt::AlignBottom);
   // The chart owns its series and axes.
   setBackgroundBrush(kFeltGreen);
+  // Made while the view was still a plain scroll area, an earlier interface would read it so.
+  if (QAccessibleInterface* earlier = QAccessible::queryAccessibleInterface(this);
+      earlier != nullptr && earlier->role() != QAccessible::Chart) {
+    QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(earlier));
+  }
 }
 
 void BalanceChart::Show(const std::vector<BalancePoint>& balance,
@@ -105,6 +146,7 @@ void BalanceChart::Show(const std::vector<BalancePoint>& balance,
   }
   starts_->replace(ToPoints(starts));
   FitAxes(balance);
+  setAccessibleDescription(FiguresInWords(balance));
 }
 
 void BalanceChart::FitAxes(const std::vector<BalancePoint>& balance) {

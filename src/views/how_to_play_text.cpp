@@ -43,7 +43,8 @@ QString KeysHtml() {
       "Ctrl+O",
       "the options: bet and cut",
       "Alt+V",
-      "the View menu: advisor, hint, pay table, statistics, this help, large cards",
+      "the View menu: advisor, hint, warn on mistakes, pay table, statistics, strategy chart, this "
+      "help, large cards",
       "Ctrl+X",
       "Exit",
       "Tab, Space",

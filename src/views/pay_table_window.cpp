@@ -6,6 +6,7 @@
 
 #include "design_style.h"
 #include "number_text.h"
+#include "pay_table_access.h"
 #include "qt_text.h"
 #include "table_palette.h"
 
@@ -16,6 +17,16 @@ namespace {
 QString BetsText(int multiplier) {
   if (multiplier > 0) return QString("%1 \u00d7 bet").arg(multiplier);
   return multiplier == 0 ? QStringLiteral("bet back") : QStringLiteral("loses the bet");
+}
+
+// A label as wide as its text in bold, so that marking its line does not widen the table.
+void ReserveBoldWidth(QLabel& label) {
+  QFont bold = label.font();
+  bold.setBold(true);
+  const QMargins margins = label.contentsMargins();
+  const int wanted =
+      QFontMetrics(bold).horizontalAdvance(label.text()) + margins.left() + margins.right();
+  if (label.minimumWidth() < wanted) label.setMinimumWidth(wanted);
 }
 
 QLabel* MakeLabel(const QString& text, const QFont& font, Qt::Alignment alignment,
@@ -41,12 +52,16 @@ PayTableWindow::PayTableWindow(const play::PlayModel& model, QWidget* parent)
 
   const QFont headFont = SerifFont(13, true);
   const QFont rowFont = SerifFont(13, false);
-  auto* grid = new QGridLayout;
+  // The lines in a widget of their own, which a screen reader reads as a table.
+  auto* lines = new QWidget(this);
+  lines->setObjectName("PayLines");
+  auto* grid = new QGridLayout(lines);
+  grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(0);
   grid->setVerticalSpacing(2);
-  auto* handHeader = MakeLabel("Hand", headFont, Qt::AlignLeft, this);
-  auto* paysHeader = MakeLabel("Pays", headFont, Qt::AlignRight, this);
-  dollarsHeader_ = MakeLabel("", headFont, Qt::AlignRight, this);
+  auto* handHeader = MakeLabel("Hand", headFont, Qt::AlignLeft, lines);
+  auto* paysHeader = MakeLabel("Pays", headFont, Qt::AlignRight, lines);
+  dollarsHeader_ = MakeLabel("", headFont, Qt::AlignRight, lines);
   dollarsHeader_->setObjectName("PayDollarsHeader");
   // The same margins as the lines below, so each heading stands over its column.
   handHeader->setContentsMargins(8, 3, 24, 6);
@@ -59,15 +74,15 @@ PayTableWindow::PayTableWindow(const play::PlayModel& model, QWidget* parent)
   for (int i = 0; i < kPayLines; ++i) {
     const int gridRow = i + 1;
     // One strip behind the three cells, so the mark of a scored hand spans the whole line.
-    auto* row = new QWidget(this);
+    auto* row = new QWidget(lines);
     row->setObjectName(QString("PayRow%1").arg(i + 1));
     grid->addWidget(row, gridRow, 0, 1, 3);
     Line& line = lines_[static_cast<std::size_t>(i)];
     line.row = row;
-    line.hand = MakeLabel(ToQString(PayLineName(i)), rowFont, Qt::AlignLeft, this);
+    line.hand = MakeLabel(ToQString(PayLineName(i)), rowFont, Qt::AlignLeft, lines);
     line.bets =
-        MakeLabel(BetsText(PayRowOf(PayLineOutcome(i)).multiplier), rowFont, Qt::AlignRight, this);
-    line.dollars = MakeLabel("", rowFont, Qt::AlignRight, this);
+        MakeLabel(BetsText(PayRowOf(PayLineOutcome(i)).multiplier), rowFont, Qt::AlignRight, lines);
+    line.dollars = MakeLabel("", rowFont, Qt::AlignRight, lines);
     line.hand->setObjectName(QString("PayHand%1").arg(i + 1));
     line.bets->setObjectName(QString("PayBets%1").arg(i + 1));
     line.dollars->setObjectName(QString("PayDollars%1").arg(i + 1));
@@ -77,9 +92,14 @@ PayTableWindow::PayTableWindow(const play::PlayModel& model, QWidget* parent)
     grid->addWidget(line.hand, gridRow, 0);
     grid->addWidget(line.bets, gridRow, 1);
     grid->addWidget(line.dollars, gridRow, 2);
+    ReserveBoldWidth(*line.hand);
+    ReserveBoldWidth(*line.bets);
   }
   grid->setColumnStretch(0, 1);
-  layout->addLayout(grid);
+  layout->addWidget(lines);
+  std::vector<PayTableAccess::Row> cells;
+  for (const Line& line : lines_) cells.push_back({line.hand, line.bets, line.dollars});
+  access_ = new PayTableAccess(*lines, {handHeader, paysHeader, dollarsHeader_}, std::move(cells));
 
   auto* note = MakeLabel(
       "No money is taken at the deal. A win adds its amount to your money; jacks or better "
@@ -110,8 +130,9 @@ void PayTableWindow::ShowBet(std::int32_t bet) {
   for (int i = 0; i < kPayLines; ++i) {
     const std::int64_t change =
         std::int64_t{PayRowOf(PayLineOutcome(i)).multiplier} * std::int64_t{bet};
-    lines_[static_cast<std::size_t>(i)].dollars->setText(
-        ToQString(MoneyText(change, Sign::kGainToo)));
+    QLabel& dollars = *lines_[static_cast<std::size_t>(i)].dollars;
+    dollars.setText(ToQString(MoneyText(change, Sign::kGainToo)));
+    ReserveBoldWidth(dollars);
   }
 }
 
@@ -129,6 +150,7 @@ void PayTableWindow::MarkLine(int line) {
       label->setFont(font);
     }
   }
+  access_->SetScored(line);
 }
 
 }  // namespace tabrill

@@ -10,6 +10,8 @@
 
 namespace tabrill {
 
+class PayTableAccess;
+
 // The pay table beside the game: each hand, what it pays in bets and in dollars at the bet in
 // force, with the hand just scored marked until the next deal, whenever the window is opened.
 // Modeless; it reads the model of play, which it watches for its whole life.
@@ -37,6 +39,7 @@ class PayTableWindow : public QWidget, public play::PlayWatcher {
 
   const play::PlayModel& model_;
   QLabel* dollarsHeader_;
+  PayTableAccess* access_ = nullptr;  // the lines as a screen reader reads them
   std::array<Line, kPayLines> lines_{};
 };
 

@@ -4,6 +4,7 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QScreen>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -135,7 +136,9 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, SessionRecord& 
   connect(reset_, &QPushButton::clicked, this, &StatisticsWindow::ResetClick);
 
   deviation_->setObjectName("ExpectedDeviation");
-  deviation_->setWordWrap(true);
+  // One line, as tall as the layout believes it: a wrapped label squeezed under the table would
+  // be drawn across its last row.
+  deviation_->setWordWrap(false);
   deviation_->setFont(SerifFont(10, false));
   auto* expected = new QVBoxLayout;
   expected->addWidget(outcomes_);
@@ -206,7 +209,17 @@ void StatisticsWindow::AddSection(QWidget* section) {
   layout_->insertWidget(layout_->indexOf(chart_), section);
   // The chart gives up some height so that the window still fits a screen 800 pixels high.
   chart_->setMinimumHeight(190);
-  resize(std::max(width(), 1100), height());
+  const QSize wanted = sizeHint().expandedTo(QSize(1100, height()));
+  resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
+  // Grown wider, the window stays on its screen, its frame and title bar included.
+  if (const QScreen* screen = this->screen(); screen != nullptr && isVisible()) {
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint to = frame.topLeft();
+    to.setX(std::max(area.left(), std::min(to.x(), area.right() + 1 - frame.width())));
+    to.setY(std::max(area.top(), std::min(to.y(), area.bottom() + 1 - frame.height())));
+    if (to != frame.topLeft()) move(to);
+  }
 }
 
 void StatisticsWindow::Refresh() {
@@ -219,7 +232,9 @@ void StatisticsWindow::Refresh() {
       QString("%1 for %2").arg(r.LooksBought()).arg(ToQString(MoneyText(r.LooksCost()))));
   shown_.net->setText(ToQString(MoneyText(r.Net(), Sign::kGainToo)));
   const std::optional<double> back = r.ReturnPercent();
-  shown_.return_percent->setText(back ? QString::number(*back, 'f', 1) + "%" : kDash);
+  // A loss shows the true minus of every other amount here.
+  shown_.return_percent->setText(back ? ToQString(BetsNumberText(*back, 1, Sign::kLossOnly)) + "%"
+                                      : kDash);
   shown_.biggest_win->setText(r.BiggestWin() ? QString("%1, %2")
                                                    .arg(ToQString(MoneyText(*r.BiggestWin())))
                                                    .arg(ToQString(HandName(r.BiggestWinHand())))

@@ -133,8 +133,10 @@ TEST_F(ViewCardsTest, MoneyNoMoreThanTheBetRefusesEveryViewAndShowsNothing) {
     ViewCardsDialog& form = Open();
     ASSERT_EQ(boxes.shown.size(), 1u);
     EXPECT_EQ(boxes.shown[0].text, "Not Enough Money To View Next Card!");
-    // Nothing was paid, so nothing is seen: the picture stays empty.
+    // Nothing was paid, so nothing is seen: the picture stays empty, and says why.
     EXPECT_EQ(Shown(form), -1);
+    EXPECT_EQ(Child<PictureBox>(form, "ViewCard1")->accessibleName(),
+              "No card shown: not enough money for a look");
     ClickOn(*Scroll(form), QStyle::SC_ScrollBarAddLine);
     EXPECT_EQ(boxes.shown.size(), 2u);
     EXPECT_EQ(Shown(form), -1);
@@ -194,11 +196,20 @@ TEST_F(ViewCardsTest, TheKeyboardReachesTheSliderAndEachKeyIsOneChange) {
   }
 
   // Refused from the keyboard too: one box, the slider where the key put it, the picture kept.
+  // The box gives the keyboard to the table as it closes; it comes back to the slider.
   state.Money = state.Bet;
+  main.show();
+  boxes.on_show = [&](const ScriptedBoxes::Shown&) {
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &main; }));
+  };
   QTest::keyClick(&bar, Qt::Key_Right);
   EXPECT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(bar.value(), 11);
   EXPECT_EQ(Shown(form), FaceAt(10));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &form; }));
+  EXPECT_EQ(QApplication::focusWidget(), &bar);
+  boxes.on_show = nullptr;
 
   QTest::keyClick(&bar, Qt::Key_Tab);
   EXPECT_EQ(QApplication::focusWidget(), Child<QPushButton>(form, "ViewOK"));

@@ -46,6 +46,14 @@ TEST_F(TableFocus, AfterEachEndOfAHandReturnDealsOrPlacesTheTakenBonusCard) {
       {"bonus taken", [](TableFocus& t) { BonusHand(t, "BonusTake"); }, "Card1"},
       // Closed through its frame, the offer leaves the card taken all the same.
       {"bonus offer closed", [](TableFocus& t) { BonusHand(t, ""); }, "Card1"},
+      // New Deal refuses while the card waits: the keyboard goes where it is placed.
+      {"bonus taken, then New Deal refused",
+       [](TableFocus& t) {
+         BonusHand(t, "BonusTake");
+         t.Click(t.Button("Deal"));
+         ASSERT_EQ(t.boxes.shown.back().title, "Bonus Card Error!");
+       },
+       "Card1"},
       {"bonus placed by key",
        [](TableFocus& t) {
          BonusHand(t, "BonusTake");
@@ -89,6 +97,38 @@ TEST_F(TableFocus, AfterEachEndOfAHandReturnDealsOrPlacesTheTakenBonusCard) {
       EXPECT_NE(boxes.shown.back().title, "Bonus Card Error!");
       EXPECT_EQ(Focused(), "Deal");
     }
+  }
+}
+
+// Menus opened and closed from the keyboard leave it with the table: Return deals after each
+// way of going in and out of the menu bar.
+TEST_F(TableFocus, TheMenuBarGivesTheKeyboardBackToTheTable) {
+  const std::vector<std::vector<std::pair<Qt::Key, Qt::KeyboardModifiers>>> ways = {
+      {{Qt::Key_M, Qt::AltModifier}, {Qt::Key_Escape, {}}, {Qt::Key_Escape, {}}},
+      {{Qt::Key_M, Qt::AltModifier},
+       {Qt::Key_Escape, {}},
+       {Qt::Key_V, Qt::AltModifier},
+       {Qt::Key_Escape, {}},
+       {Qt::Key_Escape, {}}},
+      {{Qt::Key_V, Qt::AltModifier},
+       {Qt::Key_Right, {}},
+       {Qt::Key_Escape, {}},
+       {Qt::Key_Escape, {}}},
+  };
+  for (std::size_t i = 0; i < ways.size(); ++i) {
+    SCOPED_TRACE(i);
+    Restart();
+    table->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(table.get()));
+    for (const auto& [key, modifiers] : ways[i]) {
+      QTest::keyClick(table->windowHandle(), key, modifiers);
+      QApplication::processEvents();
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(Focused(), "Deal");
+    ScriptDeckFrom(30, {"AS", "AD", "7C", "8D", "2H"});
+    Type(Qt::Key_Return);
+    ExpectState(kHandDealt);
   }
 }
 

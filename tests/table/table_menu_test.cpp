@@ -4,6 +4,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QMenu>
+#include <QMenuBar>
+#include <QRegularExpression>
+#include <QSet>
+
+#include "how_to_play_text.h"
 #include "table_fixture.h"
 
 namespace tabrill::testing {
@@ -239,6 +245,46 @@ TEST_F(TableMenu, ClosingTheFrameEndsTheProgramWithoutAsking) {
   EXPECT_TRUE(boxes.shown.empty());
   for (QWidget* w : QApplication::topLevelWidgets()) {
     EXPECT_FALSE(w->isVisible()) << qPrintable(w->objectName());
+  }
+}
+
+// Alt with a letter, then a letter in the menu it opened: each reaches one command only.
+TEST_F(TableMenu, EveryAccessKeyIsUniqueWithinItsMenu) {
+  const auto letter = [](const QString& text) {
+    return QKeySequence::mnemonic(text).toString().toUpper();
+  };
+  QSet<QString> bar;
+  for (QAction* top : table->menuBar()->actions()) {
+    SCOPED_TRACE(top->text().toStdString());
+    ASSERT_FALSE(letter(top->text()).isEmpty());
+    EXPECT_FALSE(bar.contains(letter(top->text())));
+    bar.insert(letter(top->text()));
+    if (top->menu() == nullptr) continue;
+    QSet<QString> items;
+    for (QAction* item : top->menu()->actions()) {
+      if (item->isSeparator()) continue;
+      SCOPED_TRACE(item->text().toStdString());
+      ASSERT_FALSE(letter(item->text()).isEmpty()) << "no access key";
+      EXPECT_FALSE(items.contains(letter(item->text())));
+      items.insert(letter(item->text()));
+    }
+  }
+}
+
+// How to Play's key list names every item of the View menu.
+TEST_F(TableMenu, TheHelpsKeysNameEveryItemOfTheViewMenu) {
+  const QString help = HowToPlayHtml();
+  const QRegularExpressionMatch line = QRegularExpression("the View menu: ([^<]*)<").match(help);
+  ASSERT_TRUE(line.hasMatch());
+  const QString listed = line.captured(1);
+  auto* view = table->menuBar()->findChild<QMenu*>("MenuView");
+  ASSERT_NE(view, nullptr);
+  for (QAction* item : view->actions()) {
+    if (item->isSeparator()) continue;
+    const QString name = item->objectName() == "MenuViewHowToPlay"
+                             ? QStringLiteral("this help")
+                             : QString(item->text()).remove('&').section(" (", 0, 0).toLower();
+    EXPECT_TRUE(listed.contains(name)) << name.toStdString() << " not in: " << listed.toStdString();
   }
 }
 

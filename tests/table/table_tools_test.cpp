@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QAccessible>
 #include <QApplication>
+#include <QScreen>
 #include <QTest>
 #include <QWindow>
 #include <functional>
+
+#include <QTableWidget>
 
 #include "count_tables.h"
 #include "modal_watch.h"
@@ -63,6 +66,8 @@ TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
     ASSERT_NE(tool->parent(), nullptr);
     EXPECT_EQ(tool->parent()->role(), QAccessible::Application);
     EXPECT_EQ(tool->text(QAccessible::Name), window->windowTitle());
+    // Announced as a window, not as a filler.
+    EXPECT_EQ(tool->role(), QAccessible::Window);
     Activate(*window);
     Type(*window, Qt::Key_Escape);
     EXPECT_FALSE(window->isVisible());
@@ -146,6 +151,46 @@ TEST_F(TableTools, TheTablesKeysPlayAtTheTableWhileAViewWindowIsActive) {
   }
 }
 
+// The chart's lines begin with their numbers: 1 to 5 typed on them still hold the table's cards,
+// as in every other window beside the table, rather than jump to a line.
+TEST_F(TableTools, OneToFiveHoldTheCardsFromTheStrategyChartsLines) {
+  // A chart of twelve lines, so that a digit typed as a search would find one to jump to.
+  table->Session().Charts().BuildWith(
+      [](const strategy::Situation& situation, const std::atomic<bool>& stop) {
+        std::optional<strategy::StrategyChart> chart = QuickChart(situation, stop);
+        std::vector<strategy::ChartLine> lines(12, chart->Lines().front());
+        strategy::StrategyChart longer(std::move(lines));
+        longer.chart_return = longer.best_return = 1;
+        return std::optional<strategy::StrategyChart>(std::move(longer));
+      });
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  QWidget* chart = Open("MenuViewStrategyChart");
+  ASSERT_NE(chart, nullptr);
+  auto* lines = chart->findChild<QTableWidget*>("ChartLines");
+  ASSERT_NE(lines, nullptr);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return lines->rowCount() > 5; }, 50000));
+  Activate(*chart);
+  lines->setFocus();
+  lines->setCurrentCell(9, 0);
+  const struct {
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int slot;
+  } keys[] = {{Qt::Key_1, {}, 1},
+              {Qt::Key_2, {}, 2},
+              {Qt::Key_3, Qt::KeypadModifier, 3},
+              {Qt::Key_5, Qt::KeypadModifier, 5},
+              {Qt::Key_4, {}, 4}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.slot);
+    Type(*lines, k.key, k.modifiers);
+    EXPECT_EQ(state.Held[k.slot], 1);
+    EXPECT_EQ(lines->currentRow(), 9) << "the list jumped to a line";
+  }
+  EXPECT_TRUE(chart->isVisible());
+}
+
 TEST_F(TableTools, KeysTheWindowUsesItselfOrTypedUnderADialogDoNotReachTheTable) {
   ScriptDeckFrom(1, kNothingThenLowerPair);
   Deal();
@@ -169,6 +214,57 @@ TEST_F(TableTools, KeysTheWindowUsesItselfOrTypedUnderADialogDoNotReachTheTable)
   ASSERT_TRUE(typed);
   EXPECT_EQ(state.Held[3], 0);
   ExpectState(kHandDealt);
+}
+
+// Where a window beside the table first opens: clear of the cards where the screen has room,
+// else where it covers least of them; of equal places, the nearest the screen's top right.
+TEST(PlaceClearOf, TakesTheRoomBesideTheCardsOrCoversTheLeast) {
+  const QRect screen(0, 0, 1000, 600);
+  const std::vector<KeptInView> cards = {{QRect(0, 0, 600, 300)}, {QRect(0, 300, 300, 300)}};
+  const struct {
+    const char* name;
+    QSize window;
+    std::vector<KeptInView> kept;
+    QPoint at;
+  } cases[] = {
+      {"nothing to keep in view: the top right corner", {200, 100}, {}, {800, 0}},
+      {"room on the right of the cards", {400, 300}, cards, {600, 0}},
+      {"too wide for the right: the room below the row on the right",
+       {700, 300},
+       cards,
+       {300, 300}},
+      {"room below a strip along the top", {1000, 400}, {{QRect(0, 0, 1000, 100)}}, {0, 100}},
+      {"no room anywhere: covers the least", {1000, 400}, {{QRect(0, 0, 1000, 300)}}, {0, 200}},
+      {"covers what matters less",
+       {500, 600},
+       {{QRect(0, 0, 500, 600), 0.25}, {QRect(500, 0, 500, 600), 1.0}},
+       {0, 0}},
+      {"larger than the screen: its top left corner", {1200, 700}, cards, {0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(PlaceClearOf(c.window, screen, c.kept), c.at) << c.name;
+  }
+}
+
+// The first Pay Table opens beside the cards when the screen has room there.
+TEST_F(TableTools, AWindowFirstOpensClearOfTheCardsWhereTheScreenHasRoom) {
+  const QRect area = table->screen()->availableGeometry();
+  table->move(area.topLeft());
+  table->resize(area.width() - 460, area.height() / 2);
+  QApplication::processEvents();
+  ScriptDeckFrom(1, kNothingThenLowerPair);
+  Deal();
+  QWidget* pay_table = Open("MenuViewPayTable");
+  ASSERT_NE(pay_table, nullptr);
+  ASSERT_LE(pay_table->frameGeometry().width(), 460);
+  EXPECT_TRUE(area.contains(pay_table->frameGeometry()));
+  for (const char* control :
+       {"Card1", "Card2", "Card3", "Card4", "Card5", "Hold1", "Hold5", "Deal", "Go"}) {
+    auto* widget = table->findChild<QWidget*>(control);
+    ASSERT_NE(widget, nullptr);
+    const QRect on_screen(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+    EXPECT_FALSE(pay_table->frameGeometry().intersects(on_screen)) << control;
+  }
 }
 
 }  // namespace

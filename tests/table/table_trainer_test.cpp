@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTableWidget>
@@ -351,12 +352,25 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   Click(Button("Go"));
   EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "1 costing 4.4486 bets ($444.86)");
   EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "2, 50.0% played best");
-  EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().startsWith("Judged from hand 1 on"));
+  // Judged from the first hand on: nothing to say of it.
+  EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().isEmpty());
+  EXPECT_FALSE(Child<QLabel>(statistics, "JudgedFrom")->isVisibleTo(&statistics));
   auto* list = Child<QTableWidget>(statistics, "MistakeList");
   ASSERT_EQ(list->rowCount(), 1);
   EXPECT_EQ(list->item(0, 0)->text(), "1");
   EXPECT_EQ(list->item(0, 2)->text(), "held 7\u2665 7\u2666");
   EXPECT_EQ(list->item(0, 4)->text(), "4.4486 bets ($444.86)");
+  // At the size the window opens at, every heading and every cell is shown whole, and the
+  // window still fits a screen of 1280 by 800 with its frame.
+  QApplication::processEvents();
+  const QFontMetrics metrics(list->font());
+  for (int column = 0; column < list->columnCount(); ++column) {
+    SCOPED_TRACE(column);
+    EXPECT_GE(list->columnWidth(column), list->horizontalHeader()->sectionSizeHint(column));
+    EXPECT_GT(list->columnWidth(column), metrics.horizontalAdvance(list->item(0, column)->text()));
+  }
+  EXPECT_LE(statistics.width(), 1280);
+  EXPECT_LE(statistics.height(), 800 - 40);
 
   auto* section = Child<trainer::MistakesSection>(statistics, "MistakesSection");
   const QString path = QString::fromStdString(::testing::TempDir()) + "tabrill-hands.csv";

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QLabel>
 #include <functional>
 #include <memory>
@@ -115,6 +117,57 @@ TEST_F(PayTableWindowTest, MarksTheHandJustScoredUntilTheNextDeal) {
   }
   game.Deal(testing::HandOf(Outcome::Nothing));
   EXPECT_TRUE(MarkedRows().empty());
+}
+
+// A screen reader reads the lines as a table, its headings over the columns, and hears the line
+// of the hand just scored as selected and by name; the mark, in bold, widens nothing.
+TEST_F(PayTableWindowTest, AScreenReaderReadsATableWithTheHandJustScoredAndTheMarkWidensNothing) {
+  window.show();
+  QApplication::processEvents();
+  const int width = window.sizeHint().width();
+  QAccessibleInterface* lines =
+      QAccessible::queryAccessibleInterface(window.findChild<QWidget*>("PayLines"));
+  ASSERT_NE(lines, nullptr);
+  EXPECT_EQ(lines->role(), QAccessible::Table);
+  QAccessibleTableInterface* table = lines->tableInterface();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->rowCount(), kPayLines);
+  EXPECT_EQ(table->columnCount(), 3);
+  // The headings, then the cells: the strips behind the lines are no part of it.
+  EXPECT_EQ(lines->childCount(), (kPayLines + 1) * 3);
+  EXPECT_EQ(lines->child(0)->role(), QAccessible::ColumnHeader);
+  EXPECT_EQ(lines->child(0)->text(QAccessible::Name), "Hand");
+  QAccessibleInterface* pays = table->cellAt(3, 1);
+  ASSERT_NE(pays, nullptr);
+  EXPECT_EQ(pays->role(), QAccessible::Cell);
+  EXPECT_EQ(pays->text(QAccessible::Name), QString::fromUtf8("8 \u00d7 bet"));
+  EXPECT_EQ(lines->indexOfChild(pays), 4 * 3 + 1);
+  QAccessibleTableCellInterface* place = pays->tableCellInterface();
+  ASSERT_NE(place, nullptr);
+  EXPECT_EQ(place->rowIndex(), 3);
+  EXPECT_EQ(place->columnIndex(), 1);
+  ASSERT_EQ(place->columnHeaderCells().size(), 1);
+  EXPECT_EQ(place->columnHeaderCells()[0]->text(QAccessible::Name), "Pays");
+  EXPECT_TRUE(table->selectedRows().isEmpty());
+
+  game.StandPat(testing::HandOf(Outcome::FullHouse));
+  QApplication::processEvents();
+  EXPECT_EQ(table->selectedRows(), QList<int>{3});
+  for (int column = 0; column < 3; ++column) {
+    EXPECT_TRUE(table->cellAt(3, column)->state().selected) << column;
+    EXPECT_FALSE(table->cellAt(4, column)->state().selected) << column;
+  }
+  EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), "Full house, the hand just scored");
+  EXPECT_EQ(table->cellAt(4, 0)->text(QAccessible::Name), "Flush");
+  // The longest line, in bold, is no wider than the table was.
+  game.StandPat(testing::HandOf(Outcome::Nothing));
+  QApplication::processEvents();
+  EXPECT_EQ(table->selectedRows(), QList<int>{kPayLines - 1});
+  EXPECT_EQ(window.sizeHint().width(), width);
+
+  game.Deal(testing::HandOf(Outcome::Nothing));
+  EXPECT_TRUE(table->selectedRows().isEmpty());
+  EXPECT_EQ(table->cellAt(3, 0)->text(QAccessible::Name), "Full house");
 }
 
 TEST(PayTableWindowOpenedLateTest, MarksTheHandScoredBeforeItWasOpened) {

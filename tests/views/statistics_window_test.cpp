@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QLineSeries>
@@ -62,7 +63,7 @@ TEST_F(StatisticsWindowTest, ShowsTheFiguresOfAScriptedSession) {
       {"LooksBought", "1 for $1,000"},
       {"NetResult", "+$104,500"},
       // (6100 + 104500) / 6100 = 18.131...
-      {"ReturnPercent", "1813.1%"},
+      {"ReturnPercent", "1,813.1%"},
       {"BiggestWin", "$100,000, Royal flush"},
       {"BonusOffered", "2"},
       {"BonusTaken", "1"},
@@ -262,6 +263,38 @@ TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
         window.findChild<BalanceChart*>("BalanceChart")->BalanceLine()->points();
     EXPECT_EQ(std::vector<QPointF>(shown.begin(), shown.end()), c.points) << c.money;
   }
+}
+
+// A look paid for and a hand of nothing: $200 gone on a $100 bet. The return shows the true
+// minus of every other amount, and a screen reader hears the chart's last figures.
+TEST_F(StatisticsWindowTest, ALossReadsWithTheTrueMinusAndTheChartItsLastFigures) {
+  std::vector<std::string_view> cards = testing::HandOf(Outcome::Nothing);
+  cards.push_back("2C");
+  game.Deal(cards);
+  ASSERT_EQ(game.Look(1), LookCharge::Charged);
+  game.Hold({1, 2, 3, 4, 5});
+  ASSERT_FALSE(game.Draw());
+  EXPECT_EQ(Figure("ReturnPercent"), "\u2212100.0%");
+  QAccessibleInterface* chart = QAccessible::queryAccessibleInterface(&Chart());
+  ASSERT_NE(chart, nullptr);
+  EXPECT_EQ(chart->role(), QAccessible::Chart);
+  EXPECT_EQ(chart->text(QAccessible::Name), "Balance after each hand");
+  EXPECT_EQ(chart->text(QAccessible::Description).toStdString(),
+            "After hand 1: $4,800; highest $5,000, lowest $4,800");
+}
+
+// At the size it opens at, the standard deviation stands under the table of outcomes, not
+// across its last row, and the window fits a screen of 1280 by 800 with its frame.
+TEST_F(StatisticsWindowTest, OpensWithNothingDrawnOverAnotherOnA1280By800Screen) {
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  const auto* deviation = window.findChild<QLabel*>("ExpectedDeviation");
+  const QRect table(Outcomes().mapTo(&window, QPoint(0, 0)), Outcomes().size());
+  const QRect line(deviation->mapTo(&window, QPoint(0, 0)), deviation->size());
+  EXPECT_GE(line.top(), table.bottom()) << "the line is drawn across the table's last row";
+  EXPECT_GE(line.height(), deviation->sizeHint().height());
+  EXPECT_LE(window.width(), 1280);
+  EXPECT_LE(window.height(), 800 - 40);
 }
 
 TEST_F(StatisticsWindowTest, NothingMovesAsTheFiguresGrow) {

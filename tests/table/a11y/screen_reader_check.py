@@ -5,7 +5,10 @@
 Started by on_accessibility_bus with the game's path. Checks that the table after a deal, a
 hold, the draw and a bonus offer gives every control a name a screen reader can read: the
 cards, whether each is held (on the card and on its button), the money and the bet, the outcome
-box and the bonus offer. Prints what it heard; exits 1 on the first thing missing.
+box and the bonus offer; that the windows of the View menu are windows, the Pay Table a table
+with the hand just scored selected, the balance chart a chart with its last figures; that the
+hint says what it holds; and that a taken bonus card waiting for its slot is named. Prints what
+it heard; exits 1 on the first thing missing.
 """
 import re
 import subprocess
@@ -84,6 +87,40 @@ def names(app, pattern):
     return found
 
 
+def described(app, pattern, kind=None):
+    """The first control whose description matches the pattern (and of that role), or None."""
+    regex = re.compile(pattern)
+    for node in walk(app):
+        try:
+            if regex.search(node.description or "") and (kind is None or role(node) == kind):
+                return node
+        except Exception:
+            continue
+    return None
+
+
+# A top-level window reads as a frame, as the table itself does; a filler is no window.
+WINDOWS = (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW)
+
+
+def window_named(app, title):
+    """The window of the program with this title, read as a window, or None."""
+    for index in range(app.childCount):
+        try:
+            node = app.getChildAtIndex(index)
+            if node is not None and node.name == title and role(node) in WINDOWS:
+                return node
+        except Exception:
+            continue
+    return None
+
+
+def key(*keys):
+    for each in keys:
+        subprocess.run(["xdotool", "key", each], check=True)
+        time.sleep(0.2)
+
+
 def press(node):
     node.queryAction().doAction(0)
 
@@ -147,6 +184,46 @@ def main(program):
         expect("New Deal, where the keyboard is, tells it too",
                deal.description == money.name)
 
+        # The windows of the View menu, opened from the keyboard at the table.
+        key("alt+v", "p")
+        pay = wait_for("the Pay Table as a window", lambda: window_named(app, "Pay Table"))
+        expect("the Pay Table, a window: " + pay.getRoleName(), True)
+        lines = wait_for("its lines as a table",
+                         lambda: named(pay, "^Pay table$", pyatspi.ROLE_TABLE))
+        table = lines.queryTable()
+        expect("a table of %d hands by %d columns" % (table.nRows, table.nColumns),
+               table.nRows == 10 and table.nColumns == 3)
+        scored = named(lines, ", the hand just scored$", pyatspi.ROLE_TABLE_CELL)
+        expect("the hand just scored: " + (scored.name if scored else "nothing"),
+               scored and scored.getState().contains(pyatspi.STATE_SELECTED))
+        key("alt+v", "s")
+        statistics = wait_for("the Statistics as a window",
+                              lambda: window_named(app, "Statistics"))
+        expect("the Statistics, a window: " + statistics.getRoleName(), True)
+        chart = wait_for("the balance chart", lambda: named(
+            statistics, "^Balance after each hand$", pyatspi.ROLE_CHART))
+        expect("the balance chart's last figures: " + chart.description,
+               chart.description.startswith("After hand 1: $"))
+
+        # The hint: what it holds is said on Go, where the keyboard is after the deal.
+        press(deal)
+        wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
+                 .contains(pyatspi.STATE_ENABLED))
+        key("h")
+        hint = wait_for("the hint", lambda: described(app, "^The hint holds",
+                                                      pyatspi.ROLE_PUSH_BUTTON), 90)
+        expect("the hint: " + hint.description, True)
+        if "no card" not in hint.description:
+            frame = named(app, r"^The hint holds card \d$")
+            expect("its gold frames by name: " + (frame.name if frame else "none"), frame)
+        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+        wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
+            app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+        discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
+        if discard and not box_with(app, "OK"):
+            press(discard)
+        answer_box(app)
+
         # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
         # the next card lies at 26.
         subprocess.run(["xdotool", "key", "ctrl+o"], check=True)
@@ -166,9 +243,15 @@ def main(program):
                and named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
         bonus = named(app, "^" + FACE + "$")
         expect("the bonus card by name: " + (bonus.name if bonus else "nothing"), bonus)
-        press(named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+        press(named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON))
+        waiting = wait_for("the taken bonus card waiting", lambda: described(
+            app, "^The bonus card, " + FACE + ", waits"))
+        expect("the card waiting for its slot: " + waiting.description,
+               bonus.name in waiting.description)
+        # The keyboard is on card 1, where Return puts the waiting card.
+        key("Return")
         outcome = answer_box(app)
-        expect("the outcome box after the offer: " + " / ".join(outcome), outcome)
+        expect("the outcome box after the card is placed: " + " / ".join(outcome), outcome)
         print("A screen reader can follow the table.")
         return 0
     except Missing as missing:
