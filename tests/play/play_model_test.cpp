@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "card_text.h"
 #include "model_game.h"
 
 namespace tabrill::play {
