@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <numeric>
+#include <optional>
 
 #include "card_sets.h"
 #include "hold_mask.h"
@@ -130,13 +131,24 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
       }
     }
   }
-  // The sums of a subset's cards, for the few finals that are certain.
-  const auto kept_sums = [&dealt_sums](int mask) {
-    CardSums sums;
+  // The sums of each subset's cards, for the finals that are certain: with no card seen only the
+  // whole hand's, otherwise built up as the subsets are.
+  std::optional<std::array<CardSums, kSubsets>> subset_sums;  // made only when needed
+  if (seen_count > 0) {
+    auto& made = subset_sums.emplace();
     for (int k = 0; k < kHandSize; ++k) {
-      if ((mask >> k) & 1) sums = sums + dealt_sums[static_cast<std::size_t>(k)];
+      const int bit = 1 << k;
+      for (int mask = 0; mask < bit; ++mask) {
+        made[static_cast<std::size_t>(mask | bit)] =
+            made[static_cast<std::size_t>(mask)] + dealt_sums[static_cast<std::size_t>(k)];
+      }
     }
-    return sums;
+  }
+  const auto kept_sums = [&](int mask) {
+    if (subset_sums) return (*subset_sums)[static_cast<std::size_t>(mask)];
+    CardSums sums;
+    for (const CardSums& card : dealt_sums) sums = sums + card;
+    return sums;  // no card seen: only the whole hand makes a certain final
   };
   // The sums of the first j seen cards, in the order the draw deals them.
   std::array<CardSums, kMostSeenCards + 1> seen_sums{};
