@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QTimer>
 #include <initializer_list>
 
 #include "about_dialog.h"
@@ -77,7 +78,9 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
           [this](const QKeyEvent& event) { return PlayKey(event); })) {
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
-  setWindowIcon(ProgramIcon());
+  // The icon is decoded once the window is on its way to the screen: the first deal does not
+  // wait on it.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();
