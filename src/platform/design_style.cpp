@@ -12,11 +12,14 @@ namespace tabrill {
 
 namespace {
 
-// The first family installed; the last, a generic name, is left to the system to resolve.
+// The first family installed; the last, a generic name, is left to the system to resolve. Looked
+// up in the list of installed families: QFontDatabase::hasFamily has fontconfig resolve every
+// missing name as an alias first, which the table's start would wait on.
 QFont FirstInstalled(const QStringList& families, double points, bool bold) {
+  const QStringList installed = QFontDatabase::families();
   QString chosen = families.back();
   for (const QString& family : families) {
-    if (QFontDatabase::hasFamily(family)) {
+    if (installed.contains(family, Qt::CaseInsensitive)) {
       chosen = family;
       break;
     }

@@ -93,11 +93,17 @@ Advice RankHolds(const HoldCounts& counts, const Situation& situation) {
   // Best first, equal values in ascending order of the hold: one integer key per hold, the
   // value above the hold's place. Values stay well within 58 bits (kLargestNetWin).
   constexpr std::int64_t kBias = std::int64_t{1} << 57;
-  std::array<std::uint64_t, kHoldCount> keys{};
+  std::array<std::int64_t, kHandSize + 1> chance{};
+  int certain = 0;  // bit k: drawing k cards certainly brings a bonus card
+  for (int draws = 0; draws <= kHandSize; ++draws) {
+    chance[static_cast<std::size_t>(draws)] = situation.BonusChanceIn52(draws);
+    certain |= situation.BringsBonus(draws) ? 1 << draws : 0;
+  }
+  std::array<std::uint64_t, kHoldCount> keys;  // every one written below
   for (int held = 0; held < kHoldCount; ++held) {
     const auto at = static_cast<std::size_t>(held);
-    const std::int64_t chance = situation.BonusChanceIn52(kHandSize - CardsKept(held));
-    const std::int64_t numerator = (52 - chance) * counts.plain[at] + chance * counts.bonus[at];
+    const std::int64_t c = chance[static_cast<std::size_t>(kHandSize - CardsKept(held))];
+    const std::int64_t numerator = (52 - c) * counts.plain[at] + c * counts.bonus[at];
     keys[at] = (static_cast<std::uint64_t>(numerator + kBias) << 5) | (31 - at);
   }
   SortDescending(keys);
@@ -105,9 +111,10 @@ Advice RankHolds(const HoldCounts& counts, const Situation& situation) {
   advice.denominator = 52 * counts.unit;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     HoldValue& hold = advice.holds[i];
-    hold.held = static_cast<std::uint8_t>(31 - (keys[i] & 31));
+    const auto held = static_cast<std::uint8_t>(31 - (keys[i] & 31));
+    hold.held = held;
     hold.numerator = static_cast<std::int64_t>(keys[i] >> 5) - kBias;
-    hold.brings_bonus = situation.BringsBonus(kHandSize - CardsKept(hold.held));
+    hold.brings_bonus = (certain >> (kHandSize - CardsKept(held))) & 1;
   }
   return advice;
 }

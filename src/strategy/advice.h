@@ -22,14 +22,14 @@ inline constexpr int kMostSeen = ComingCards::kPlaces;
 
 // One way to hold the dealt hand and what it is worth.
 struct HoldValue {
-  std::uint8_t held = 0;       // bit i set: the i-th dealt card (slot i + 1) is kept
   std::int64_t numerator = 0;  // the expected net win is numerator / Advice::denominator bets
+  std::uint8_t held = 0;       // bit i set: the i-th dealt card (slot i + 1) is kept
   bool brings_bonus = false;   // known cut: the draw of this hold ends at a bonus position
 };
 
 // The 32 holds of a dealt hand, best first; holds of equal value in ascending `held`.
 struct Advice {
-  std::array<HoldValue, kHoldCount> holds{};
+  std::array<HoldValue, kHoldCount> holds;  // each one zero until given
   std::int64_t denominator = 1;
 
   const HoldValue& Best() const { return holds[0]; }

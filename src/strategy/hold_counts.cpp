@@ -3,6 +3,7 @@
 
 #include <bit>
 #include <numeric>
+#include <optional>
 
 #include "card_sets.h"
 #include "hold_mask.h"
@@ -103,9 +104,10 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
 
   // Subsets are masks over the dealt cards in ascending order (bit k the k-th lowest);
   // slots[mask] is the same subset as a mask of the hand's slots. Cards are taken in ascending
-  // order from a mask of the deck.
+  // order from a mask of the deck. Every array below is written before it is read, so none is
+  // cleared first.
   std::uint64_t dealt_cards = 0;
-  std::array<std::uint8_t, kDeckSize> slot_of_card{};
+  std::array<std::uint8_t, kDeckSize> slot_of_card;  // read only at the dealt cards
   for (int slot = 0; slot < kHandSize; ++slot) {
     dealt_cards |= CardBit(dealt[static_cast<std::size_t>(slot)]);
     slot_of_card[dealt[static_cast<std::size_t>(slot)]] = static_cast<std::uint8_t>(slot);
@@ -113,22 +115,41 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
   std::uint64_t seen_cards = 0;
   for (const CardCode card : seen) seen_cards |= CardBit(card);
 
-  std::array<std::uint8_t, kSubsets> slots{};
-  std::array<CardSums, kSubsets> kept_sums{};  // the sums of each subset's cards
+  std::array<std::uint8_t, kSubsets> slots;
+  std::array<CardSums, kHandSize> dealt_sums;  // of the k-th lowest dealt card
+  slots[0] = 0;
   {
     std::uint64_t left = dealt_cards;
     for (int k = 0; k < kHandSize; ++k, left &= left - 1) {
       const auto card = static_cast<CardCode>(std::countr_zero(left));
       const int bit = 1 << k;
-      const CardSums sums = SumsOf(card);
+      dealt_sums[static_cast<std::size_t>(k)] = SumsOf(card);
+      const auto slot_bit = static_cast<std::uint8_t>(1 << slot_of_card[card]);
       for (int mask = 0; mask < bit; ++mask) {
         const auto at = static_cast<std::size_t>(mask);
-        slots[at | static_cast<std::size_t>(bit)] =
-            static_cast<std::uint8_t>(slots[at] | (1 << slot_of_card[card]));
-        kept_sums[at | static_cast<std::size_t>(bit)] = kept_sums[at] + sums;
+        slots[at | static_cast<std::size_t>(bit)] = static_cast<std::uint8_t>(slots[at] | slot_bit);
       }
     }
   }
+  // The sums of each subset's cards, for the finals that are certain: with no card seen only the
+  // whole hand's, otherwise built up as the subsets are.
+  std::optional<std::array<CardSums, kSubsets>> subset_sums;  // made only when needed
+  if (seen_count > 0) {
+    auto& made = subset_sums.emplace();
+    for (int k = 0; k < kHandSize; ++k) {
+      const int bit = 1 << k;
+      for (int mask = 0; mask < bit; ++mask) {
+        made[static_cast<std::size_t>(mask | bit)] =
+            made[static_cast<std::size_t>(mask)] + dealt_sums[static_cast<std::size_t>(k)];
+      }
+    }
+  }
+  const auto kept_sums = [&](int mask) {
+    if (subset_sums) return (*subset_sums)[static_cast<std::size_t>(mask)];
+    CardSums sums;
+    for (const CardSums& card : dealt_sums) sums = sums + card;
+    return sums;  // no card seen: only the whole hand makes a certain final
+  };
   // The sums of the first j seen cards, in the order the draw deals them.
   std::array<CardSums, kMostSeenCards + 1> seen_sums{};
   for (int j = 0; j < seen_count; ++j) {
@@ -140,7 +161,8 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
   // set add C(a0, 1) + C(a1, 2) + ..., so the numbers of every subset are built up over the
   // known cards in ascending order, a dealt card doubling the subsets so far (without it and
   // with it), a seen card joining all of them.
-  std::array<std::uint32_t, kSubsets> number{};
+  std::array<std::uint32_t, kSubsets> number;
+  number[0] = 0;
   {
     const auto& choose = units.choose;
     int dealt_so_far = 0;
@@ -172,42 +194,46 @@ void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const Ca
   }
 
   // The finals that are certain: a hold drawing no more cards than were seen (and its bonus
-  // when the bonus card was seen too), and the subsets whose cards with every seen one make one
-  // final, whose total is that final's value. A final is the kept cards and the first seen
-  // ones, as the draw deals them.
-  std::array<std::int64_t, kSubsets> plain{};
-  std::array<std::int64_t, kSubsets> bonus{};
+  // when the bonus card was seen too). A final is the kept cards and the first seen ones, as
+  // the draw deals them.
   const CardSums& all_seen = seen_sums[static_cast<std::size_t>(seen_count)];
+  for (int mask = 0; mask < kSubsets; ++mask) {
+    const int draws = kHandSize - CardsKept(mask);
+    if (draws > seen_count) continue;
+    const CardSums sums = kept_sums(mask);
+    const auto slot_mask = slots[static_cast<std::size_t>(mask)];
+    out.plain[slot_mask] =
+        five.ValueOfSums(sums + seen_sums[static_cast<std::size_t>(draws)]) * out.unit;
+    if (((bonus_draws >> draws) & 1) && draws < seen_count) {
+      out.bonus[slot_mask] =
+          six->ValueOfSums(sums + seen_sums[static_cast<std::size_t>(draws + 1)]) * out.unit;
+    }
+  }
+
+  // Then the totals of every subset: from the tables below the size of a final, the value of
+  // the one final a subset makes with every seen card, and none beyond.
+  std::array<std::int64_t, kSubsets> plain;
+  std::array<std::int64_t, kSubsets> bonus;
   for (int mask = 0; mask < kSubsets; ++mask) {
     const auto at = static_cast<std::size_t>(mask);
     const int kept = CardsKept(mask);
     const int size = seen_count + kept;
     const int draws = kHandSize - kept;
-    const auto slot_mask = slots[at];
-    const CardSums& sums = kept_sums[at];
-    if (draws <= seen_count) {
-      const std::int64_t value =
-          five.ValueOfSums(sums + seen_sums[static_cast<std::size_t>(draws)]);
-      out.plain[slot_mask] = value * out.unit;
-      if (size == kHandSize) plain[at] = value;
+    if (size < kHandSize) {
+      plain[at] = five.Total(size, number[at]);
+    } else if (size == kHandSize) {
+      plain[at] = five.ValueOfSums(kept_sums(mask) + all_seen);
+    } else {
+      plain[at] = 0;
     }
-    if (((bonus_draws >> draws) & 1) && draws < seen_count) {
-      const std::int64_t value =
-          six->ValueOfSums(sums + seen_sums[static_cast<std::size_t>(draws + 1)]);
-      out.bonus[slot_mask] = value * out.unit;
-      if (size == kLargestSet) bonus[at] = value;
-    } else if (size == kLargestSet && kept >= smallest_bonus_hold) {
-      bonus[at] = six->ValueOfSums(sums + all_seen);
+    if (kept >= smallest_bonus_hold && size < kLargestSet) {
+      bonus[at] = six->Total(size, number[at]);
+    } else if (size == kLargestSet &&
+               (kept >= smallest_bonus_hold || ((bonus_draws >> draws) & 1))) {
+      bonus[at] = six->ValueOfSums(kept_sums(mask) + all_seen);
+    } else {
+      bonus[at] = 0;
     }
-  }
-
-  // Then the totals, and from them the holds whose draw goes beyond the seen cards.
-  for (int mask = 0; mask < kSubsets; ++mask) {
-    const auto at = static_cast<std::size_t>(mask);
-    const int kept = CardsKept(mask);
-    const int size = seen_count + kept;
-    if (size < kHandSize) plain[at] = five.Total(size, number[at]);
-    if (kept >= smallest_bonus_hold && size < kLargestSet) bonus[at] = six->Total(size, number[at]);
   }
   if (seen_count < kHandSize) ExactlyFromContaining(plain);
   if (smallest_bonus_hold <= kHandSize) ExactlyFromContaining(bonus);

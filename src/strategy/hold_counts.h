@@ -15,10 +15,11 @@ namespace tabrill::strategy {
 // Hold masks: bit i keeps dealt[i]. `seen` are the coming cards in the order the draw deals
 // them. Bonus values are counted only for holds drawing k cards with bit k of `bonus_draws` set
 // (six must then be given); the others are left 0.
+// Every entry is written by the counting, so none is cleared before.
 struct HoldCounts {
-  std::array<std::int64_t, 32> plain{};  // expected pay of the draw x unit
-  std::array<std::int64_t, 32> bonus{};  // expected best five of six x unit
-  std::int64_t unit = 1;                 // common to every hold
+  std::array<std::int64_t, 32> plain;  // expected pay of the draw x unit
+  std::array<std::int64_t, 32> bonus;  // expected best five of six x unit
+  std::int64_t unit = 1;               // common to every hold
 };
 
 void CountHolds(const std::array<CardCode, kHandSize>& dealt, std::span<const CardCode> seen,

@@ -133,7 +133,9 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   TableTool::AnnounceWindowsAsWindows();
   setObjectName("Main");
   setWindowTitle("Tabrill 32-Bit Version 3.0");
-  setWindowIcon(ProgramIcon());
+  // The icon is decoded once the window is on its way to the screen: the first deal does not
+  // wait on it.
+  QTimer::singleShot(0, this, [this] { setWindowIcon(ProgramIcon()); });
   setFont(SansFont(8.25, true));
   BuildMenu();
   BuildControls();

@@ -5,7 +5,8 @@ cmake_minimum_required(VERSION 3.25)
 set(PROJECT_VERSION ${VERSION})
 set(TABRILL_MAINTAINER "The Tabrill developers <t@example.org>")
 include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/NewsReleases.cmake)
-set(news ${CMAKE_CURRENT_BINARY_DIR}/NEWS.two-releases)
+# A file of each run's own, so that the runs for two versions can go side by side.
+set(news ${CMAKE_CURRENT_BINARY_DIR}/NEWS.two-releases-${VERSION})
 file(WRITE ${news} "Tabrill 3.1 (2027-03-01)
 ========================
 

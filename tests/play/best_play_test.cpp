@@ -10,6 +10,7 @@
 #include "card_text.h"
 #include "count_tables.h"
 #include "hand_class.h"
+#include "hand_codes.h"
 #include "look.h"
 #include "model_game.h"
 
