@@ -29,6 +29,9 @@ struct HandInput {
   std::int32_t bet = 1;
 };
 
+// The coming cards by place as the Seen field takes them: "Qh - 3d", up to the last one seen.
+std::string ComingText(const strategy::ComingCards& coming);
+
 // Which field of the input is wrong.
 enum class InputField { kHand, kSeen, kBonus };
 

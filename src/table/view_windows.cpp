@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "card_text.h"
+
 namespace tabrill {
 
 ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners, QWidget& table,
@@ -24,6 +26,8 @@ ViewWindows::ViewWindows(const GameState& state, HandListeners& listeners, QWidg
 ViewWindows::~ViewWindows() {
   // The statistics window hides as it goes: it must no longer be watched by then.
   if (statistics_) statistics_->removeEventFilter(this);
+  hand_analyzer_.reset();
+  analyzer_charts_.reset();
   how_to_play_.reset();
   advisor_.reset();
   pay_table_.reset();
@@ -79,10 +83,43 @@ void ViewWindows::OpenStrategyChart() {
   Present(*strategy_chart_);
 }
 
+void ViewWindows::OpenHandAnalyzer() {
+  const play::HandKnowledge& hand = model_->Hand();
+  review::HandInput input;
+  input.cut = model_->CutNow();
+  input.bet = model_->State().Bet;
+  if (hand.HasHand() && !hand.Scored()) {
+    input.cut = hand.CutAtDeal();
+    input.bet = hand.Bet();
+    if (hand.Drawn() && hand.BonusCard()) {
+      input.hand = strategy::CardListName({hand.Final().begin(), hand.Final().end()});
+      input.bonus = strategy::CardName(*hand.BonusCard());
+    } else {
+      input.hand = strategy::CardListName({hand.Dealt().begin(), hand.Dealt().end()});
+      input.seen = review::ComingText(hand.Coming());
+    }
+  }
+  OpenHandAnalyzer(input);
+}
+
+void ViewWindows::OpenHandAnalyzer(const review::HandInput& input) {
+  if (!hand_analyzer_) {
+    analyzer_charts_ = std::make_unique<chart::ChartBook>();
+    hand_analyzer_ = std::make_unique<review::HandAnalyzerWindow>(
+        &play::ReadyTables,
+        [this](const strategy::Situation& situation) { return analyzer_charts_->Find(situation); });
+    connect(analyzer_charts_.get(), &chart::ChartBook::ChartBuilt, hand_analyzer_.get(),
+            &review::HandAnalyzerWindow::Recount);
+  }
+  loader_->StartTables();
+  hand_analyzer_->SetInput(input);
+  Present(*hand_analyzer_);
+}
+
 void ViewWindows::CloseAll() {
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
-                                       how_to_play_.get(), strategy_chart_.get()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           statistics_.get(), pay_table_.get(), advisor_.get(), how_to_play_.get(),
+           strategy_chart_.get(), hand_analyzer_.get()}) {
     if (window != nullptr) window->close();
   }
 }

@@ -5,7 +5,9 @@
 #include <memory>
 
 #include "advisor_window.h"
+#include "chart_book.h"
 #include "game_state.h"
+#include "hand_analyzer_window.h"
 #include "hand_listener.h"
 #include "how_to_play_window.h"
 #include "odds_loader.h"
@@ -40,6 +42,9 @@ class ViewWindows : public QObject {
   void OpenHowToPlay();
   // The chart of the cut in force, the line of the hand on the table marked.
   void OpenStrategyChart();
+  // Any hand analyzed: the hand on the table as it stands, or `input`.
+  void OpenHandAnalyzer();
+  void OpenHandAnalyzer(const review::HandInput& input);
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
 
@@ -59,6 +64,7 @@ class ViewWindows : public QObject {
   }
   HowToPlayWindow* HowToPlay() const { return how_to_play_.get(); }
   chart::StrategyChartWindow* StrategyChart() const { return strategy_chart_.get(); }
+  review::HandAnalyzerWindow* HandAnalyzer() const { return hand_analyzer_.get(); }
   // What counts the shares under best play for the statistics.
   SharesCounter& Shares() { return *shares_; }
 
@@ -83,6 +89,8 @@ class ViewWindows : public QObject {
   std::unique_ptr<advisor::AdvisorWindow> advisor_;
   std::unique_ptr<HowToPlayWindow> how_to_play_;
   std::unique_ptr<chart::StrategyChartWindow> strategy_chart_;
+  std::unique_ptr<chart::ChartBook> analyzer_charts_;
+  std::unique_ptr<review::HandAnalyzerWindow> hand_analyzer_;
 };
 
 }  // namespace tabrill

@@ -39,8 +39,9 @@ class TableTools : public TableTest {
   }
 };
 
-const char* const kToolCommands[] = {"MenuViewAdvisor", "MenuViewPayTable", "MenuViewStatistics",
-                                     "MenuViewStrategyChart", "MenuViewHowToPlay"};
+const char* const kToolCommands[] = {"MenuViewAdvisor",    "MenuViewPayTable",
+                                     "MenuViewStatistics", "MenuViewStrategyChart",
+                                     "MenuViewHowToPlay",  "MenuViewHandAnalyzer"};
 
 TEST_F(TableTools, EachStaysInFrontOfTheTableAndEscapeClosesIt) {
   // A screen reader finds the table's controls as before, the windows beside it on their own.

@@ -1,0 +1,241 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hands_section.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+
+#include "card_text.h"
+#include "number_text.h"
+#include "played_hand.h"
+#include "qt_text.h"
+#include "scoring.h"
+
+namespace tabrill::review {
+
+namespace {
+
+constexpr int kHandColumns = 7;
+constexpr int kHandRows = 3;  // the rows the list shows before it scrolls
+
+QString CentsText(std::int64_t cents, Sign sign = Sign::kGainToo) {
+  return ToQString(MoneyText(static_cast<double>(cents) / 100.0, 2, sign));
+}
+
+QString Kept(const strategy::DealtHand& dealt, std::uint8_t held) {
+  if (held == 0) return "nothing";
+  std::vector<strategy::CardCode> cards;
+  for (int slot = 0; slot < strategy::kHandSize; ++slot) {
+    if ((held >> slot) & 1) cards.push_back(dealt[static_cast<std::size_t>(slot)]);
+  }
+  return ToQString(strategy::CardListName(cards));
+}
+
+QLabel* Figure(QGridLayout& grid, QWidget* parent, const char* name, const QString& caption) {
+  const int row = grid.rowCount();
+  auto* label = new QLabel(caption, parent);
+  auto* value = new QLabel(parent);
+  value->setObjectName(name);
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  QFont bold = value->font();
+  bold.setBold(true);
+  value->setFont(bold);
+  label->setBuddy(value);
+  grid.addWidget(label, row, 0);
+  grid.addWidget(value, row, 1);
+  return value;
+}
+
+// Return on a list's row, as a double click: Qt's views leave Return to the platform.
+class ReturnOpens : public QObject {
+ public:
+  ReturnOpens(QTableWidget& list, std::function<void(int row)> open)
+      : QObject(&list), list_(list), open_(std::move(open)) {
+    list.installEventFilter(this);
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (watched == &list_ && event->type() == QEvent::KeyPress) {
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+          list_.currentRow() >= 0) {
+        open_(list_.currentRow());
+        return true;
+      }
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+ private:
+  QTableWidget& list_;
+  std::function<void(int row)> open_;
+};
+
+}  // namespace
+
+HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidget* parent)
+    : QWidget(parent),
+      trainer_(trainer),
+      tables_(std::move(tables)),
+      list_(new QTableWidget(0, kHandColumns, this)) {
+  setObjectName("HandsSection");
+  auto* figures = new QWidget(this);
+  auto* grid = new QGridLayout(figures);
+  grid->setContentsMargins(0, 0, 12, 0);
+  grid->setHorizontalSpacing(14);
+  grid->setVerticalSpacing(3);
+  played_ = Figure(*grid, figures, "ExpectedFromYourPlay", "Expected from your play");
+  best_ = Figure(*grid, figures, "ExpectedFromBestPlay", "Expected from best play");
+  luck_ = Figure(*grid, figures, "Luck", "Luck");
+  note_ = new QLabel(figures);
+  note_->setObjectName("LuckNote");
+  note_->setWordWrap(true);
+  note_->setMaximumWidth(360);
+  grid->addWidget(note_, grid->rowCount(), 0, 1, 2);
+  grid->setRowStretch(grid->rowCount(), 1);
+
+  list_->setObjectName("HandList");
+  list_->setAccessibleName("Every hand of the run");
+  list_->setHorizontalHeaderLabels(
+      {"Hand", "Dealt", "Held", "Best hold", "Cost", "Outcome", "Net"});
+  list_->verticalHeader()->hide();
+  list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  list_->setSelectionMode(QAbstractItemView::SingleSelection);
+  list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  list_->setWordWrap(false);
+  list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->horizontalHeader()->setStretchLastSection(true);
+  const int row_height = list_->fontMetrics().height() + 6;
+  list_->verticalHeader()->setDefaultSectionSize(row_height);
+  list_->setFixedHeight(list_->horizontalHeader()->sizeHint().height() + kHandRows * row_height +
+                        4);
+  AlsoOpensFrom(*list_, -1);
+
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 4, 0, 4);
+  layout->addWidget(figures);
+  layout->addWidget(list_, 1, Qt::AlignTop);
+
+  again_ = new QTimer(this);
+  again_->setSingleShot(true);
+  again_->setInterval(1000);
+  connect(again_, &QTimer::timeout, this, &HandsSection::Refresh);
+  connect(&trainer_, &trainer::Trainer::RecordChanged, this, &HandsSection::Refresh);
+  Refresh();
+}
+
+void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
+  const auto open = [this, &list, play_column](int row) {
+    const QTableWidgetItem* number = list.item(row, 0);
+    if (number == nullptr) return;
+    const QTableWidgetItem* play = play_column >= 0 ? list.item(row, play_column) : nullptr;
+    Choose(number->text().toInt(), play != nullptr && play->text().contains("bonus card"));
+  };
+  connect(&list, &QTableWidget::cellDoubleClicked, this, [open](int row, int) { open(row); });
+  new ReturnOpens(list, open);
+}
+
+std::optional<HandInput> HandsSection::HandAt(int number, bool at_bonus) const {
+  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
+  const trainer::HandRecord* hand = nullptr;
+  if (number >= 1 && number <= static_cast<int>(hands.size())) {
+    hand = &hands[static_cast<std::size_t>(number - 1)];
+  } else if (const trainer::HandRecord* in_play = trainer_.Record().InPlay();
+             in_play != nullptr && in_play->number == number) {
+    hand = in_play;
+  }
+  if (hand == nullptr) return std::nullopt;
+  const PlayedHand played = trainer::PlayedHandOf(*hand);
+  HandInput input;
+  input.cut = played.cut;
+  if (at_bonus && played.bonus) {
+    input.hand = strategy::CardListName({played.drawn.begin(), played.drawn.end()});
+    input.bonus = strategy::CardName(*played.bonus);
+    input.bet = played.bet;
+  } else {
+    input.hand = strategy::CardListName({played.dealt.begin(), played.dealt.end()});
+    input.seen = ComingText(played.seen);
+    input.bet = played.hold_bet > 0 ? played.hold_bet : played.bet;
+  }
+  return input;
+}
+
+void HandsSection::Choose(int number, bool at_bonus) {
+  if (const auto input = HandAt(number, at_bonus)) emit HandChosen(*input);
+}
+
+void HandsSection::Refresh() {
+  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
+  // A reset of the record starts the list again.
+  if (values_.size() > hands.size()) {
+    values_.clear();
+    best_held_.clear();
+    list_->setRowCount(0);
+  }
+  list_->setRowCount(static_cast<int>(hands.size()));
+  LuckSums sums;
+  for (std::size_t i = 0; i < hands.size(); ++i) {
+    const trainer::HandRecord& hand = hands[i];
+    const bool is_new = i >= values_.size();
+    if (is_new) {
+      values_.emplace_back();
+      best_held_.push_back(hand.hold ? hand.hold->best_held : 0);
+    }
+    HandValues& values = values_[i];
+    const bool judge = is_new || !values.judged;
+    if (judge) {
+      const PlayedHand played = trainer::PlayedHandOf(hand);
+      values = JudgeHand(played, tables_);
+      if (!hand.hold && values.judged && tables_) {
+        if (const auto tables = tables_(played.cut.Situation())) {
+          best_held_[i] =
+              strategy::AdviseAt(played.dealt, played.seen, played.cut.Situation(), *tables)
+                  .Best()
+                  .held;
+        }
+      }
+    }
+    sums.Add(values);
+    if (!judge) continue;
+    LuckSums one;
+    one.Add(values);
+    const LuckFigures figures = one.Figures();
+    const int row = static_cast<int>(i);
+    const QString texts[kHandColumns] = {
+        QString::number(hand.number),
+        ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()})),
+        Kept(hand.dealt, hand.held),
+        values.judged ? Kept(hand.dealt, best_held_[i]) : QString("not judged yet"),
+        values.judged ? CentsText(figures.MistakesCents(), Sign::kLossOnly) : QString(),
+        hand.scored ? ToQString(HandName(hand.outcome)) : QString(),
+        CentsText(values.net * 100)};
+    for (int column = 0; column < kHandColumns; ++column) {
+      auto* item = new QTableWidgetItem(texts[column]);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+      item->setToolTip(texts[column]);
+      list_->setItem(row, column, item);
+    }
+  }
+  const LuckFigures figures = sums.Figures();
+  if (figures.hands_not_judged > 0 && tables_) again_->start();
+  if (figures.hands_judged == 0) {
+    for (QLabel* label : {played_, best_, luck_}) label->setText("\u2014");
+  } else {
+    played_->setText(CentsText(figures.expected_played_cents));
+    best_->setText(CentsText(figures.expected_best_cents));
+    luck_->setText(CentsText(figures.LuckCents()));
+  }
+  note_->setText(
+      figures.hands_not_judged > 0
+          ? QString("%1 of %2 hands judged: the rest once the odds are ready.")
+                .arg(figures.hands_judged)
+                .arg(hands.size())
+          : QString("Luck is the net won, looks included (%1), less expected from your play; "
+                    "best play would have made %2 more.")
+                .arg(CentsText(figures.net_cents),
+                     CentsText(figures.MistakesCents(), Sign::kLossOnly)));
+}
+
+}  // namespace tabrill::review
