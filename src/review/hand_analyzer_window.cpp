@@ -75,7 +75,8 @@ QTableWidget* AnswerTable(const char* name, const QStringList& headers, QWidget*
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
   table->verticalHeader()->setVisible(false);
   table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  table->horizontalHeader()->setStretchLastSection(true);
+  // The first column, the hold or the use of the card, takes the room left.
+  table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   return table;
 }
 
@@ -109,6 +110,7 @@ HandAnalyzerWindow::HandAnalyzerWindow(TablesSource tables, ChartSource charts, 
   cut_ = new QComboBox(this);
   cut_->setObjectName("CutChoice");
   cut_->setAccessibleName("Cut");
+  cut_->setAccessibleDescription("The cut of the deck the hand is dealt at");
   cut_->addItem("At random", 0);
   for (int card = 1; card <= strategy::kDeckSize; ++card) {
     cut_->addItem(QString("At card %1").arg(card), card);

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands_section.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QTabBar>
 
 #include "card_text.h"
+#include "design_style.h"
 #include "number_text.h"
 #include "played_hand.h"
 #include "qt_text.h"
@@ -32,8 +33,7 @@ QString Kept(const strategy::DealtHand& dealt, std::uint8_t held) {
   return ToQString(strategy::CardListName(cards));
 }
 
-QLabel* Figure(QGridLayout& grid, QWidget* parent, const char* name, const QString& caption) {
-  const int row = grid.rowCount();
+QLabel* Figure(QHBoxLayout& line, QWidget* parent, const char* name, const QString& caption) {
   auto* label = new QLabel(caption, parent);
   auto* value = new QLabel(parent);
   value->setObjectName(name);
@@ -42,8 +42,9 @@ QLabel* Figure(QGridLayout& grid, QWidget* parent, const char* name, const QStri
   bold.setBold(true);
   value->setFont(bold);
   label->setBuddy(value);
-  grid.addWidget(label, row, 0);
-  grid.addWidget(value, row, 1);
+  line.addWidget(label);
+  line.addWidget(value);
+  line.addSpacing(10);
   return value;
 }
 
@@ -81,20 +82,18 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
       tables_(std::move(tables)),
       list_(new QTableWidget(0, kHandColumns, this)) {
   setObjectName("HandsSection");
-  auto* figures = new QWidget(this);
-  auto* grid = new QGridLayout(figures);
-  grid->setContentsMargins(0, 0, 12, 0);
-  grid->setHorizontalSpacing(14);
-  grid->setVerticalSpacing(3);
-  played_ = Figure(*grid, figures, "ExpectedFromYourPlay", "Expected from your play");
-  best_ = Figure(*grid, figures, "ExpectedFromBestPlay", "Expected from best play");
-  luck_ = Figure(*grid, figures, "Luck", "Luck");
-  note_ = new QLabel(figures);
+  luck_figures_ = new QWidget(this);
+  luck_figures_->setObjectName("LuckFigures");
+  auto* line = new QHBoxLayout(luck_figures_);
+  line->setContentsMargins(8, 0, 4, 0);
+  line->setSpacing(6);
+  played_ = Figure(*line, luck_figures_, "ExpectedFromYourPlay", "Expected from your play");
+  best_ = Figure(*line, luck_figures_, "ExpectedFromBestPlay", "Expected from best play");
+  luck_ = Figure(*line, luck_figures_, "Luck", "Luck");
+  note_ = new QLabel(luck_figures_);
   note_->setObjectName("LuckNote");
-  note_->setWordWrap(true);
-  note_->setMaximumWidth(360);
-  grid->addWidget(note_, grid->rowCount(), 0, 1, 2);
-  grid->setRowStretch(grid->rowCount(), 1);
+  line->addWidget(note_);
+  note_->hide();
 
   list_->setObjectName("HandList");
   list_->setAccessibleName("Every hand of the run");
@@ -115,7 +114,6 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
 
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 4, 0, 4);
-  layout->addWidget(figures);
   layout->addWidget(list_, 1, Qt::AlignTop);
 
   again_ = new QTimer(this);
@@ -124,6 +122,23 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
   connect(again_, &QTimer::timeout, this, &HandsSection::Refresh);
   connect(&trainer_, &trainer::Trainer::RecordChanged, this, &HandsSection::Refresh);
   Refresh();
+}
+
+QWidget* HandsSection::BesideMistakes(QWidget& mistakes) {
+  auto* lists = new QTabWidget;
+  lists->setObjectName("HandLists");
+  lists->addTab(&mistakes, "Mistakes");
+  lists->addTab(this, "Every Hand");
+  lists->setCornerWidget(luck_figures_);
+  // No pane of the style's own: the pages lie on the Statistics' green. A style sheet on the
+  // tab bar alone, which names the Statistics' serif face, since a sheet replaces the font.
+  lists->setDocumentMode(true);
+  lists->tabBar()->setStyleSheet(
+      QString("QTabBar::tab { background: #004800; color: white; padding: 3px 12px;"
+              " border: 1px solid #2e8b2e; font-family: '%1'; font-size: 10pt; }"
+              "QTabBar::tab:selected { background: #006000; font-weight: bold; }")
+          .arg(SerifFont(10, false).family()));
+  return lists;
 }
 
 void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
@@ -227,15 +242,12 @@ void HandsSection::Refresh() {
     best_->setText(CentsText(figures.expected_best_cents));
     luck_->setText(CentsText(figures.LuckCents()));
   }
+  // Under the figures only while some hands wait for the odds, in the room the list leaves.
+  note_->setVisible(figures.hands_not_judged > 0);
   note_->setText(
-      figures.hands_not_judged > 0
-          ? QString("%1 of %2 hands judged: the rest once the odds are ready.")
-                .arg(figures.hands_judged)
-                .arg(hands.size())
-          : QString("Luck is the net won, looks included (%1), less expected from your play; "
-                    "best play would have made %2 more.")
-                .arg(CentsText(figures.net_cents),
-                     CentsText(figures.MistakesCents(), Sign::kLossOnly)));
+      QString("(%1 of %2 hands judged so far)").arg(figures.hands_judged).arg(hands.size()));
+  luck_->setToolTip(QString("The net won, looks included (%1), less expected from your play")
+                        .arg(CentsText(figures.net_cents)));
 }
 
 }  // namespace tabrill::review

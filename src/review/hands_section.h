@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QLabel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
 #include <QWidget>
@@ -14,8 +15,9 @@
 namespace tabrill::review {
 
 // The run's hands in the Statistics: every hand of the trainer's record (number, dealt, held,
-// best hold, cost, outcome, net) and the luck of the run told from its play: expected from the
-// play made, expected from best play, and luck, in the one form of money and bets. A hand
+// best hold, cost, outcome, net), and in one line beside it the luck of the run told from its
+// play: expected from the play made, expected from best play, and luck, in the one form of
+// money and bets. A hand
 // drawn before the counting tables were ready is judged once they are. Return or a double
 // click on a row of the list, or of a list of mistakes it is given, asks for that hand as it
 // stood at the decision.
@@ -28,6 +30,11 @@ class HandsSection : public QWidget {
   // Rows of `list` whose first column is a hand's number open that hand too; a row whose play
   // names the bonus card opens it at the bonus card's offer.
   void AlsoOpensFrom(QTableWidget& list, int play_column);
+
+  // The two lists as tabs of one widget, the mistakes' section first, the luck figures in one
+  // line beside the tabs, so that the Statistics still fit a screen 800 pixels high. The widget
+  // takes both sections; the caller places it.
+  QWidget* BesideMistakes(QWidget& mistakes);
 
   // The hand of the record numbered `number`: at the hold, or at the bonus card's offer.
   std::optional<HandInput> HandAt(int number, bool at_bonus) const;
@@ -44,6 +51,7 @@ class HandsSection : public QWidget {
   // The values of each hand listed, kept once judged.
   std::vector<HandValues> values_;
   std::vector<std::uint8_t> best_held_;
+  QWidget* luck_figures_;
   QLabel* played_;
   QLabel* best_;
   QLabel* luck_;

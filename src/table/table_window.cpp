@@ -147,11 +147,11 @@ void TableWindow::BuildViewMenu() {
     views_->OpenStatistics();
     if (!first) return;
     // The trainer's record is part of the Statistics, and starts again at its Reset.
+    // Beside the mistakes every hand of the run, and the luck of the run; a hand of either
+    // list opens in the Hand Analyzer.
     auto* mistakes = new trainer::MistakesSection(*trainer_, nullptr);
-    views_->Statistics()->AddSection(mistakes);
-    // Every hand of the run and its luck; a hand of either list opens in the Hand Analyzer.
     auto* hands = new review::HandsSection(*trainer_, &play::ReadyTables, nullptr);
-    views_->Statistics()->AddSection(hands);
+    views_->Statistics()->AddSection(hands->BesideMistakes(*mistakes));
     hands->AlsoOpensFrom(*mistakes->findChild<QTableWidget*>("MistakeList"), 2);
     connect(hands, &review::HandsSection::HandChosen, this,
             [this](const review::HandInput& input) { views_->OpenHandAnalyzer(input); });
