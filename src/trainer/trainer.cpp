@@ -85,6 +85,8 @@ void Trainer::ResetRecord() {
 }
 
 void Trainer::HandDealt(const GameState& state) {
+  // The hands drawn before the odds were ready are judged as soon as they are.
+  record_.JudgeLate(tables_source_);
   before_look_ = model_.Hand();
   record_.StartHand(state.CutAtNumber == 1, state.CutCard, before_look_.Dealt());
   emit RecordChanged();

@@ -223,6 +223,40 @@ TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
   EXPECT_NE(ReadCsv(HandsCsv(record.Hands(), Counted))[3][16], "");
 }
 
+// The hands drawn before the odds were ready are judged once they are: their holds and their
+// paid looks, each look with the cards seen before it.
+TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
+  record.StartHand(false, 1, Dealt("7h 7d 7s 2c 9d"));
+  record.Looked(1, Card("Ah"), 100, std::nullopt);
+  record.Looked(0, Card("Kd"), 0, std::nullopt);  // already paid for
+  record.Drawn(0b00011, Dealt("7h 7d Kd Ah 5c"), std::nullopt, 100);
+  record.Scored(Outcome::LowerPair, -100, 100);
+  EXPECT_FALSE(record.JudgeLate(NotReady));
+  EXPECT_EQ(record.DecisionsJudged(), 4);
+
+  ASSERT_TRUE(record.JudgeLate(Counted));
+  EXPECT_FALSE(record.JudgeLate(Counted)) << "judged once";
+  EXPECT_EQ(record.DecisionsJudged(), 6);
+  EXPECT_EQ(record.Mistakes(), 3);
+  EXPECT_EQ(record.LooksBelowCost(), 2);
+  const strategy::Situation random = strategy::Situation::RandomCut();
+  const strategy::AdviceTables tables = *Counted(random);
+  const auto worth = WorthOfLook(Dealt("7h 7d 7s 2c 9d"), {}, random, tables, 1);
+  ASSERT_TRUE(worth);
+  const HandRecord& late = record.Hands()[3];
+  ASSERT_TRUE(late.hold);
+  const strategy::Advice advice = strategy::AdviseAt(late.dealt, late.seen, random, tables);
+  EXPECT_EQ(late.hold->best_held, advice.Best().held);
+  EXPECT_EQ(late.hold->value.numerator * advice.denominator,
+            advice.ForHold(0b00011).numerator * late.hold->value.denominator);
+  ASSERT_EQ(record.Lines().size(), 5u);
+  EXPECT_EQ(record.Lines()[3].play, "looked at the 2nd coming card");
+  EXPECT_DOUBLE_EQ(record.Lines()[3].cost_bets, 1 - worth->ToDouble());
+  EXPECT_EQ(record.Lines()[4].hand, 4);
+  EXPECT_EQ(record.Lines()[4].play, "held 7\u2665 7\u2666");
+  EXPECT_EQ(record.FirstJudgedHand(), 1);
+}
+
 // The saved hands read back judge every decision as the record does, to the cent.
 TEST_F(ScriptedRecord, SavedHandsGiveTheRecordsLuck) {
   std::istringstream saved(HandsCsv(record.Hands(), Counted));
