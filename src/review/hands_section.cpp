@@ -104,6 +104,12 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setWordWrap(false);
+  // As the list of mistakes beside it.
+  list_->setStyleSheet(
+      "QTableWidget { background: #006000; color: white; gridline-color: #2e8b2e;"
+      " border: 1px solid #2e8b2e; selection-background-color: #2e8b2e; }"
+      "QHeaderView::section { background: #004800; color: white; font-weight: bold;"
+      " border: 0; border-right: 1px solid #2e8b2e; padding: 2px 6px; }");
   list_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
   list_->horizontalHeader()->setStretchLastSection(true);
   const int row_height = list_->fontMetrics().height() + 6;
