@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 
+#include "card_text.h"
 #include "hand_analyzer_window.h"
 #include "hands_csv.h"
 #include "luck.h"
@@ -416,9 +417,15 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
   Deal();
   HoldSlots({1, 2, 3});
   Click(Button("Go"));
+  // A new game, then a bonus card discarded where it pairs a jack: a mistake of one bet.
+  boxes.Answer(BoxAnswer::Yes);
+  Action("MenuGamesNew")->trigger();
+  ScriptBonusHand("JD");
+  Deal();
+  ASSERT_TRUE(Go("BonusDiscard"));
 
   auto* hands = Child<QTableWidget>(statistics, "HandList");
-  ASSERT_EQ(hands->rowCount(), 2);
+  ASSERT_EQ(hands->rowCount(), 3);
   const QStringList first = {"1", "7h 7d 7s 2c 9d", "7h 7d", "7h 7d 7s", "$444.86"};
   for (int column = 0; column < first.size(); ++column) {
     EXPECT_EQ(hands->item(0, column)->text(), first[column]) << column;
@@ -427,8 +434,18 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
   const auto& record = table->MistakeTrainer().Record();
   const review::LuckFigures luck =
       review::LuckOf(trainer::PlayedHandsOf(record.Hands()), &play::ReadyTables);
-  EXPECT_EQ(luck.hands_judged, 2);
-  EXPECT_EQ(luck.MistakesCents(), 44486);
+  EXPECT_EQ(luck.hands_judged, 3);
+  // The two holds given up against the best (the first hand's $444.86, the draw of five to the
+  // bonus hand) and the bonus card's bet.
+  ASSERT_TRUE(record.Hands()[0].hold && record.Hands()[2].hold);
+  EXPECT_EQ(luck.MistakesCents(),
+            (review::ExactDollars::AtBet(record.Hands()[0].hold->cost, state.Bet) +
+             review::ExactDollars::AtBet(record.Hands()[2].hold->cost, state.Bet) +
+             review::ExactDollars::Whole(state.Bet))
+                .Cents());
+  std::int64_t net = 0;
+  for (const auto& hand : record.Hands()) net += hand.amount;
+  EXPECT_EQ(luck.net_cents, net * 100);
   const auto money = [](std::int64_t cents) {
     return QString::fromStdString(MoneyText(static_cast<double>(cents) / 100, 2, Sign::kGainToo));
   };
@@ -463,10 +480,22 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
     other.hand = "2c 4c 7d 9h Js";
     analyzer->SetInput(other);
     auto* mistakes = Child<QTableWidget>(statistics, "MistakeList");
-    ASSERT_EQ(mistakes->rowCount(), 1);
+    ASSERT_EQ(mistakes->rowCount(), 3);
     mistakes->setCurrentCell(0, 0);
     QTest::keyClick(mistakes, Qt::Key_Return);
   }
+  // The bonus card's mistake opens the hand at the offer: the cards drawn and the card offered.
+  auto* mistakes = Child<QTableWidget>(statistics, "MistakeList");
+  ASSERT_EQ(mistakes->rowCount(), 3);
+  EXPECT_TRUE(mistakes->item(2, 2)->text().contains("bonus card"));
+  mistakes->setCurrentCell(2, 0);
+  QTest::keyClick(mistakes, Qt::Key_Return);
+  EXPECT_EQ(analyzer->Input().bonus, "Jd");
+  EXPECT_EQ(analyzer->Input().hand, strategy::CardListName({record.Hands()[2].drawn.begin(),
+                                                            record.Hands()[2].drawn.end()}));
+  ASSERT_TRUE(analyzer->Answer());
+  ASSERT_TRUE(analyzer->Answer()->after_draw);
+  EXPECT_FALSE(analyzer->Answer()->bonus_uses[0].best) << "discarding was the mistake";
 }
 
 // A look at the next card through View Cards: the warning's values count it, as the Advisor's
