@@ -39,8 +39,27 @@ ExactDollars ExactDollars::AtBet(const strategy::Fraction& bets, std::int64_t be
 ExactDollars& ExactDollars::operator+=(const ExactDollars& other) {
   const strategy::Int128 common = Divisor(denominator_, other.denominator_);
   const strategy::Int128 scale = other.denominator_ / common;
-  *this = ExactDollars(numerator_ * scale + other.numerator_ * (denominator_ / common),
-                       denominator_ * scale);
+  strategy::Int128 mine = 0;
+  strategy::Int128 theirs = 0;
+  strategy::Int128 sum = 0;
+  strategy::Int128 denominator = 0;
+  if (!__builtin_mul_overflow(numerator_, scale, &mine) &&
+      !__builtin_mul_overflow(other.numerator_, denominator_ / common, &theirs) &&
+      !__builtin_add_overflow(mine, theirs, &sum) &&
+      !__builtin_mul_overflow(denominator_, scale, &denominator)) {
+    *this = ExactDollars(sum, denominator);
+    return *this;
+  }
+  // Denominators with no factors in common, beyond 128 bits together (never the game's hold
+  // values): both are taken to a millionth of a cent, far below the cent shown.
+  constexpr std::int64_t kFine = 100'000'000;
+  const auto fine = [](const ExactDollars& amount) {
+    const strategy::Int128 rest = amount.numerator_ % amount.denominator_;
+    return amount.numerator_ / amount.denominator_ * kFine +
+           (amount.denominator_ > kFine ? rest / (amount.denominator_ / kFine)
+                                        : rest * kFine / amount.denominator_);
+  };
+  *this = ExactDollars(fine(*this) + fine(other), kFine);
   return *this;
 }
 

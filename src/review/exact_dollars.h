@@ -11,7 +11,8 @@ namespace tabrill::review {
 // An exact amount of dollars, a fraction kept in lowest terms, so that sums over a run's hands
 // of exact values in bets times their bets lose nothing; rounded to the cent only when shown.
 // The denominators of hold values share their factors (the draws from 47 cards or fewer, the
-// 52 places of a random cut), so a run's sum stays far inside 128 bits.
+// 52 places of a random cut), so a run's sum stays far inside 128 bits; should two amounts
+// need more together, they are added to a millionth of a cent.
 class ExactDollars {
  public:
   ExactDollars() = default;

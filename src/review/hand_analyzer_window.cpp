@@ -263,6 +263,12 @@ void HandAnalyzerWindow::SetInput(const HandInput& input) {
   Recount();
 }
 
+void HandAnalyzerWindow::OfferTableHand(const HandInput& input) {
+  if (table_hand_ == input) return;
+  table_hand_ = input;
+  SetInput(input);
+}
+
 HandInput HandAnalyzerWindow::Input() const {
   HandInput input;
   input.hand = hand_->text().toStdString();

@@ -39,6 +39,9 @@ class HandAnalyzerWindow : public QWidget {
 
   // Sets every field, as a hand stood at a decision, and answers it.
   void SetInput(const HandInput& input);
+  // The hand on the table as it stands: set as SetInput does, unless it is the one last
+  // offered, so that what the player typed since stays when the window is opened again.
+  void OfferTableHand(const HandInput& input);
   HandInput Input() const;
   // The answer on show, nothing while the input is bad or the tables are built.
   const std::optional<HandAnalysis>& Answer() const { return answer_; }
@@ -60,6 +63,7 @@ class HandAnalyzerWindow : public QWidget {
   TablesSource tables_;
   ChartSource charts_;
   std::optional<HandAnalysis> answer_;
+  std::optional<HandInput> table_hand_;
   bool setting_ = false;  // SetInput fills the fields: answer once, at the end
   QLineEdit* hand_;
   QLabel* hand_error_;

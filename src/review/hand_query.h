@@ -27,6 +27,7 @@ struct HandInput {
   std::string seen;
   std::string bonus;
   std::int32_t bet = 1;
+  friend bool operator==(const HandInput&, const HandInput&) = default;
 };
 
 // The coming cards by place as the Seen field takes them: "Qh - 3d", up to the last one seen.

@@ -99,10 +99,18 @@ void ViewWindows::OpenHandAnalyzer() {
       input.seen = review::ComingText(hand.Coming());
     }
   }
-  OpenHandAnalyzer(input);
+  MakeHandAnalyzer();
+  hand_analyzer_->OfferTableHand(input);
+  Present(*hand_analyzer_);
 }
 
 void ViewWindows::OpenHandAnalyzer(const review::HandInput& input) {
+  MakeHandAnalyzer();
+  hand_analyzer_->SetInput(input);
+  Present(*hand_analyzer_);
+}
+
+void ViewWindows::MakeHandAnalyzer() {
   if (!hand_analyzer_) {
     analyzer_charts_ = std::make_unique<chart::ChartBook>();
     hand_analyzer_ = std::make_unique<review::HandAnalyzerWindow>(
@@ -112,8 +120,6 @@ void ViewWindows::OpenHandAnalyzer(const review::HandInput& input) {
             &review::HandAnalyzerWindow::Recount);
   }
   loader_->StartTables();
-  hand_analyzer_->SetInput(input);
-  Present(*hand_analyzer_);
 }
 
 void ViewWindows::CloseAll() {

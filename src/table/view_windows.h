@@ -42,7 +42,8 @@ class ViewWindows : public QObject {
   void OpenHowToPlay();
   // The chart of the cut in force, the line of the hand on the table marked.
   void OpenStrategyChart();
-  // Any hand analyzed: the hand on the table as it stands, or `input`.
+  // Any hand analyzed: the hand on the table as it stands (unless it was shown before: what
+  // the player typed since stays), or `input`.
   void OpenHandAnalyzer();
   void OpenHandAnalyzer(const review::HandInput& input);
   // Closes every window that is open; they stay made for their next opening.
@@ -72,6 +73,8 @@ class ViewWindows : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The Hand Analyzer once made, and the counting tables it needs started.
+  void MakeHandAnalyzer();
   // Shows a window in front of the table, made a tool of it on its first showing.
   void Present(QWidget& window);
 

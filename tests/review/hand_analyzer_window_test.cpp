@@ -146,6 +146,24 @@ TEST_F(AnalyzerWindowTest, BonusCardAfterTheDrawListsTheSlotsAndTheDiscard) {
   EXPECT_EQ(uses->rowCount(), 0);
 }
 
+// Opened again on the same hand of the table, the window keeps what the player typed since; a
+// new hand of the table takes its place.
+TEST_F(AnalyzerWindowTest, TheTablesHandIsOfferedOnceEach) {
+  HandInput table_hand;
+  table_hand.hand = "7h Ad 7d 7s 4c";
+  table_hand.cut = play::Cut::AtCard(19);
+  table_hand.bet = 50;
+  window.OfferTableHand(table_hand);
+  EXPECT_EQ(window.Input(), table_hand);
+  hand->setText("2c 4c 7d 9h Js");
+  window.OfferTableHand(table_hand);
+  EXPECT_EQ(hand->text(), "2c 4c 7d 9h Js");
+  table_hand.seen = "Qh";
+  window.OfferTableHand(table_hand);
+  EXPECT_EQ(window.Input(), table_hand);
+  EXPECT_EQ(window.findChild<QComboBox*>("CutChoice")->currentText(), "At card 19");
+}
+
 // The fields and the 32 holds, as a screen reader reads them: named fields, and a table of
 // cells.
 TEST_F(AnalyzerWindowTest, HoldsAreTableCellsOnTheAccessibilityTree) {

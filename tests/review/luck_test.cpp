@@ -47,6 +47,14 @@ TEST(ExactDollars, SumsLoseNothingAndRoundOnceToTheCent) {
         << c.bets.numerator << "/" << c.bets.denominator << " x " << c.bet;
   }
   EXPECT_EQ((ExactDollars::AtBet({1, 3}, 1) - ExactDollars::AtBet({1, 3}, 1)), ExactDollars());
+  // Denominators with nothing in common beyond 128 bits together still sum to the cent.
+  const std::int64_t prime = (std::int64_t{1} << 61) - 1;
+  ExactDollars near_three;
+  for (const std::int64_t denominator : {prime, prime - 2, prime - 4}) {
+    near_three += ExactDollars::AtBet({denominator - 1, denominator}, 1);
+  }
+  EXPECT_EQ(near_three.Cents(), 300);
+  EXPECT_NEAR(near_three.ToDouble(), 3, 1e-6);
 }
 
 // Three hands judged as they were played, worth a third of a dollar each: per hand they round
