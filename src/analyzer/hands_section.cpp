@@ -193,23 +193,32 @@ void HandsSection::Refresh() {
   if (values_.size() > hands.size()) {
     values_.clear();
     best_held_.clear();
+    sums_ = LuckSums();
     list_->setRowCount(0);
   }
   list_->setRowCount(static_cast<int>(hands.size()));
-  LuckSums sums;
-  for (std::size_t i = 0; i < hands.size(); ++i) {
+  // Only the new hands and those not judged yet are looked at: a hand once judged stays as it
+  // is, and its values are in the sums, so a long run costs no more at each step.
+  std::vector<std::size_t> to_judge;
+  for (std::size_t i = 0; i < values_.size(); ++i) {
+    if (!values_[i].judged) to_judge.push_back(i);
+  }
+  for (std::size_t i = values_.size(); i < hands.size(); ++i) {
+    values_.emplace_back();
+    best_held_.push_back(hands[i].hold ? hands[i].hold->best_held : 0);
+    to_judge.push_back(i);
+  }
+  int not_judged = 0;
+  for (const std::size_t i : to_judge) {
     const trainer::HandRecord& hand = hands[i];
-    const bool is_new = i >= values_.size();
-    if (is_new) {
-      values_.emplace_back();
-      best_held_.push_back(hand.hold ? hand.hold->best_held : 0);
-    }
     HandValues& values = values_[i];
-    const bool judge = is_new || !values.judged;
-    if (judge) {
-      const PlayedHand played = trainer::PlayedHandOf(hand);
-      values = JudgeHand(played, tables_);
-      if (!hand.hold && values.judged && tables_) {
+    const PlayedHand played = trainer::PlayedHandOf(hand);
+    values = JudgeHand(played, tables_);
+    if (!values.judged) {
+      ++not_judged;
+    } else {
+      sums_.Add(values);
+      if (!hand.hold && tables_) {
         if (const auto tables = tables_(played.cut.Situation())) {
           best_held_[i] =
               strategy::AdviseAt(played.dealt, played.seen, played.cut.Situation(), *tables)
@@ -218,8 +227,6 @@ void HandsSection::Refresh() {
         }
       }
     }
-    sums.Add(values);
-    if (!judge) continue;
     LuckSums one;
     one.Add(values);
     const LuckFigures figures = one.Figures();
@@ -239,7 +246,9 @@ void HandsSection::Refresh() {
       list_->setItem(row, column, item);
     }
   }
-  const LuckFigures figures = sums.Figures();
+  LuckSums counted = sums_;
+  counted.hands_not_judged = not_judged;
+  const LuckFigures figures = counted.Figures();
   if (figures.hands_not_judged > 0 && tables_) again_->start();
   if (figures.hands_judged == 0) {
     for (QLabel* label : {played_, best_, luck_}) label->setText("\u2014");

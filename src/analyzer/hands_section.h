@@ -51,6 +51,8 @@ class HandsSection : public QWidget {
   // The values of each hand listed, kept once judged.
   std::vector<HandValues> values_;
   std::vector<std::uint8_t> best_held_;
+  // The sums over the hands judged so far.
+  LuckSums sums_;
   QWidget* luck_figures_;
   QLabel* played_;
   QLabel* best_;
