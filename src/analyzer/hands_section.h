@@ -35,6 +35,8 @@ class HandsSection : public QWidget {
   // line beside the tabs, so that the Statistics still fit a screen 800 pixels high. The widget
   // takes both sections; the caller places it.
   QWidget* BesideMistakes(QWidget& mistakes);
+  // The line of the three luck figures.
+  QWidget* LuckLine() const { return luck_figures_; }
 
   // The hand of the record numbered `number`: at the hold, or at the bonus card's offer.
   std::optional<HandInput> HandAt(int number, bool at_bonus) const;
