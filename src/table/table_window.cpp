@@ -20,6 +20,7 @@
 #include "design_style.h"
 #include "frame_watch.h"
 #include "hand_flow.h"
+#include "hands_section.h"
 #include "hint_frame.h"
 #include "large_cards_fit.h"
 #include "layout_table.h"
@@ -209,13 +210,22 @@ void TableWindow::BuildViewMenu() {
     views_->OpenStatistics();
     if (!first) return;
     // The trainer's record is part of the Statistics, and starts again at its Reset.
-    views_->Statistics()->AddSection(new trainer::MistakesSection(*trainer_, nullptr));
+    // Beside the mistakes every hand of the run, and the luck of the run; a hand of either
+    // list opens in the Hand Analyzer.
+    auto* mistakes = new trainer::MistakesSection(*trainer_, nullptr);
+    auto* hands = new review::HandsSection(*trainer_, &play::ReadyTables, nullptr);
+    views_->Statistics()->AddSection(hands->BesideMistakes(*mistakes));
+    hands->AlsoOpensFrom(*mistakes->findChild<QTableWidget*>("MistakeList"), 2);
+    connect(hands, &review::HandsSection::HandChosen, this,
+            [this](const review::HandInput& input) { views_->OpenHandAnalyzer(input); });
     connect(views_->Statistics(), &StatisticsWindow::RecordReset, trainer_,
             &trainer::Trainer::ResetRecord);
   });
   item->setObjectName("MenuViewStatistics");
   item = view->addAction("Strategy &Chart", this, [this] { views_->OpenStrategyChart(); });
   item->setObjectName("MenuViewStrategyChart");
+  item = view->addAction("Hand A&nalyzer", this, [this] { views_->OpenHandAnalyzer(); });
+  item->setObjectName("MenuViewHandAnalyzer");
   item = view->addAction("Ho&w to Play", this, [this] { views_->OpenHowToPlay(); });
   item->setObjectName("MenuViewHowToPlay");
   item->setShortcut(QKeySequence(Qt::Key_F1));

@@ -6,6 +6,8 @@
 #include <QScreen>
 #include <QWidget>
 
+#include "card_text.h"
+
 namespace tabrill {
 
 ViewWindows::ViewWindows(PlaySession& session, QWidget& table, TableKeys table_keys)
@@ -15,6 +17,7 @@ ViewWindows::~ViewWindows() {
   // The statistics window hides as it goes: it must no longer be watched by then.
   if (statistics_) statistics_->removeEventFilter(this);
   strategy_chart_.reset();
+  hand_analyzer_.reset();
   how_to_play_.reset();
   advisor_.reset();
   pay_table_.reset();
@@ -62,18 +65,56 @@ void ViewWindows::OpenStrategyChart() {
 }
 
 QWidget* ViewWindows::Made(const char* window) const {
-  for (QWidget* made :
-       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
-                                       how_to_play_.get(), strategy_chart_.get()}) {
+  for (QWidget* made : std::initializer_list<QWidget*>{
+           statistics_.get(), pay_table_.get(), advisor_.get(), how_to_play_.get(),
+           strategy_chart_.get(), hand_analyzer_.get()}) {
     if (made != nullptr && made->objectName() == QLatin1String(window)) return made;
   }
   return nullptr;
 }
 
+void ViewWindows::OpenHandAnalyzer() {
+  const play::HandKnowledge& hand = session_.Model().Hand();
+  review::HandInput input;
+  input.cut = session_.Model().CutNow();
+  input.bet = session_.Model().State().Bet;
+  if (hand.HasHand() && !hand.Scored()) {
+    input.cut = hand.CutAtDeal();
+    input.bet = hand.Bet();
+    if (hand.Drawn() && hand.BonusCard()) {
+      input.hand = strategy::CardListName({hand.Final().begin(), hand.Final().end()});
+      input.bonus = strategy::CardName(*hand.BonusCard());
+    } else {
+      input.hand = strategy::CardListName({hand.Dealt().begin(), hand.Dealt().end()});
+      input.seen = review::ComingText(hand.Coming());
+    }
+  }
+  MakeHandAnalyzer();
+  hand_analyzer_->OfferTableHand(input);
+  Present(*hand_analyzer_);
+}
+
+void ViewWindows::OpenHandAnalyzer(const review::HandInput& input) {
+  MakeHandAnalyzer();
+  hand_analyzer_->SetInput(input);
+  Present(*hand_analyzer_);
+}
+
+void ViewWindows::MakeHandAnalyzer() {
+  if (!hand_analyzer_) {
+    hand_analyzer_ = std::make_unique<review::HandAnalyzerWindow>(
+        &play::ReadyTables,
+        [this](const strategy::Situation& situation) { return session_.Charts().Find(situation); });
+    connect(&session_.Charts(), &ChartBook::ChartBuilt, hand_analyzer_.get(),
+            &review::HandAnalyzerWindow::Recount);
+  }
+  session_.Odds().StartTables();
+}
+
 void ViewWindows::CloseAll() {
-  for (QWidget* window :
-       std::initializer_list<QWidget*>{statistics_.get(), pay_table_.get(), advisor_.get(),
-                                       how_to_play_.get(), strategy_chart_.get()}) {
+  for (QWidget* window : std::initializer_list<QWidget*>{
+           statistics_.get(), pay_table_.get(), advisor_.get(), how_to_play_.get(),
+           strategy_chart_.get(), hand_analyzer_.get()}) {
     if (window != nullptr) window->close();
   }
 }

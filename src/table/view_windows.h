@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "advisor_window.h"
+#include "hand_analyzer_window.h"
 #include "how_to_play_window.h"
 #include "pay_table_window.h"
 #include "play_session.h"
@@ -22,11 +23,12 @@ struct ViewWindowNames {
 };
 // Every window of the View menu, in the menu's order. Tests that go through them all read this
 // list, so that a window added here is played with, checked and keyed at like the rest.
-inline constexpr std::array<ViewWindowNames, 5> kViewWindows = {{
+inline constexpr std::array<ViewWindowNames, 6> kViewWindows = {{
     {"MenuViewAdvisor", "AdvisorWindow"},
     {"MenuViewPayTable", "PayTableWindow"},
     {"MenuViewStatistics", "StatisticsWindow"},
     {"MenuViewStrategyChart", "StrategyChartWindow"},
+    {"MenuViewHandAnalyzer", "HandAnalyzerWindow"},
     {"MenuViewHowToPlay", "HowToPlayWindow"},
 }};
 
@@ -49,6 +51,10 @@ class ViewWindows : public QObject {
   void OpenHowToPlay();
   // The chart of the cut in force, the line of the hand on the table marked.
   void OpenStrategyChart();
+  // Any hand analyzed: the hand on the table as it stands (unless it was shown before: what
+  // the player typed since stays), or `input`.
+  void OpenHandAnalyzer();
+  void OpenHandAnalyzer(const review::HandInput& input);
   // Closes every window that is open; they stay made for their next opening.
   void CloseAll();
 
@@ -60,11 +66,14 @@ class ViewWindows : public QObject {
   chart::StrategyChartWindow* StrategyChart() const { return strategy_chart_.get(); }
   // The window of kViewWindows named `window` once made, else null.
   QWidget* Made(const char* window) const;
+  review::HandAnalyzerWindow* HandAnalyzer() const { return hand_analyzer_.get(); }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The Hand Analyzer once made, and the counting tables it needs started.
+  void MakeHandAnalyzer();
   // Shows a window in front of the table, made a tool of it on its first showing.
   void Present(QWidget& window);
 
@@ -76,6 +85,7 @@ class ViewWindows : public QObject {
   std::unique_ptr<advisor::AdvisorWindow> advisor_;
   std::unique_ptr<HowToPlayWindow> how_to_play_;
   std::unique_ptr<chart::StrategyChartWindow> strategy_chart_;
+  std::unique_ptr<review::HandAnalyzerWindow> hand_analyzer_;
 };
 
 }  // namespace tabrill

@@ -3,8 +3,11 @@
 
 #include <cstdio>
 
+#include "best_play.h"
 #include "card_text.h"
 #include "hand_class.h"
+#include "played_hand.h"
+#include "played_hands_csv.h"
 #include "scoring.h"
 
 namespace tabrill::trainer {
@@ -52,6 +55,12 @@ std::string BonusUse(const HandRecord& hand) {
   return "not placed";
 }
 
+std::string Dollars(const review::ExactDollars& dollars) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", dollars.ToDouble());
+  return text;
+}
+
 // The hand's name as the pay table gives it.
 std::string OutcomeName(Outcome outcome) {
   return std::string(HandName(outcome));
@@ -70,10 +79,22 @@ std::string CsvField(std::string_view text) {
 }
 
 std::string HandsCsv(const std::vector<HandRecord>& hands) {
+  return HandsCsv(hands, play::ReadyTables);
+}
+
+std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesSource& tables) {
   std::string csv =
       "hand,cut,bet,dealt,held,seen,drawn,bonus card,bonus use,outcome,amount,"
-      "value of the play made,best value,cost,bonus cost\r\n";
+      "value of the play made,best value,cost,bonus cost,looks,"
+      "hold expected at best,hold expected as played,looks expected at best,"
+      "looks expected as played,bonus expected at best,bonus expected as played\r\n";
   for (const HandRecord& hand : hands) {
+    const review::PlayedHand played = PlayedHandOf(hand);
+    const review::HandValues values = review::JudgeHand(played, tables);
+    const auto judged = [&](const review::ExactDollars& dollars) {
+      return values.judged ? Dollars(dollars) : std::string();
+    };
+    const bool bonus = played.bonus_end != review::BonusEnd::kNone;
     const std::vector<std::string> fields = {
         std::to_string(hand.number),
         hand.cut_at_number ? "card " + std::to_string(hand.cut_card) : "random",
@@ -90,6 +111,13 @@ std::string HandsCsv(const std::vector<HandRecord>& hands) {
         hand.hold ? Exact(hand.hold->best) : std::string(),
         hand.hold ? Exact(hand.hold->cost) : std::string(),
         hand.bonus_choice || hand.bonus_place ? std::to_string(hand.BonusCost()) : std::string(),
+        review::LooksText(played.looks),
+        judged(values.hold_best),
+        judged(values.hold_played),
+        judged(values.looks_best),
+        judged(values.looks_played),
+        bonus ? judged(values.bonus_best) : std::string(),
+        bonus ? judged(values.bonus_played) : std::string(),
     };
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';

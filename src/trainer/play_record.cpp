@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play_record.h"
 
+#include "hand_query.h"
 #include "pay_table.h"
 #include "play_text.h"
 #include "trainer_text.h"
@@ -109,6 +110,66 @@ void PlayRecord::Scored(Outcome outcome, std::int32_t amount, std::int32_t bet) 
   current_.bet = bet;
   hands_.push_back(current_);
   in_play_ = false;
+}
+
+void PlayRecord::JudgedHold(const HandRecord& hand) {
+  ++judged_;
+  if (!first_judged_ || hand.number < *first_judged_) first_judged_ = hand.number;
+  if (!hand.hold->Mistake()) return;
+  const double cost = hand.hold->cost.ToDouble();
+  ++mistakes_;
+  mistake_bets_ += cost;
+  mistake_dollars_ += cost * hand.hold_bet;
+  lines_.push_back({hand.number, hand.dealt, HoldPlay(hand.dealt, hand.held),
+                    "hold " + play::KeptText(hand.dealt, hand.hold->best_held) + " (" +
+                        play::SignedBetsText(hand.hold->best.ToDouble()) + ")",
+                    cost, cost * hand.hold_bet, false});
+}
+
+void PlayRecord::JudgedLook(const HandRecord& hand, const LookRecord& look) {
+  if (!look.worth || !LookBelowCost(*look.worth)) return;
+  const double worth_bets = look.worth->ToDouble();
+  const double loss_bets = 1.0 - worth_bets;
+  ++bad_looks_;
+  look_loss_bets_ += loss_bets;
+  look_loss_dollars_ += loss_bets * look.price;
+  lines_.push_back({hand.number, hand.dealt,
+                    "looked at the " + play::PlaceText(look.place) + " coming card",
+                    "no look: it was worth " + play::BetsText(worth_bets) + " bets", loss_bets,
+                    loss_bets * look.price, true});
+}
+
+bool PlayRecord::JudgeLate(
+    const std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>&
+        tables) {
+  bool judged = false;
+  for (HandRecord& hand : hands_) {
+    if (!hand.drawn_yet || hand.hold) continue;
+    const strategy::Situation situation =
+        hand.cut_at_number && hand.cut_card >= 1 && hand.cut_card <= strategy::kDeckSize
+            ? strategy::Situation::FixedCut(hand.cut_card)
+            : strategy::Situation::RandomCut();
+    const auto ready = tables ? tables(situation) : std::nullopt;
+    if (!ready) return judged;
+    // The looks in order, each with the cards seen before it.
+    strategy::ComingCards before;
+    for (LookRecord& look : hand.looks) {
+      const bool placed = look.place >= 0 && look.place < strategy::ComingCards::kPlaces;
+      if (placed && look.price > 0 && !look.worth) {
+        look.worth = review::LookWorth(hand.dealt, before, situation, *ready, look.place);
+        if (!look.worth) look.worth = strategy::Fraction{0, 1};
+        JudgedLook(hand, look);
+      }
+      if (placed) {
+        before.at[static_cast<std::size_t>(look.place)] =
+            hand.seen.at[static_cast<std::size_t>(look.place)];
+      }
+    }
+    hand.hold = JudgeHold(strategy::AdviseAt(hand.dealt, hand.seen, situation, *ready), hand.held);
+    JudgedHold(hand);
+    judged = true;
+  }
+  return judged;
 }
 
 }  // namespace tabrill::trainer

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,6 +78,13 @@ class PlayRecord {
   // The taken card put in `slot` (1..5).
   void BonusPlaced(int slot, std::int32_t bet);
   void Scored(Outcome outcome, std::int32_t amount, std::int32_t bet);
+  // Judges the holds and the looks of the hands drawn before the counting tables were ready,
+  // now that `tables` gives them: what the record keeps (the cut, the cards dealt and seen, the
+  // looks in order) is all they need. Their mistakes go to the end of the list. False when
+  // nothing was left to judge or the tables are still not ready.
+  bool JudgeLate(
+      const std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>&
+          tables);
 
   // Every hand scored since the record began, in order.
   const std::vector<HandRecord>& Hands() const { return hands_; }
@@ -99,6 +107,9 @@ class PlayRecord {
  private:
   void Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
               std::string best);
+  // Records the judgement of `hand`'s hold, and a look worth less than its price.
+  void JudgedHold(const HandRecord& hand);
+  void JudgedLook(const HandRecord& hand, const LookRecord& look);
 
   std::vector<HandRecord> hands_;
   HandRecord current_;

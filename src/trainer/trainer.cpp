@@ -84,6 +84,8 @@ void Trainer::ResetRecord() {
 }
 
 void Trainer::HandDealt(const GameState& /*state*/) {
+  // The hands drawn before the odds were ready are judged as soon as they are.
+  record_.JudgeLate(tables_source_);
   const play::HandKnowledge& hand = model_.Hand();
   record_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
   emit RecordChanged();

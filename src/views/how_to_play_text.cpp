@@ -43,8 +43,8 @@ QString KeysHtml() {
       "Ctrl+O",
       "the options: bet and cut",
       "Alt+V",
-      "the View menu: advisor, hint, warn on mistakes, pay table, statistics, strategy chart, this "
-      "help, large cards",
+      "the View menu: advisor, hint, warn on mistakes, pay table, statistics, strategy chart, hand "
+      "analyzer, this help, large cards",
       "Ctrl+X",
       "Exit",
       "Tab, Space",
@@ -162,6 +162,28 @@ several holds it fits, the lower cards). After each deal the line that decides i
 Each chart is worked out the first time its cut is chosen, in a few seconds, and says how little
 it gives up against best play. The Statistics also give the standard deviation of a hand under
 best play at the cut in force: how far one hand's result strays from the average.</p>
+<p><b>View &rarr; Hand Analyzer</b> puts any hand on the table for you: type its five cards in
+one line (&ldquo;7h Ad 7d 7s 4c&rdquo;: a rank 2 to 9, T, J, Q, K or A, and a suit c, d, h or s)
+or click them in the grid of the 52, which adds a card to the field you were last in or takes it
+out. Choose the cut (at random, or at a card number; a card number whose draws bring no bonus
+card plays the plain game), the cards seen at the coming places (&ldquo;- Qh&rdquo; for the
+second card alone) and the bet. It shows what the Advisor would: the 32 holds best first, in
+dollars at the bet and in bets, which of them bring a bonus card, what a look at the next card
+not seen is worth, and the Strategy Chart's line for the hand. With a bonus card set, the five
+cards are the hand after the draw and it shows each place for the card and the discard, with
+what each makes. A card it cannot read, a card twice, a seen card in the hand or fewer than five
+cards is named beside its field, and what you typed stays. Opened from the menu, it shows the
+hand on the table as it stands.</p>
+<p>In the Statistics, <b>Every Hand</b> lists each hand of the record beside the
+<b>Mistakes</b>: the cards dealt, what you held, the best hold, what your decisions cost, the
+outcome and the net. Return or a double click on a hand of either list opens it in the Hand
+Analyzer as it stood when you decided: the cut it was dealt at, the cards you had seen, the bonus
+card offered. Beside the lists, <b>Expected from your play</b> adds up the exact value of each
+decision you made (the hold at your bet, what the looks cost, the bonus choice),
+<b>Expected from best play</b> the same had each been the best, and <b>Luck</b> is the net you
+won, looks included, less what your play was expected to win. The mistakes' cost is the
+difference of the two expectations, and the figures add up to the cent. Hands played before the
+odds were ready are judged once they are.</p>
 <p>The windows of the View menu stay in front of the table and leave the keyboard with it: the
 table's keys play on while one of them is the window you are in, and Escape closes it. Opened
 again, a window comes back where you left it.</p>

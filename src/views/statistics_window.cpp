@@ -208,7 +208,7 @@ void StatisticsWindow::AddSection(QWidget* section) {
   section->setParent(this);
   layout_->insertWidget(layout_->indexOf(chart_), section);
   // The chart gives up some height so that the window still fits a screen 800 pixels high.
-  chart_->setMinimumHeight(190);
+  chart_->setMinimumHeight(176);
   const QSize wanted = sizeHint().expandedTo(QSize(1100, height()));
   resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
   // Grown wider, the window stays on its screen, its frame and title bar included.

@@ -8,7 +8,9 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWheelEvent>
@@ -238,10 +240,10 @@ void RandomPlay::ActOnTable() {
     testing::DoubleClick(*Child<QWidget>(main, ("Card" + std::to_string(slot)).c_str()));
   } else if (choice < 66) {
     static const char* const kCommands[] = {
-        "MenuGamesNew",      "MenuGamesOption",   "MenuGamesViewCards", "MenuGamesViewCards",
-        "MenuAbout",         "MenuGamesOption",   "MenuGamesExit",      "MenuViewAdvisor",
-        "MenuViewHint",      "MenuViewHint",      "MenuViewPayTable",   "MenuViewStatistics",
-        "MenuViewHowToPlay", "MenuViewLargeCards"};
+        "MenuGamesNew",      "MenuGamesOption",    "MenuGamesViewCards",  "MenuGamesViewCards",
+        "MenuAbout",         "MenuGamesOption",    "MenuGamesExit",       "MenuViewAdvisor",
+        "MenuViewHint",      "MenuViewHint",       "MenuViewPayTable",    "MenuViewStatistics",
+        "MenuViewHowToPlay", "MenuViewLargeCards", "MenuViewHandAnalyzer"};
     const char* command = kCommands[Pick(static_cast<int>(std::size(kCommands)))];
     Note(std::string("menu ") + command);
     if (auto* action = main.findChild<QAction*>(command)) action->trigger();
@@ -338,6 +340,20 @@ void RandomPlay::ActOnViewWindows(TableWindow& main) {
     window->show();
     Note(name + ": key " + key.name);
     TypeAt(*window, key.key, key.modifiers);
+  } else if (choice == 2 && window == views.HandAnalyzer()) {
+    const int card = Pick(52);
+    Note(name + ": card " + std::to_string(card) + " of the grid clicked");
+    auto buttons = window->findChildren<QAbstractButton*>(QRegularExpression("^Card..$"));
+    if (card < buttons.size()) buttons[card]->click();
+  } else if (choice == 2 && window == views.Statistics()) {
+    // A hand of the run opened in the Hand Analyzer, by Return on the list of every hand.
+    auto* hands = Child<QTableWidget>(*window, "HandList");
+    if (hands != nullptr && hands->rowCount() > 0) {
+      const int row = Pick(hands->rowCount());
+      Note(name + ": Return on hand " + std::to_string(row + 1));
+      hands->setCurrentCell(row, 0);
+      QTest::keyClick(hands, Qt::Key_Return);
+    }
   } else if (choice == 1 && window == views.Statistics()) {
     Note(name + ": Reset");
     QTest::mouseClick(Child<QPushButton>(*window, "StatisticsReset"), Qt::LeftButton);

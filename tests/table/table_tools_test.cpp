@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <functional>
 
+#include <QAbstractButton>
+#include <QLineEdit>
 #include <QTableWidget>
 
 #include "count_tables.h"
@@ -144,6 +146,13 @@ TEST_F(TableTools, TheTablesKeysPlayAtTheTableWhileAViewWindowIsActive) {
             [] { return strategy::TablesReady(strategy::GamePayTable(), true); }, 120000));
       }
       Activate(*window);
+      // A line the player types in takes digits and letters (the Hand Analyzer's hand): the
+      // table's keys are those its controls do not take, so type them on one of its buttons.
+      if (qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr) {
+        auto* button = window->findChild<QAbstractButton*>();
+        ASSERT_NE(button, nullptr);
+        button->setFocus();
+      }
       Type(*window, c.key, c.modifiers);
       c.expect(*this);
       EXPECT_TRUE(window->isVisible());

@@ -16,9 +16,14 @@
 
 #include <sys/stat.h>
 
+#include "card_text.h"
+#include "hand_analyzer_window.h"
 #include "hands_csv.h"
+#include "luck.h"
 #include "mistakes_section.h"
 #include "modal_watch.h"
+#include "number_text.h"
+#include "played_hand.h"
 #include "recording_listener.h"
 #include "stacked_deck.h"
 #include "table_fixture.h"
@@ -449,6 +454,101 @@ TEST_F(TableTrainer, ARefusedLookIsNoCardSeenForTheRecordAndTheSavedHands) {
   std::size_t at = 0;
   for (int field = 0; field < 5; ++field) at = row.find(',', at) + 1;
   EXPECT_EQ(row[at], ',') << row;
+}
+
+// Every hand of the run is listed beside the mistakes, with the luck of the run; a hand of either
+// list opens in the Hand Analyzer as the Advisor showed it at the decision.
+TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt) {
+  Action("MenuViewStatistics")->trigger();
+  StatisticsWindow& statistics = *table->Views().Statistics();
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  const strategy::Advice shown = *table->Session().Model().Advice();
+  HoldSlots({1, 2});
+  Click(Button("Go"));
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1, 2, 3});
+  Click(Button("Go"));
+  // A new game, then a bonus card discarded where it pairs a jack: a mistake of one bet.
+  boxes.Answer(BoxAnswer::Yes);
+  Action("MenuGamesNew")->trigger();
+  ScriptBonusHand("JD");
+  Deal();
+  ASSERT_TRUE(Go("BonusDiscard"));
+
+  auto* hands = Child<QTableWidget>(statistics, "HandList");
+  ASSERT_EQ(hands->rowCount(), 3);
+  const QStringList first = {"1", "7h 7d 7s 2c 9d", "7h 7d", "7h 7d 7s", "$444.86"};
+  for (int column = 0; column < first.size(); ++column) {
+    EXPECT_EQ(hands->item(0, column)->text(), first[column]) << column;
+  }
+  EXPECT_EQ(hands->item(1, 4)->text(), "$0.00");
+  const auto& record = table->MistakeTrainer().Record();
+  const review::LuckFigures luck =
+      review::LuckOf(trainer::PlayedHandsOf(record.Hands()), &play::ReadyTables);
+  EXPECT_EQ(luck.hands_judged, 3);
+  // The two holds given up against the best (the first hand's $444.86, the draw of five to the
+  // bonus hand) and the bonus card's bet.
+  ASSERT_TRUE(record.Hands()[0].hold && record.Hands()[2].hold);
+  EXPECT_EQ(luck.MistakesCents(),
+            (review::ExactDollars::AtBet(record.Hands()[0].hold->cost, state.Bet) +
+             review::ExactDollars::AtBet(record.Hands()[2].hold->cost, state.Bet) +
+             review::ExactDollars::Whole(state.Bet))
+                .Cents());
+  std::int64_t net = 0;
+  for (const auto& hand : record.Hands()) net += hand.amount;
+  EXPECT_EQ(luck.net_cents, net * 100);
+  const auto money = [](std::int64_t cents) {
+    return QString::fromStdString(MoneyText(static_cast<double>(cents) / 100, 2, Sign::kGainToo));
+  };
+  EXPECT_EQ(Child<QLabel>(statistics, "ExpectedFromYourPlay")->text(),
+            money(luck.expected_played_cents));
+  EXPECT_EQ(Child<QLabel>(statistics, "ExpectedFromBestPlay")->text(),
+            money(luck.expected_best_cents));
+  EXPECT_EQ(Child<QLabel>(statistics, "Luck")->text(), money(luck.LuckCents()));
+
+  // A double click on the first hand, then Return on its mistake: the hand as it was dealt.
+  // As the window system reports it: press, release, double-click, release.
+  const QPoint at = hands->visualItemRect(hands->item(0, 1)).center();
+  QTest::mouseClick(hands->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseDClick(hands->viewport(), Qt::LeftButton, {}, at);
+  QTest::mouseRelease(hands->viewport(), Qt::LeftButton, {}, at);
+  review::HandAnalyzerWindow* analyzer = table->Views().HandAnalyzer();
+  ASSERT_NE(analyzer, nullptr);
+  EXPECT_TRUE(analyzer->isVisible());
+  for (int opened = 0; opened < 2; ++opened) {
+    SCOPED_TRACE(opened);
+    EXPECT_EQ(analyzer->Input().hand, "7h 7d 7s 2c 9d");
+    EXPECT_EQ(analyzer->Input().bet, state.Bet);
+    ASSERT_TRUE(analyzer->Answer());
+    const auto& holds = analyzer->Answer()->holds;
+    ASSERT_EQ(holds.size(), 32u);
+    for (std::size_t i = 0; i < holds.size(); ++i) {
+      EXPECT_EQ(holds[i].held, shown.holds[i].held);
+      EXPECT_EQ(holds[i].bets.numerator * shown.denominator,
+                shown.holds[i].numerator * holds[i].bets.denominator);
+    }
+    review::HandInput other;
+    other.hand = "2c 4c 7d 9h Js";
+    analyzer->SetInput(other);
+    auto* mistakes = Child<QTableWidget>(statistics, "MistakeList");
+    ASSERT_EQ(mistakes->rowCount(), 3);
+    mistakes->setCurrentCell(0, 0);
+    QTest::keyClick(mistakes, Qt::Key_Return);
+  }
+  // The bonus card's mistake opens the hand at the offer: the cards drawn and the card offered.
+  auto* mistakes = Child<QTableWidget>(statistics, "MistakeList");
+  ASSERT_EQ(mistakes->rowCount(), 3);
+  EXPECT_TRUE(mistakes->item(2, 2)->text().contains("bonus card"));
+  mistakes->setCurrentCell(2, 0);
+  QTest::keyClick(mistakes, Qt::Key_Return);
+  EXPECT_EQ(analyzer->Input().bonus, "Jd");
+  EXPECT_EQ(analyzer->Input().hand, strategy::CardListName({record.Hands()[2].drawn.begin(),
+                                                            record.Hands()[2].drawn.end()}));
+  ASSERT_TRUE(analyzer->Answer());
+  ASSERT_TRUE(analyzer->Answer()->after_draw);
+  EXPECT_FALSE(analyzer->Answer()->bonus_uses[0].best) << "discarding was the mistake";
 }
 
 // A look at the next card through View Cards: the warning's values count it, as the Advisor's

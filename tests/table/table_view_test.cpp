@@ -67,6 +67,7 @@ TEST_F(TableView, TheMenuSitsBetweenGamesAndAboutWithItsItemsInOrder) {
                         {"MenuViewPayTable", "&Pay Table", QKeySequence()},
                         {"MenuViewStatistics", "&Statistics", QKeySequence()},
                         {"MenuViewStrategyChart", "Strategy &Chart", QKeySequence()},
+                        {"MenuViewHandAnalyzer", "Hand A&nalyzer", QKeySequence()},
                         {"MenuViewHowToPlay", "Ho&w to Play", QKeySequence(Qt::Key_F1)},
                         {nullptr, "", QKeySequence()},
                         {"MenuViewLargeCards", "&Large Cards", QKeySequence()}};
@@ -96,12 +97,12 @@ TEST_F(TableView, EachItemOpensItsWindowWithItsCaptionAndOnlyOneOfIt) {
     const char* window;
     const char* caption;
   };
-  for (const Item& item :
-       {Item{"MenuViewAdvisor", "AdvisorWindow", "Advisor"},
-        Item{"MenuViewPayTable", "PayTableWindow", "Pay Table"},
-        Item{"MenuViewStatistics", "StatisticsWindow", "Statistics"},
-        Item{"MenuViewHowToPlay", "HowToPlayWindow", "How to Play"},
-        Item{"MenuViewStrategyChart", "StrategyChartWindow", "Strategy Chart"}}) {
+  for (const Item& item : {Item{"MenuViewAdvisor", "AdvisorWindow", "Advisor"},
+                           Item{"MenuViewPayTable", "PayTableWindow", "Pay Table"},
+                           Item{"MenuViewStatistics", "StatisticsWindow", "Statistics"},
+                           Item{"MenuViewHowToPlay", "HowToPlayWindow", "How to Play"},
+                           Item{"MenuViewStrategyChart", "StrategyChartWindow", "Strategy Chart"},
+                           Item{"MenuViewHandAnalyzer", "HandAnalyzerWindow", "Hand Analyzer"}}) {
     SCOPED_TRACE(item.action);
     Action(item.action)->trigger();
     std::vector<QWidget*> found;

@@ -4,13 +4,19 @@
 #include <cstdio>
 #include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "best_play.h"
 #include "card_text.h"
 #include "enumeration_oracle.h"
+#include "hand_query.h"
 #include "hands_csv.h"
+#include "look.h"
 #include "play_record.h"
+#include "played_hand.h"
+#include "played_hands_csv.h"
 
 namespace tabrill::trainer {
 namespace {
@@ -130,25 +136,162 @@ std::vector<std::vector<std::string>> ReadCsv(const std::string& text) {
   return rows;
 }
 
+std::optional<strategy::AdviceTables> NotReady(const strategy::Situation&) {
+  return std::nullopt;
+}
+
+std::optional<strategy::AdviceTables> Counted(const strategy::Situation& situation) {
+  return strategy::TablesFor(play::GamePay(), situation);
+}
+
 TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
-  const auto rows = ReadCsv(HandsCsv(record.Hands()));
+  const auto rows = ReadCsv(HandsCsv(record.Hands(), NotReady));
   ASSERT_EQ(rows.size(), 4u);
-  const std::vector<std::string> header = {
-      "hand",       "cut",        "bet",       "dealt",   "held",   "seen",
-      "drawn",      "bonus card", "bonus use", "outcome", "amount", "value of the play made",
-      "best value", "cost",       "bonus cost"};
+  const std::vector<std::string> header = {"hand",
+                                           "cut",
+                                           "bet",
+                                           "dealt",
+                                           "held",
+                                           "seen",
+                                           "drawn",
+                                           "bonus card",
+                                           "bonus use",
+                                           "outcome",
+                                           "amount",
+                                           "value of the play made",
+                                           "best value",
+                                           "cost",
+                                           "bonus cost",
+                                           "looks",
+                                           "hold expected at best",
+                                           "hold expected as played",
+                                           "looks expected at best",
+                                           "looks expected as played",
+                                           "bonus expected at best",
+                                           "bonus expected as played"};
   EXPECT_EQ(rows[0], header);
-  EXPECT_EQ(rows[1], (std::vector<std::string>{"1", "card 20", "100", "7h 7d 7s 2c 9d", "7h 7d 7s",
-                                               "Ah", "7h 7d 7s Ah 4d", "", "", "Three of a kind",
-                                               "300", "3.000000", "3.250000", "0.250000", ""}));
-  EXPECT_EQ(rows[2],
-            (std::vector<std::string>{"2", "random", "50", "2h 5h 8h Jh 3c", "2h 5h 8h Jh", "",
-                                      "2h 5h 8h Jh 4c", "Kh", "in place of 2h", "Nothing", "-50",
-                                      "0.200000", "0.200000", "0.000000", "6"}));
+  EXPECT_EQ(rows[1], (std::vector<std::string>{"1",
+                                               "card 20",
+                                               "100",
+                                               "7h 7d 7s 2c 9d",
+                                               "7h 7d 7s",
+                                               "Ah",
+                                               "7h 7d 7s Ah 4d",
+                                               "",
+                                               "",
+                                               "Three of a kind",
+                                               "300",
+                                               "3.000000",
+                                               "3.250000",
+                                               "0.250000",
+                                               "",
+                                               "1:100",
+                                               "325.000000",
+                                               "300.000000",
+                                               "-25.000000",
+                                               "-100.000000",
+                                               "",
+                                               ""}));
+  const int flush = play::GamePay().Of(strategy::HandClass::kFlush);
+  EXPECT_EQ(rows[2], (std::vector<std::string>{"2",
+                                               "random",
+                                               "50",
+                                               "2h 5h 8h Jh 3c",
+                                               "2h 5h 8h Jh",
+                                               "",
+                                               "2h 5h 8h Jh 4c",
+                                               "Kh",
+                                               "in place of 2h",
+                                               "Nothing",
+                                               "-50",
+                                               "0.200000",
+                                               "0.200000",
+                                               "0.000000",
+                                               "6",
+                                               "",
+                                               "10.000000",
+                                               "10.000000",
+                                               "0.000000",
+                                               "0.000000",
+                                               std::to_string(flush * 50) + ".000000",
+                                               "-50.000000"}));
   // Not judged: the values are left empty.
   EXPECT_EQ(rows[3][11], "");
   EXPECT_EQ(rows[3][13], "");
   EXPECT_EQ(rows[3][9], "Royal flush");
+  EXPECT_EQ(rows[3][16], "");
+  // Judged once the counting tables are ready.
+  EXPECT_NE(ReadCsv(HandsCsv(record.Hands(), Counted))[3][16], "");
+}
+
+// The hands drawn before the odds were ready are judged once they are: their holds and their
+// paid looks, each look with the cards seen before it.
+TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
+  record.StartHand(false, 1, Dealt("7h 7d 7s 2c 9d"));
+  record.Looked(1, Card("Ah"), 100, std::nullopt);
+  record.Looked(0, Card("Kd"), 0, std::nullopt);  // already paid for
+  record.Drawn(0b00011, Dealt("7h 7d Kd Ah 5c"), std::nullopt, 100);
+  record.Scored(Outcome::LowerPair, -100, 100);
+  EXPECT_FALSE(record.JudgeLate(NotReady));
+  EXPECT_EQ(record.DecisionsJudged(), 4);
+
+  ASSERT_TRUE(record.JudgeLate(Counted));
+  EXPECT_FALSE(record.JudgeLate(Counted)) << "judged once";
+  EXPECT_EQ(record.DecisionsJudged(), 6);
+  EXPECT_EQ(record.Mistakes(), 3);
+  EXPECT_EQ(record.LooksBelowCost(), 2);
+  const strategy::Situation random = strategy::Situation::RandomCut();
+  const strategy::AdviceTables tables = *Counted(random);
+  const auto worth = review::LookWorth(Dealt("7h 7d 7s 2c 9d"), {}, random, tables, 1);
+  ASSERT_TRUE(worth);
+  const HandRecord& late = record.Hands()[3];
+  ASSERT_TRUE(late.hold);
+  const strategy::Advice advice = strategy::AdviseAt(late.dealt, late.seen, random, tables);
+  EXPECT_EQ(late.hold->best_held, advice.Best().held);
+  EXPECT_EQ(late.hold->value.numerator * advice.denominator,
+            advice.ForHold(0b00011).numerator * late.hold->value.denominator);
+  ASSERT_EQ(record.Lines().size(), 5u);
+  EXPECT_EQ(record.Lines()[3].play, "looked at the 2nd coming card");
+  EXPECT_DOUBLE_EQ(record.Lines()[3].cost_bets, 1 - worth->ToDouble());
+  EXPECT_EQ(record.Lines()[4].hand, 4);
+  EXPECT_EQ(record.Lines()[4].play, "held 7\u2665 7\u2666");
+  EXPECT_EQ(record.FirstJudgedHand(), 1);
+}
+
+// The saved hands read back judge every decision as the record does, to the cent.
+TEST_F(ScriptedRecord, SavedHandsGiveTheRecordsLuck) {
+  std::istringstream saved(HandsCsv(record.Hands(), Counted));
+  const review::SavedHands read = review::ReadSavedHands(saved);
+  ASSERT_EQ(read.error, "");
+  ASSERT_EQ(read.hands.size(), 3u);
+  const review::LuckFigures from_record = review::LuckOf(PlayedHandsOf(record.Hands()), Counted);
+  const review::LuckFigures from_file = review::LuckOf(read.hands, Counted);
+  EXPECT_EQ(from_file.hands_judged, 3);
+  EXPECT_EQ(from_file.net_cents, from_record.net_cents);
+  EXPECT_EQ(from_file.net_cents, (300 - 100 - 50 + 100000) * 100);
+  // The file's hands are judged anew with what the hand shows: the scripted judgements above
+  // are not a real hand's, so only the hands judged alike are compared.
+  const review::HandValues real = review::JudgeHand(read.hands[2], Counted);
+  const review::HandValues kept = review::JudgeHand(PlayedHandOf(record.Hands()[2]), Counted);
+  EXPECT_EQ(real.ExpectedPlayed(), kept.ExpectedPlayed());
+  EXPECT_EQ(real.ExpectedBest(), kept.ExpectedBest());
+}
+
+// The review's look at the first place not looked at is the strategy library's value of a look,
+// also with a card seen past it.
+TEST(LookWorth, AtTheFirstPlaceNotLookedAtIsTheLibrarysValueOfALook) {
+  const strategy::DealtHand dealt = Dealt("Kh Qh 7c 4d 2s");
+  const strategy::Situation situation = strategy::Situation::FixedCut(30);
+  const strategy::AdviceTables tables = *Counted(situation);
+  for (const bool seen_past : {false, true}) {
+    SCOPED_TRACE(seen_past);
+    strategy::ComingCards coming;
+    if (seen_past) coming.at[1] = Card("Jh");
+    const auto library = strategy::ValueOfLookAt(dealt, coming, situation, tables);
+    const auto review = review::LookWorth(dealt, coming, situation, tables, 0);
+    ASSERT_TRUE(library && review);
+    EXPECT_EQ(library->numerator * review->denominator, review->numerator * library->denominator);
+  }
 }
 
 TEST(HandsCsv, FieldsWithCommasQuotesAndLineBreaksReadBackWhole) {
@@ -174,7 +317,7 @@ TEST(HandsCsv, FieldsWithCommasQuotesAndLineBreaksReadBackWhole) {
   char out[512] = {};
   std::string read;
   while (std::fgets(out, sizeof out, python.get()) != nullptr) read += out;
-  EXPECT_EQ(read, "plain|a, b|say \"hi\"|two/lines||\"|,\n2 15\n");
+  EXPECT_EQ(read, "plain|a, b|say \"hi\"|two/lines||\"|,\n2 22\n");
 #endif
 }
 

@@ -13,6 +13,7 @@
 #include "card_text.h"
 #include "hand_command.h"
 #include "returns_command.h"
+#include "review_command.h"
 #include "strategy_command.h"
 #include "table_command.h"
 
@@ -29,6 +30,7 @@ std::vector<Command> Commands() {
       ReturnsCommand(),
       TableCommand(),
       StrategyCommand(),
+      ReviewCommand(),
   };
 }
 

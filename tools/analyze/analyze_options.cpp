@@ -84,7 +84,7 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
         (takes(kPayTableOption) && arg == "--pay-table") ||
         (takes(kJsonOption) && arg == "--json") || (takes(kThreadsOption) && arg == "--threads");
     if (!known) {
-      if (arg.starts_with("-") || syntax.positional.empty() || read.positional) {
+      if ((arg.starts_with("-") && arg != "-") || syntax.positional.empty() || read.positional) {
         throw BadInput("unexpected argument " + QuotedShort(arg) + " for " + std::string(command));
       }
       read.positional = arg;

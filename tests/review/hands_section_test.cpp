@@ -1,0 +1,74 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "hands_section.h"
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QTableWidget>
+#include <QTest>
+
+#include "best_play.h"
+#include "model_game.h"
+#include "number_text.h"
+#include "odds_loader.h"
+#include "played_hand.h"
+
+namespace tabrill::review {
+namespace {
+
+// The trainer following a game played by the real rule steps, its odds ready only when the test
+// says so, and the list of every hand on its record.
+struct HandsSectionTest : ::testing::Test {
+  HandsSectionTest() {
+    const TablesSource source = [this](const strategy::Situation& situation) {
+      return ready ? std::optional(strategy::TablesFor(play::GamePay(), situation)) : std::nullopt;
+    };
+    trainer.SetTablesSource(source);
+    game.Listeners().Add(trainer);
+    section = std::make_unique<HandsSection>(trainer, source, nullptr);
+    list = section->findChild<QTableWidget*>("HandList");
+  }
+  ~HandsSectionTest() override { game.Listeners().Remove(trainer); }
+  QString Text(const char* name) const {
+    return section->LuckLine()->findChild<QLabel*>(name)->text();
+  }
+
+  bool ready = false;
+  testing::ModelGame game;
+  QWidget table;
+  OddsLoader loader{game.model};
+  trainer::Trainer trainer{game.model, loader, table};
+  std::unique_ptr<HandsSection> section;
+  QTableWidget* list = nullptr;
+};
+
+TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
+  game.CutAtRandom();
+  game.Deal({"7H", "7D", "7S", "2C", "9D", "KC", "4D", "8H", "3S", "QH"});
+  game.Hold({1, 2});
+  game.Draw();
+  ASSERT_EQ(list->rowCount(), 1);
+  EXPECT_EQ(list->item(0, 3)->text(), "not judged yet");
+  EXPECT_EQ(Text("Luck"), "\u2014");
+  EXPECT_EQ(section->LuckLine()->findChild<QLabel*>("LuckNote")->text(),
+            "(0 of 1 hands judged so far)");
+
+  ready = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0, 3)->text() != "not judged yet"; }, 5000));
+  EXPECT_EQ(list->item(0, 3)->text(), "7h 7d 7s");
+  EXPECT_EQ(list->item(0, 4)->text(), "$444.86");
+  const LuckFigures luck =
+      LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()), [](const strategy::Situation& s) {
+        return std::optional(strategy::TablesFor(play::GamePay(), s));
+      });
+  EXPECT_EQ(luck.MistakesCents(), 44486);
+  EXPECT_EQ(Text("Luck").toStdString(),
+            MoneyText(static_cast<double>(luck.LuckCents()) / 100, 2, Sign::kGainToo));
+  EXPECT_TRUE(section->LuckLine()->findChild<QLabel*>("LuckNote")->isHidden());
+  // The trainer's record judges it too, at the next deal.
+  game.Deal({"2C", "4C", "7D", "9H", "JS"});
+  EXPECT_EQ(trainer.Record().Mistakes(), 1);
+}
+
+}  // namespace
+}  // namespace tabrill::review
