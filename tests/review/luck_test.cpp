@@ -8,6 +8,7 @@
 #include "best_play.h"
 #include "card_text.h"
 #include "enumeration_oracle.h"
+#include "hand_query.h"
 #include "played_hands_csv.h"
 
 namespace tabrill::review {

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "card_text.h"
 #include "game_returns.h"
 #include "parallel.h"
 #include "progress.h"
