@@ -12,6 +12,7 @@
 #include "card_sets.h"
 #include "count_tables.h"
 #include "deal_list.h"
+#include "freed_memory.h"
 #include "hold_counts.h"
 #include "hold_mask.h"
 #include "hold_pattern.h"
@@ -522,8 +523,10 @@ std::string BonusDrawsInWords(const Situation& situation) {
   return text + (draws.size() == 1 && draws[0] == 1 ? " card" : " cards");
 }
 
-StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
-                                 const ChartOptions& options) {
+namespace {
+
+StrategyChart WorkOutChart(const PayTable& pay, const Situation& situation,
+                           const ChartOptions& options) {
   const auto report = [&](double done) {
     if (options.progress) options.progress(done);
   };
@@ -598,6 +601,16 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   result.best_return = static_cast<double>(1 + ToLongDouble(best_total) / per_deal);
   report(1);
   return result;
+}
+
+}  // namespace
+
+StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
+                                 const ChartOptions& options) {
+  // The deals' values, some fifty megabytes, are freed as the build ends or stops, and their
+  // pages go back to the system rather than stay with the allocator.
+  const FreedMemoryGivenBack give_back;
+  return WorkOutChart(pay, situation, options);
 }
 
 }  // namespace tabrill::strategy
