@@ -139,6 +139,9 @@ TEST(StrategyChart, StoredForTheGameAreTheOnesWorkedOut) {
 #ifdef TABRILL_SLOW_BUILD
   GTEST_SKIP() << "thirteen charts worked out: run in the optimized build";
 #endif
+  SCOPED_TRACE(
+      "where the charts are meant to change, write them again: "
+      "build/src/strategy/tabrill_chart_maker > src/strategy/stored_game_charts.cpp");
   const std::vector<Situation> situations = GameChartSituations();
   EXPECT_EQ(situations.size(), 13U);
   for (const Situation& situation : situations) {
