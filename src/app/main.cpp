@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QSettings>
+#include <QThreadPool>
 
 #include "clock_random.h"
 #include "command_line.h"
+#include "freed_memory.h"
 #include "game_state.h"
+#include "parallel.h"
 #include "qt_message_boxes.h"
 #include "table_window.h"
 
 int main(int argc, char* argv[]) {
+  // The counting tables' and the shares' working memory goes back to the system once freed.
+  tabrill::strategy::GiveBackFreedMemoryAsItGoes();
   if (const auto status = tabrill::ReadCommandLine(argc, argv)) return *status;
   // Where no display can be opened, Qt ends the program with abort() and a page of advice;
   // the game ends instead with one line naming the display, and status 1.
@@ -23,6 +28,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   display_watch.Opened();
   tabrill::DescribeApplication();
+  // The background counts (the tables, the odds of every cut, the shares, a chart) run two at a
+  // time on three threads each rather than on every core: the game stays within ten threads.
+  QThreadPool::globalInstance()->setMaxThreadCount(2);
+  tabrill::strategy::LimitThreads(3);
   tabrill::GameState state;
   tabrill::QtMessageBoxes boxes;
   tabrill::ClockRandom random;

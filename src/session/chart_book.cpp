@@ -4,6 +4,7 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "pay_table.h"
+#include "stored_charts.h"
 
 namespace tabrill {
 
@@ -20,6 +21,8 @@ struct Stopped {};
 
 std::optional<strategy::StrategyChart> BuildGameChart(const strategy::Situation& situation,
                                                       const std::atomic<bool>& stop) {
+  // The game's charts are stored in the program: read at once, no deal gathered.
+  if (const strategy::StrategyChart* stored = strategy::StoredGameChart(situation)) return *stored;
   strategy::ChartOptions options;
   options.progress = [&stop](double /*done*/) {
     if (stop) throw Stopped{};

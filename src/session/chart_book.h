@@ -56,7 +56,8 @@ class ChartBook : public QObject {
   std::shared_ptr<std::atomic<bool>> stop_ = std::make_shared<std::atomic<bool>>(false);
 };
 
-// The chart of the game's pay table at `situation`, from every deal: seconds on every core.
+// The chart of the game's pay table at `situation`: the one stored in the program, or else
+// worked out from every deal (seconds on every core).
 std::optional<strategy::StrategyChart> BuildGameChart(const strategy::Situation& situation,
                                                       const std::atomic<bool>& stop);
 

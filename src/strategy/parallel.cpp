@@ -9,9 +9,21 @@
 
 namespace tabrill::strategy {
 
+namespace {
+
+std::atomic<int> most_threads{0};
+
+}  // namespace
+
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
-  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int most = most_threads.load();
+  return most > 0 ? std::min(cores, most) : cores;
+}
+
+void LimitThreads(int most) {
+  most_threads = std::max(0, most);
 }
 
 void ParallelFor(std::size_t count, int threads,
@@ -22,25 +34,37 @@ void ParallelFor(std::size_t count, int threads,
   const std::size_t chunk = std::max<std::size_t>(1, count / (workers * 64));
   std::atomic<std::size_t> next{0};
   std::atomic<std::size_t> done{0};
-  const auto run = [&] {
-    for (;;) {
-      const std::size_t begin = next.fetch_add(chunk);
-      if (begin >= count) return;
-      const std::size_t end = std::min(count, begin + chunk);
-      work(begin, end);
-      done.fetch_add(end - begin);
-    }
+  // Runs the next chunk; false when none is left.
+  const auto run_chunk = [&] {
+    const std::size_t begin = next.fetch_add(chunk);
+    if (begin >= count) return false;
+    const std::size_t end = std::min(count, begin + chunk);
+    work(begin, end);
+    done.fetch_add(end - begin);
+    return true;
   };
-  if (workers == 1 && !tick) {
-    run();
-    return;
-  }
+  const auto share_done = [&] {
+    return static_cast<double>(done.load()) / static_cast<double>(count);
+  };
   std::vector<std::jthread> pool;
-  for (std::size_t i = 0; i < workers; ++i) pool.emplace_back(run);
+  for (std::size_t i = 1; i < workers; ++i) {
+    pool.emplace_back([&] {
+      while (run_chunk()) {
+      }
+    });
+  }
+  constexpr auto kTick = std::chrono::milliseconds(100);
+  auto last_tick = std::chrono::steady_clock::now();
+  while (run_chunk()) {
+    if (tick && std::chrono::steady_clock::now() - last_tick >= kTick) {
+      tick(share_done());
+      last_tick = std::chrono::steady_clock::now();
+    }
+  }
   if (tick) {
     while (done.load() < count) {
-      std::this_thread::sleep_for(std::chrono::milliseconds(100));
-      tick(static_cast<double>(done.load()) / static_cast<double>(count));
+      std::this_thread::sleep_for(kTick);
+      tick(share_done());
     }
   }
 }

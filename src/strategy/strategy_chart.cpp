@@ -11,6 +11,8 @@
 
 #include "card_sets.h"
 #include "count_tables.h"
+#include "deal_list.h"
+#include "freed_memory.h"
 #include "hold_counts.h"
 #include "hold_mask.h"
 #include "hold_pattern.h"
@@ -57,19 +59,24 @@ constexpr int kNoPlace = INT_MAX;
 constexpr double kDeals = 2598960;
 
 // Every deal's holds a chart can choose among, one per pattern (the one with the lower cards),
-// in the order of their lower cards, with exact values.
+// in the order of their lower cards, with exact values. Held compactly, ten bytes an entry and
+// about one a deal for each pattern's list of deals: some four million entries in all.
 struct ChartData {
   std::vector<std::uint32_t> keys;   // by pattern number
   std::vector<std::uint32_t> begin;  // by deal, into the entries; one more than the deals
   std::vector<std::uint16_t> pattern;
   std::vector<std::int64_t> numerator;  // the expected net win x unit
-  std::vector<double> bets;             // the same in bets
-  std::vector<std::uint32_t> deal_of;
-  std::vector<std::uint8_t> weight;                    // deals in the suit class
-  std::vector<std::int64_t> best;                      // by deal: best play's value x unit
-  std::vector<std::vector<std::uint32_t>> entries_of;  // by pattern number
+  std::vector<std::uint8_t> weight;     // deals in the suit class
+  std::vector<std::int64_t> best;       // by deal: best play's value x unit
+  std::vector<DealList> deals_of;       // by pattern number: the deals that hold it
   std::int64_t unit = 1;
   int nothing = -1;  // the pattern of drawing five cards, which every deal has
+
+  std::size_t Deals() const { return weight.size(); }
+  // The expected net win of an entry in bets.
+  double Bets(std::uint32_t entry) const {
+    return static_cast<double>(numerator[entry]) / static_cast<double>(unit);
+  }
 };
 
 ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threads,
@@ -78,14 +85,71 @@ ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threa
   const CountTables& five = FiveCardTables(pay, threads);
   const CountTables* six = bonus_draws ? &SixCardTables(pay, threads) : nullptr;
   const std::vector<SuitClass> deals = SuitClassesOfSize(kHandSize);
-
-  struct Holds {
-    std::array<std::uint32_t, kHoldCount> key{};
-    std::array<std::int64_t, kHoldCount> numerator{};
-    int count = 0;
-    std::int64_t best = INT64_MIN;  // over every hold, whatever its pattern
+  const auto dealt_of = [&](std::size_t i) {
+    std::array<CardCode, kHandSize> dealt{};
+    std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
+    return dealt;
   };
-  std::vector<Holds> holds(deals.size());
+
+  // First the patterns of every deal's holds, in the order of their lower cards, each once.
+  std::vector<std::uint32_t> slot_key(deals.size() * kHoldCount);
+  std::vector<std::uint8_t> slot_held(deals.size() * kHoldCount);
+  std::vector<std::uint8_t> slots(deals.size());
+  ParallelFor(deals.size(), threads, [&](std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end; ++i) {
+      const std::array<CardCode, kHandSize> dealt = dealt_of(i);
+      std::array<std::pair<std::uint64_t, std::uint8_t>, kHoldCount> by_order{};
+      for (int held = 0; held < kHoldCount; ++held) {
+        const auto mask = static_cast<std::uint8_t>(held);
+        by_order[static_cast<std::size_t>(held)] = {LowerCardsOrder(dealt, mask), mask};
+      }
+      std::sort(by_order.begin(), by_order.end());
+      std::uint32_t* const key = &slot_key[i * kHoldCount];
+      std::uint8_t count = 0;
+      for (const auto& [order, held] : by_order) {
+        const std::uint32_t k = PatternOf(dealt, held).Key();
+        if (std::find(key, key + count, k) != key + count) continue;
+        key[count] = k;
+        slot_held[i * kHoldCount + count] = held;
+        ++count;
+      }
+      slots[i] = count;
+    }
+  });
+
+  // The patterns numbered as the deals first hold them.
+  ChartData data;
+  std::size_t entries = 0;
+  for (const std::uint8_t count : slots) entries += count;
+  data.begin.reserve(deals.size() + 1);
+  data.pattern.reserve(entries);
+  std::vector<std::uint8_t> held_of(entries);
+  std::unordered_map<std::uint32_t, std::uint16_t> number;
+  data.begin.push_back(0);
+  for (std::size_t i = 0; i < deals.size(); ++i) {
+    for (std::size_t j = 0; j < slots[i]; ++j) {
+      const std::uint32_t key = slot_key[i * kHoldCount + j];
+      const auto [found, added] =
+          number.try_emplace(key, static_cast<std::uint16_t>(data.keys.size()));
+      if (added) {
+        data.keys.push_back(key);
+        data.deals_of.emplace_back();
+      }
+      data.deals_of[found->second].Add(static_cast<std::uint32_t>(i));
+      held_of[data.pattern.size()] = slot_held[i * kHoldCount + j];
+      data.pattern.push_back(found->second);
+    }
+    data.begin.push_back(static_cast<std::uint32_t>(data.pattern.size()));
+    data.weight.push_back(deals[i].weight);
+  }
+  for (DealList& list : data.deals_of) list.Shrink();
+  data.nothing = number.at(PatternOf({}, 0).Key());
+  std::vector<std::uint32_t>().swap(slot_key);
+  std::vector<std::uint8_t>().swap(slot_held);
+
+  // Then the exact value of each entry, and of best play over every hold.
+  data.numerator.resize(entries);
+  data.best.resize(deals.size());
   std::int64_t unit = 1;
   std::mutex unit_lock;
   ParallelFor(
@@ -93,106 +157,67 @@ ChartData GatherDeals(const PayTable& pay, const Situation& situation, int threa
       [&](std::size_t begin, std::size_t end) {
         HoldCounts counts;
         for (std::size_t i = begin; i < end; ++i) {
-          std::array<CardCode, kHandSize> dealt{};
-          std::copy_n(deals[i].cards.begin(), kHandSize, dealt.begin());
-          CountHolds(dealt, {}, five, six, bonus_draws, counts);
-          std::array<std::pair<std::uint64_t, std::uint8_t>, kHoldCount> by_order{};
-          for (int held = 0; held < kHoldCount; ++held) {
-            const auto mask = static_cast<std::uint8_t>(held);
-            by_order[static_cast<std::size_t>(held)] = {LowerCardsOrder(dealt, mask), mask};
-          }
-          std::sort(by_order.begin(), by_order.end());
-          Holds& out = holds[i];
-          for (const auto& [order, held] : by_order) {
-            const std::uint32_t key = PatternOf(dealt, held).Key();
+          CountHolds(dealt_of(i), {}, five, six, bonus_draws, counts);
+          const auto value = [&](std::uint8_t held) {
             const std::int64_t chance = situation.BonusChanceIn52(kHandSize - CardsKept(held));
-            const std::int64_t numerator =
-                (52 - chance) * counts.plain[held] + chance * counts.bonus[held];
-            out.best = std::max(out.best, numerator);
-            if (std::find(out.key.begin(), out.key.begin() + out.count, key) !=
-                out.key.begin() + out.count) {
-              continue;
-            }
-            out.key[static_cast<std::size_t>(out.count)] = key;
-            out.numerator[static_cast<std::size_t>(out.count)] = numerator;
-            ++out.count;
+            return (52 - chance) * counts.plain[held] + chance * counts.bonus[held];
+          };
+          std::int64_t best = INT64_MIN;
+          for (int held = 0; held < kHoldCount; ++held) {
+            best = std::max(best, value(static_cast<std::uint8_t>(held)));
+          }
+          data.best[i] = best;
+          for (std::uint32_t e = data.begin[i]; e < data.begin[i + 1]; ++e) {
+            data.numerator[e] = value(held_of[e]);
           }
         }
         std::lock_guard lock(unit_lock);
         unit = counts.unit;
       },
       tick);
-
-  ChartData data;
   data.unit = 52 * unit;
-  std::unordered_map<std::uint32_t, std::int32_t> number;
-  data.begin.reserve(deals.size() + 1);
-  data.begin.push_back(0);
-  for (std::size_t i = 0; i < deals.size(); ++i) {
-    for (int j = 0; j < holds[i].count; ++j) {
-      const std::uint32_t key = holds[i].key[static_cast<std::size_t>(j)];
-      const auto [found, added] =
-          number.try_emplace(key, static_cast<std::int32_t>(data.keys.size()));
-      const std::int32_t id = found->second;
-      if (added) {
-        data.keys.push_back(key);
-        data.entries_of.emplace_back();
-      }
-      data.entries_of[static_cast<std::size_t>(id)].push_back(
-          static_cast<std::uint32_t>(data.pattern.size()));
-      data.pattern.push_back(static_cast<std::uint16_t>(id));
-      const std::int64_t numerator = holds[i].numerator[static_cast<std::size_t>(j)];
-      data.numerator.push_back(numerator);
-      data.bets.push_back(static_cast<double>(numerator) / static_cast<double>(data.unit));
-      data.deal_of.push_back(static_cast<std::uint32_t>(i));
-    }
-    data.begin.push_back(static_cast<std::uint32_t>(data.pattern.size()));
-    data.weight.push_back(deals[i].weight);
-    data.best.push_back(holds[i].best);
-  }
-  data.nothing = number.at(PatternOf({}, 0).Key());
   return data;
 }
 
-// The chart's lines as the deals see them: per deal, one entry per line its holds fit (the hold
-// with the lower cards), in the order of their lower cards.
-struct LineTable {
-  std::vector<std::uint32_t> begin;
-  std::vector<std::uint32_t> line;
-  std::vector<double> bets;
-  std::vector<std::uint32_t> deal_of;
-  std::vector<std::vector<std::uint32_t>> entries_of;  // by line
-};
-
-LineTable TableOf(const ChartData& data, const std::vector<int>& line_of_key, std::size_t lines) {
-  LineTable table;
-  table.entries_of.resize(lines);
-  const std::size_t deals = data.weight.size();
-  table.begin.reserve(deals + 1);
-  table.begin.push_back(0);
-  std::vector<std::uint32_t> seen_in(lines, UINT32_MAX);
-  for (std::size_t d = 0; d < deals; ++d) {
-    for (std::uint32_t e = data.begin[d]; e < data.begin[d + 1]; ++e) {
-      const int line = line_of_key[data.pattern[e]];
-      if (line < 0 || seen_in[static_cast<std::size_t>(line)] == d) continue;
-      seen_in[static_cast<std::size_t>(line)] = static_cast<std::uint32_t>(d);
-      table.entries_of[static_cast<std::size_t>(line)].push_back(
-          static_cast<std::uint32_t>(table.line.size()));
-      table.line.push_back(static_cast<std::uint32_t>(line));
-      table.bets.push_back(data.bets[e]);
-      table.deal_of.push_back(static_cast<std::uint32_t>(d));
-    }
-    table.begin.push_back(static_cast<std::uint32_t>(table.line.size()));
+// Per line of a chart, the deals where one of its patterns is held.
+std::vector<DealList> DealsOfLines(const ChartData& data, const std::vector<int>& line_of_key,
+                                   std::size_t lines) {
+  std::vector<std::vector<std::size_t>> ids_of(lines);
+  for (std::size_t id = 0; id < line_of_key.size(); ++id) {
+    if (line_of_key[id] >= 0) ids_of[static_cast<std::size_t>(line_of_key[id])].push_back(id);
   }
-  return table;
+  std::vector<DealList> deals_of(lines);
+  std::vector<std::uint64_t> marked((data.Deals() + 63) / 64, 0);
+  for (std::size_t line = 0; line < lines; ++line) {
+    if (ids_of[line].size() == 1) {
+      deals_of[line] = data.deals_of[ids_of[line][0]];
+      continue;
+    }
+    for (const std::size_t id : ids_of[line]) {
+      data.deals_of[id].ForEach(
+          [&](std::uint32_t deal) { marked[deal / 64] |= 1ULL << (deal % 64); });
+    }
+    for (std::size_t word = 0; word < marked.size(); ++word) {
+      for (std::uint64_t bits = marked[word]; bits != 0; bits &= bits - 1) {
+        deals_of[line].Add(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
+      }
+      marked[word] = 0;
+    }
+    deals_of[line].Shrink();
+  }
+  return deals_of;
 }
 
 // The order of the lines, best first, improved one line at a time: each is put where it wins
-// the most over the deals where it competes with the first of the others.
+// the most over the deals where it competes with the first of the others. A deal's line is
+// the one of its first entry that fits it (the hold with the lower cards).
 class Ordering {
  public:
-  Ordering(const LineTable& table, const std::vector<std::uint8_t>& weight, std::size_t lines)
-      : table_(table), weight_(weight), place_(lines, kNoPlace) {
+  Ordering(const ChartData& data, const std::vector<int>& line_of_key, std::size_t lines)
+      : data_(data),
+        line_of_key_(line_of_key),
+        deals_of_(DealsOfLines(data, line_of_key, lines)),
+        place_(lines, kNoPlace) {
     for (std::size_t line = 0; line < lines; ++line) order_.push_back(static_cast<int>(line));
     Renumber();
   }
@@ -223,22 +248,27 @@ class Ordering {
     // gain_[r]: what the line wins, over its deals whose first other line is at place r (among
     // the others), by being chosen instead of it.
     gain_.assign(others + 1, 0.0);
-    for (const std::uint32_t entry : table_.entries_of[static_cast<std::size_t>(line)]) {
-      const std::uint32_t deal = table_.deal_of[entry];
+    deals_of_[static_cast<std::size_t>(line)].ForEach([&](std::uint32_t deal) {
       int best = kNoPlace;
-      double best_bets = 0;
-      for (std::uint32_t e = table_.begin[deal]; e < table_.begin[deal + 1]; ++e) {
-        const int place = place_[table_.line[e]];
-        if (place < best && e != entry) {
+      std::uint32_t best_entry = 0, own = UINT32_MAX;
+      for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
+        const int fits = line_of_key_[data_.pattern[e]];
+        if (fits < 0) continue;
+        if (fits == line) {
+          if (own == UINT32_MAX) own = e;
+          continue;
+        }
+        const int place = place_[static_cast<std::size_t>(fits)];
+        if (place < best) {
           best = place;
-          best_bets = table_.bets[e];
+          best_entry = e;
         }
       }
-      if (best == kNoPlace) continue;
+      if (best == kNoPlace) return;
       const int among_others = best - (best > at ? 1 : 0);
       gain_[static_cast<std::size_t>(among_others)] +=
-          weight_[deal] * (table_.bets[entry] - best_bets);
-    }
+          data_.weight[deal] * (data_.Bets(own) - data_.Bets(best_entry));
+    });
     // Put at place p among the others, the line is chosen where the first other is at p or
     // below.
     totals_.assign(others + 1, 0.0);
@@ -259,8 +289,9 @@ class Ordering {
     return totals_[best_place] - gain_at;
   }
 
-  const LineTable& table_;
-  const std::vector<std::uint8_t>& weight_;
+  const ChartData& data_;
+  const std::vector<int>& line_of_key_;
+  std::vector<DealList> deals_of_;
   std::vector<int> order_;
   std::vector<int> place_;
   std::vector<double> gain_, totals_;
@@ -271,16 +302,15 @@ class Chart {
  public:
   Chart(const ChartData& data, int threads) : data_(data), threads_(threads) {
     // Start with a line for each pattern, in the order of their average values.
-    std::vector<double> mean(data.keys.size(), 0);
-    for (std::size_t id = 0; id < data.keys.size(); ++id) {
-      double total = 0, weight = 0;
-      for (const std::uint32_t entry : data.entries_of[id]) {
-        const double w = data.weight[data.deal_of[entry]];
-        total += w * data.bets[entry];
-        weight += w;
+    std::vector<double> mean(data.keys.size(), 0), weight(data.keys.size(), 0);
+    for (std::size_t d = 0; d < data.Deals(); ++d) {
+      const double w = data.weight[d];
+      for (std::uint32_t e = data.begin[d]; e < data.begin[d + 1]; ++e) {
+        mean[data.pattern[e]] += w * data.Bets(e);
+        weight[data.pattern[e]] += w;
       }
-      mean[id] = total / weight;
     }
+    for (std::size_t id = 0; id < data.keys.size(); ++id) mean[id] /= weight[id];
     std::vector<std::size_t> ids(data.keys.size());
     std::iota(ids.begin(), ids.end(), 0);
     std::stable_sort(ids.begin(), ids.end(),
@@ -297,8 +327,7 @@ class Chart {
   const std::vector<std::uint32_t>& Chosen() const { return chosen_; }
 
   void Improve(int passes) {
-    const LineTable table = TableOf(data_, line_of_key_, lines_.size());
-    Ordering ordering(table, data_.weight, lines_.size());
+    Ordering ordering(data_, line_of_key_, lines_.size());
     ordering.Improve(passes);
     std::vector<LinePattern> ordered;
     for (const int line : ordering.Order())
@@ -416,7 +445,7 @@ class Chart {
 
   void Assign() {
     line_of_key_ = LinesOfKeys(lines_);
-    chosen_.resize(data_.weight.size());
+    chosen_.resize(data_.Deals());
     for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
   }
 
@@ -458,16 +487,15 @@ class Chart {
         line_of_key[id] = new_index[old_at];
       }
     }
-    std::vector<bool> seen(data_.weight.size(), false);
+    std::vector<bool> seen(data_.Deals(), false);
     double cost = 0;
     for (const std::size_t id : changed) {
-      for (const std::uint32_t entry : data_.entries_of[id]) {
-        const std::uint32_t deal = data_.deal_of[entry];
-        if (seen[deal]) continue;
+      data_.deals_of[id].ForEach([&](std::uint32_t deal) {
+        if (seen[deal]) return;
         seen[deal] = true;
         cost += data_.weight[deal] *
-                (data_.bets[chosen_[deal]] - data_.bets[ChoiceOf(deal, line_of_key)]);
-      }
+                (data_.Bets(chosen_[deal]) - data_.Bets(ChoiceOf(deal, line_of_key)));
+      });
     }
     return cost;
   }
@@ -495,8 +523,10 @@ std::string BonusDrawsInWords(const Situation& situation) {
   return text + (draws.size() == 1 && draws[0] == 1 ? " card" : " cards");
 }
 
-StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
-                                 const ChartOptions& options) {
+namespace {
+
+StrategyChart WorkOutChart(const PayTable& pay, const Situation& situation,
+                           const ChartOptions& options) {
   const auto report = [&](double done) {
     if (options.progress) options.progress(done);
   };
@@ -571,6 +601,16 @@ StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation
   result.best_return = static_cast<double>(1 + ToLongDouble(best_total) / per_deal);
   report(1);
   return result;
+}
+
+}  // namespace
+
+StrategyChart BuildStrategyChart(const PayTable& pay, const Situation& situation,
+                                 const ChartOptions& options) {
+  // The deals' values, some fifty megabytes, are freed as the build ends or stops, and their
+  // pages go back to the system rather than stay with the allocator.
+  const FreedMemoryGivenBack give_back;
+  return WorkOutChart(pay, situation, options);
 }
 
 }  // namespace tabrill::strategy

@@ -13,6 +13,7 @@
 #include "hand_text.h"
 #include "named_pay_tables.h"
 #include "parallel.h"
+#include "stored_charts.h"
 
 namespace tabrill::strategy {
 namespace {
@@ -131,6 +132,58 @@ TEST(StrategyChart, KeepsTheHoldOfTheFirstLineThatFits) {
   }
   // The order of the cards in the hand changes nothing.
   EXPECT_EQ(Kept(HandOf("2d 5s Qc Kd Ah"), chart.Choose(HandOf("2d 5s Qc Kd Ah")).held), "Qc Kd");
+}
+
+// The charts stored for the game are the ones worked out, to the last bit.
+TEST(StrategyChart, StoredForTheGameAreTheOnesWorkedOut) {
+#ifdef TABRILL_SLOW_BUILD
+  GTEST_SKIP() << "thirteen charts worked out: run in the optimized build";
+#endif
+  SCOPED_TRACE(
+      "where the charts are meant to change, write them again: "
+      "build/src/strategy/tabrill_chart_maker > src/strategy/stored_game_charts.cpp");
+  const std::vector<Situation> situations = GameChartSituations();
+  EXPECT_EQ(situations.size(), 13U);
+  for (const Situation& situation : situations) {
+    const int draws = situation.DrawsThatMayBringBonus();
+    const StrategyChart* stored = StoredGameChart(situation);
+    ASSERT_NE(stored, nullptr) << draws;
+    const StrategyChart built = BuildStrategyChart(GamePayTable(), situation);
+    EXPECT_EQ(stored->chart_return, built.chart_return) << draws;
+    EXPECT_EQ(stored->best_return, built.best_return) << draws;
+    ASSERT_EQ(stored->Lines().size(), built.Lines().size()) << draws;
+    for (std::size_t i = 0; i < built.Lines().size(); ++i) {
+      const ChartLine& line = stored->Lines()[i];
+      EXPECT_EQ(line.hold, built.Lines()[i].hold) << draws << " line " << i;
+      EXPECT_EQ(line.patterns, built.Lines()[i].patterns) << draws << " line " << i;
+      EXPECT_EQ(line.value, built.Lines()[i].value) << draws << " line " << i;
+      EXPECT_EQ(line.share, built.Lines()[i].share) << draws << " line " << i;
+    }
+  }
+}
+
+// Every setting of the game finds its stored chart: the one of its own bonus draws, whose best
+// play returns what best play at that cut returns.
+TEST(StrategyChart, StoredForEverySettingOfTheGame) {
+  const GameReturns returns = ComputeGameReturns(GamePayTable());
+  const auto best_of = [](const Situation& situation) {
+    const StrategyChart* chart = StoredGameChart(situation);
+    return chart ? chart->best_return : -1;
+  };
+  EXPECT_NEAR(best_of(Situation::NoBonus()), returns.plain, 1e-12);
+  EXPECT_NEAR(best_of(Situation::RandomCut()), returns.random, 1e-12);
+  for (int cut = 1; cut <= 52; ++cut) {
+    EXPECT_NEAR(best_of(Situation::FixedCut(cut)), returns.cut[static_cast<std::size_t>(cut - 1)],
+                1e-12)
+        << "cut " << cut;
+    EXPECT_EQ(StoredGameChart(Situation::AfterDeal(DeckPosAfterDeal(cut))),
+              StoredGameChart(Situation::FixedCut(cut)));
+  }
+  // The chart is of the game's page: a chart found, not worked out, follows the rules of one.
+  const StrategyChart& cut_45 = *StoredGameChart(Situation::FixedCut(45));
+  EXPECT_LE(cut_45.Lines().size(), 60U);
+  EXPECT_EQ(cut_45.Lines().back().hold, "nothing: draw five cards");
+  EXPECT_EQ(cut_45.Choose(HandOf("Ts Js Qs Ks 3d")).held, 0b01111);
 }
 
 }  // namespace
