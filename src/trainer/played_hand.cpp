@@ -22,7 +22,7 @@ review::PlayedHand PlayedHandOf(const HandRecord& record) {
   hand.bonus = record.bonus;
   if (record.bonus_place) {
     hand.bonus_end = review::BonusEnd::kPlaced;
-    hand.bonus_slot = record.bonus_place->slot;
+    hand.bonus_slot = record.bonus_place->slot - 1;  // the record counts slots from 1
   } else if (record.bonus_choice) {
     hand.bonus_end = record.bonus_choice->move == BonusMove::kDiscard ? review::BonusEnd::kDiscarded
                                                                       : review::BonusEnd::kTaken;

@@ -275,6 +275,10 @@ TEST_F(ScriptedRecord, SavedHandsGiveTheRecordsLuck) {
   const review::HandValues kept = review::JudgeHand(PlayedHandOf(record.Hands()[2]), Counted);
   EXPECT_EQ(real.ExpectedPlayed(), kept.ExpectedPlayed());
   EXPECT_EQ(real.ExpectedBest(), kept.ExpectedBest());
+  // The bonus card put in place of the first card drawn, read back from the file as from the
+  // record (which counts slots from 1) at the same place.
+  EXPECT_EQ(read.hands[1].bonus_slot, 0);
+  EXPECT_EQ(PlayedHandOf(record.Hands()[1]).bonus_slot, read.hands[1].bonus_slot);
 }
 
 // The review's look at the first place not looked at is the strategy library's value of a look,
