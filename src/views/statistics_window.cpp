@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "statistics_window.h"
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -114,7 +115,9 @@ StatisticsWindow::StatisticsWindow(const play::PlayModel& model, SessionRecord& 
   }
   outcomes_->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
   KeepColumnWidths(*outcomes_);
-  outcomes_->resizeRowsToContents();
+  // Rows as close as the list of mistakes', so that the balance chart keeps its height below.
+  const int row_height = QFontMetrics(SerifFont(11, false)).height() + 6;
+  for (int row = 0; row < kOutcomes; ++row) outcomes_->setRowHeight(row, row_height);
   int tableHeight = outcomes_->horizontalHeader()->sizeHint().height() + 2;
   for (int row = 0; row < kOutcomes; ++row) tableHeight += outcomes_->rowHeight(row);
   outcomes_->setFixedHeight(tableHeight);
@@ -208,7 +211,7 @@ void StatisticsWindow::AddSection(QWidget* section) {
   section->setParent(this);
   layout_->insertWidget(layout_->indexOf(chart_), section);
   // The chart gives up some height so that the window still fits a screen 800 pixels high.
-  chart_->setMinimumHeight(176);
+  chart_->setMinimumHeight(220);
   const QSize wanted = sizeHint().expandedTo(QSize(1100, height()));
   resize(std::max(width(), wanted.width()), std::max(height(), wanted.height()));
   // Grown wider, the window stays on its screen, its frame and title bar included.
