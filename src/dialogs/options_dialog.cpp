@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "options_dialog.h"
 
+#include <QColor>
 #include <QGroupBox>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -19,6 +21,30 @@ namespace {
 
 QString MoneyText(int value) {
   return "$" + QString::fromStdString(FormatAmountSpaced(value));
+}
+
+// The cut frame is painted white whatever the desktop's colours, so the text on it (its title
+// and the cut captions over it) takes its colours from here with the ground, never from the
+// palette, whose text may be as light as the frame (a dark theme).
+struct FramePaint {
+  QColor ground;
+  QColor text;
+  QColor disabled_text;
+};
+const FramePaint kCutFramePaint{Qt::white, Qt::black, QColor(0x80, 0x80, 0x80)};
+
+void PaintOnFrame(QWidget& widget, const FramePaint& paint) {
+  QPalette palette = widget.palette();
+  for (const QPalette::ColorRole role :
+       {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}) {
+    palette.setColor(QPalette::Active, role, paint.text);
+    palette.setColor(QPalette::Inactive, role, paint.text);
+    palette.setColor(QPalette::Disabled, role, paint.disabled_text);
+  }
+  // The round of a radio button is filled with Base and marked in Text: white and black, as
+  // the frame around it.
+  palette.setColor(QPalette::Base, paint.ground);
+  widget.setPalette(palette);
 }
 
 }  // namespace
@@ -61,7 +87,8 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   auto* cut_frame = new QGroupBox("Cut Cards Options", this);
   cut_frame->setObjectName("CutCardsFrame");
   PlaceTwips(*cut_frame, 2760, 240, 3495, 1335);
-  SetBackground(*cut_frame, Qt::white);
+  SetBackground(*cut_frame, kCutFramePaint.ground);
+  PaintOnFrame(*cut_frame, kCutFramePaint);
 
   // The cut options lie over the white frame but belong to the dialog, one group of two.
   auto* random_cut = new QRadioButton("Cut Cards Randomly", this);
@@ -70,6 +97,8 @@ OptionsDialog::OptionsDialog(QWidget& table, GameState& state, RunTimeServices& 
   auto* number_cut = new QRadioButton("Cut Cards At Card Number:", this);
   number_cut->setObjectName("NumberCut");
   PlaceTwips(*number_cut, 3000, 1080, 2655, 255);
+  PaintOnFrame(*random_cut, kCutFramePaint);
+  PaintOnFrame(*number_cut, kCutFramePaint);
   card_id_ = new QLineEdit(QStringLiteral("1"), this);
   card_id_->setObjectName("CardID");
   PlaceTwips(*card_id_, 5640, 1080, 375, 285);

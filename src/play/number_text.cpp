@@ -19,7 +19,7 @@ std::string Signed(std::string digits, bool negative, Sign sign, std::string_vie
   const bool nothing = digits.find_first_not_of("0.,") == std::string::npos;
   std::string text;
   if (!nothing && negative) text = kMinus;
-  if (!nothing && !negative && sign == Sign::kGainToo) text = "+";
+  if (!nothing && !negative && sign == Sign::kGainToo) text.push_back('+');
   return text.append(unit).append(digits);
 }
 

@@ -8,7 +8,8 @@ std::string FormatAmount(std::int64_t value) {
 }
 
 std::string FormatAmountSpaced(std::int64_t value) {
-  return value < 0 ? FormatAmount(value) : " " + FormatAmount(value);
+  // Appended rather than " " + ..., which GCC 12 at -O3 wrongly warns of (-Wrestrict).
+  return value < 0 ? FormatAmount(value) : std::string(1, ' ').append(FormatAmount(value));
 }
 
 }  // namespace tabrill

@@ -100,8 +100,28 @@ std::string QuotedShort(std::string_view text) {
   while (kept < text.size() && kept > 0 && (static_cast<unsigned char>(text[kept]) & 0xC0) == 0x80)
     --kept;
   std::string shown = "\"";
-  for (const char c : text.substr(0, kept)) {
-    shown += std::iscntrl(static_cast<unsigned char>(c)) ? '?' : c;
+  const std::string_view kept_text = text.substr(0, kept);
+  for (std::size_t i = 0; i < kept_text.size();) {
+    const auto byte = static_cast<unsigned char>(kept_text[i]);
+    // A character of several bytes is kept whole when it is well formed and not one of the
+    // controls U+0080 to U+009F; a stray byte of 0x80 or above is never echoed to a terminal.
+    const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC2 ? 2 : 1;
+    const auto second = [&] { return static_cast<unsigned char>(kept_text[i + 1]); };
+    // Neither overlong, nor a surrogate, nor past U+10FFFF.
+    bool whole = byte >= 0xC2 && byte <= 0xF4 && i + length <= kept_text.size() &&
+                 !(byte == 0xC2 && second() < 0xA0) && !(byte == 0xE0 && second() < 0xA0) &&
+                 !(byte == 0xED && second() >= 0xA0) && !(byte == 0xF0 && second() < 0x90) &&
+                 !(byte == 0xF4 && second() >= 0x90);
+    for (std::size_t k = 1; whole && k < length; ++k) {
+      whole = (static_cast<unsigned char>(kept_text[i + k]) & 0xC0) == 0x80;
+    }
+    if (whole) {
+      shown += kept_text.substr(i, length);
+      i += length;
+    } else {
+      shown += byte >= 0x80 || std::iscntrl(byte) ? '?' : static_cast<char>(byte);
+      ++i;
+    }
   }
   return shown + (kept < text.size() ? "...\"" : "\"");
 }

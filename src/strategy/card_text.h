@@ -36,8 +36,8 @@ struct ComingList {
 ComingList ParseComingCards(std::string_view text);
 
 // Text the user typed, between double quotes for a message: cut short after 20 characters
-// ("..." marks the cut) and with control characters shown as '?', so that the message stays one
-// short line whatever was typed.
+// ("..." marks the cut) and with control characters and bytes that are not a whole character
+// of UTF-8 shown as '?', so that the message stays one short line whatever was typed.
 std::string QuotedShort(std::string_view text);
 
 // The names of the cards joined by single blanks.

@@ -37,6 +37,9 @@ std::int64_t TopTotal(const CountTables& tables, const CardCode* set) {
 // Every final containing `set` contains (final_size - count) sets of one more card, so the
 // totals of the larger sets add up to that many times the total of this one.
 std::int64_t TotalFromLarger(const CountTables& tables, const CardCode* set, int count) {
+  // A set smaller than the largest, so `larger` holds it with one card more (said here for the
+  // compiler, which at -O3 cannot see it from the callers).
+  count = std::min(count, kLargestSet - 1);
   std::uint64_t used = 0;
   for (int i = 0; i < count; ++i) used |= CardBit(set[i]);
   CardCode larger[kLargestSet];

@@ -154,14 +154,14 @@ bool MistakesSection::SaveTo(const QString& path) {
   const std::string csv = HandsCsv(trainer_.Record().Hands());
   const auto size = static_cast<qint64>(csv.size());
   QString reason;
+  // Only a file is written. A pipe would keep the game waiting until something read it, and a
+  // device is no place for the record: both are refused from what stat() says, before anything
+  // is opened.
   const QFileInfo target(path);
-  if (target.exists() && !target.isFile() && !target.isDir()) {
-    // A device or a pipe is written to, never replaced by a file of the same name.
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(csv.data(), size) == size && file.flush()) {
-      return true;
-    }
-    reason = file.errorString();
+  if (target.isDir()) {
+    reason = QStringLiteral("it is a folder");
+  } else if (target.exists() && !target.isFile()) {
+    reason = QStringLiteral("it is not a file but a pipe or a device");
   } else {
     // A new copy takes the old one's place only once it is whole: a failed write leaves any
     // file saved before as it was.

@@ -96,11 +96,16 @@ next deal.</p>
 
 <h2>Looking at coming cards</h2>
 <p>Between the deal and the draw, <b>Games &rarr; View Cards</b> shows the cards the draw
-would give you: the next card of the deck and up to four beyond it. Every card you look at
-that you have not paid for yet costs one bet, taken from your money at once; going back to
-one you have seen is free. A look needs more money than the bet, and when a look leaves you
-less than the bet, the bet comes down to what you have. A new deal shuffles a new deck, so
-what you paid for ends with the hand.</p>
+would give you: the next card of the deck and up to four beyond it. Opening it costs one bet
+and shows the next card. After that, one move of the slider beyond the farthest place you have
+paid for costs one bet, however far it goes, and every place up to the new farthest is then
+paid for: <b>End</b> shows the fifth card, and the second, third and fourth are then free to
+see. With $4000 and a bet of $100: open View Cards, $3900; End, $3800; Left, Left, Left, still
+$3800, and the draw deals the cards you saw, in that order. Every move, even back to a card
+you paid for, needs more money than the bet, so a look that leaves you no more than the bet is
+the last card you see; when a look leaves you less than the bet, the bet comes down to what you
+have. At a bet of $0 looking costs nothing. A new deal shuffles a new deck, so what you paid
+for ends with the hand.</p>
 
 <h2>The cut</h2>
 <p><b>Games &rarr; Option</b> sets your bet, from $0 to $1000, between hands, and how the deck
@@ -112,7 +117,8 @@ draws end where a bonus card waits.</p>
 <p>A hand that leaves you with some money but less than the bet raises your money to the bet.
 At $0 or less the game is over and you are asked whether to play again.
 <b>Games &rarr; New Games</b> starts afresh with $5000 at any time; when you are ahead, it asks
-first.</p>
+first. The cards on the table stay as they are, the bet goes back to $100, and a cut at a card
+number goes back to card 1.</p>
 
 <h2>Keys</h2>
 %4

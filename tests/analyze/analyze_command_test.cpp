@@ -3,13 +3,25 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <iostream>
 #include <regex>
 #include <sstream>
+#include <streambuf>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "analyze_options.h"
+#include "named_pay_tables.h"
+#include "progress.h"
+#include "return_table.h"
 
 namespace tabrill::analyze {
 namespace {
@@ -45,6 +57,7 @@ TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
       {{"deal"}, "unknown command \"deal\""},
       {{"--version", "extra"}, "--version takes nothing after it, not \"extra\""},
       {{"--help", "table"}, "--help takes nothing after it"},
+      {{"--version", "-h", "extra"}, "--version takes nothing after it, not \"extra\""},
       {{"--cut", "3"}, "unexpected argument \"--cut\""},
       {{"hand"}, "five dealt cards"},
       {{"hand", "2c 4c 7d 9h Xs"}, "unknown card \"Xs\""},
@@ -54,7 +67,12 @@ TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
       {{"hand", hand, "--cut", "53"}, "from 1 to 52, not 53"},
       {{"hand", hand, "--cut", "0"}, "from 1 to 52, not 0"},
       {{"hand", hand, "--cut", "ten"}, "whole number"},
-      {{"hand", hand, "--cut", "99999999999"}, "whole number"},
+      // Too large for any number: out of range, as a cut of 53 is.
+      {{"hand", hand, "--cut", "2147483648"}, "from 1 to 52, not 2147483648"},
+      {{"hand", hand, "--cut", "-99999999999"}, "from 1 to 52, not -99999999999"},
+      {{"hand", hand, "--cut", std::string(300, '9')}, "from 1 to 52, not 99999999999999999999..."},
+      {{"table", "--threads", "4294967297"}, "from 1 to 256, not 4294967297"},
+      {{"hand", hand, "--cut", "4.5"}, "--cut takes a whole number, not \"4.5\""},
       {{"hand", hand, "--cut"}, "--cut needs a value"},
       {{"hand", hand, "--cut", "3", "--random-cut"}, "not both"},
       {{"hand", hand, "--seen", "Qh 3d 4d 5d 6d 7d"}, "at most five"},
@@ -83,6 +101,16 @@ TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
       {{huge}, "unknown command \"KKKKKKKKKKKKKKKKKKKK...\""},
       {{"table", "--" + huge}, "unexpected argument \"--KKKKKKKKKKKKKKKKKK...\""},
       {{"deal\nnow"}, "unknown command \"deal?now\""},
+      // Bytes of 0x80 and above reach the terminal only as whole characters of UTF-8: a stray
+      // byte, a C1 control (ESC [ in one byte) or an overlong form is a '?'.
+      {{"d\x9b"
+        "2J\xff\xc3"},
+       "unknown command \"d?2J??\""},
+      {{"\xc2\x9b"
+        "2J"},
+       "unknown command \"??2J\""},
+      {{"\xc0\xaf\xed\xa0\x80"}, "unknown command \"?????\""},
+      {{"d\xc3\xa9\xe2\x99\xa0"}, "unknown command \"d\xc3\xa9\xe2\x99\xa0\""},
   };
   for (const Case& c : cases) {
     const AnalyzerRun run = Analyze(c.args);
@@ -219,9 +247,17 @@ TEST(Analyzer, HelpAndVersionGoToStandardOutput) {
       EXPECT_NE(run.out.find(command), std::string::npos) << command;
     }
   }
-  for (const char* version : {"--version", "-v"}) {
-    const AnalyzerRun run = Analyze({version});
-    EXPECT_EQ(run.status, 0) << version;
+  // Both together, as the game takes them: the help, whichever comes first.
+  for (const std::vector<std::string>& args :
+       {std::vector<std::string>{"--help", "--version"}, {"-v", "-h"}}) {
+    const AnalyzerRun run = Analyze(args);
+    EXPECT_EQ(run.status, 0) << args[0];
+    EXPECT_TRUE(run.out.starts_with("Usage: tabrill-analyze COMMAND [ARGUMENTS]\n")) << run.out;
+  }
+  for (const std::vector<std::string>& version :
+       {std::vector<std::string>{"--version"}, {"-v"}, {"-v", "--version"}}) {
+    const AnalyzerRun run = Analyze(version);
+    EXPECT_EQ(run.status, 0) << version[0];
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_TRUE(std::regex_match(run.out, std::regex("tabrill-analyze \\d+\\.\\d+(\\.\\d+)?\n")))
         << run.out;
@@ -250,7 +286,7 @@ TEST(Analyzer, TableOfJacksOrBetterIsThePublishedOne) {
 TEST(Analyzer, TableAsJson) {
   const AnalyzerRun run = Analyze({"table", "--pay-table", "jacks-9-6", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
-  const std::string number = R"(-?\d+\.\d+)";
+  const std::string number = R"((-?\d+(?:\.\d+)?(?:e[-+]\d+)?))";
   std::string rows;
   for (const char* outcome :
        {"Royal flush", "Straight flush", "Four of a kind", "Full house", "Flush", "Straight",
@@ -261,21 +297,113 @@ TEST(Analyzer, TableAsJson) {
   }
   const std::regex shape(
       "\\{\"setting\": \"no bonus, jacks-9-6\", \"rows\": \\[" + rows +
-      "\n\\], \"total\": \\{\"combinations\": 19933230517200, \"return\": "
-      "0\\.995439, \"variance\": 19\\.514676, \"standard_deviation\": 4\\.417542, "
-      "\"hit_rate\": 0\\.454565\\}\\}\n");
-  EXPECT_TRUE(std::regex_match(run.out, shape)) << run.out;
+      "\n\\], \"total\": \\{\"combinations\": 19933230517200, \"return\": " + number +
+      ", \"variance\": " + number + ", \"standard_deviation\": " + number +
+      ", \"hit_rate\": " + number + "\\}\\}\n");
+  std::smatch figures;
+  ASSERT_TRUE(std::regex_match(run.out, figures, shape)) << run.out;
   EXPECT_NE(run.out.find("{\"outcome\": \"Royal flush\", \"pays\": 799, \"combinations\": "
                          "493512264, "),
             std::string::npos);
+  // Every figure reads back as the very double the table holds, not one rounded to a few
+  // digits (the royal flush's probability and return are far below a millionth of a bet).
+  const strategy::ReturnTable table = strategy::ComputeReturnTable(
+      *strategy::PayTableNamed("jacks-9-6"), strategy::Situation::NoBonus(), {});
+  ASSERT_EQ(table.rows.size(), 11u);
+  for (std::size_t i = 0; i < table.rows.size(); ++i) {
+    EXPECT_EQ(std::stod(figures[3 * i + 1]), table.rows[i].probability) << figures[3 * i + 1];
+    EXPECT_EQ(std::stod(figures[3 * i + 2]), table.rows[i].return_part) << figures[3 * i + 2];
+    EXPECT_EQ(std::stod(figures[3 * i + 3]), table.rows[i].variance_part) << figures[3 * i + 3];
+  }
+  EXPECT_EQ(std::stod(figures[34]), table.return_);
+  EXPECT_EQ(std::stod(figures[35]), table.variance);
+  EXPECT_EQ(std::stod(figures[36]), table.standard_deviation);
+  EXPECT_EQ(std::stod(figures[37]), table.hit_rate);
+  EXPECT_EQ(figures[34].str().substr(0, 8), "0.995439");
 
   // The game's own table, cut at 45: the setting named as `hand` names it.
   const AnalyzerRun cut = Analyze({"table", "--cut", "45", "--json"});
   ASSERT_EQ(cut.status, 0) << cut.err;
   EXPECT_TRUE(cut.out.starts_with("{\"setting\": \"cut 45\", \"rows\": [")) << cut.out;
-  EXPECT_NE(cut.out.find(", \"total\": {\"combinations\": 239198766206400, \"return\": 1.891154, "),
+  EXPECT_NE(cut.out.find(", \"total\": {\"combinations\": 239198766206400, \"return\": 1.89115"),
             std::string::npos)
       << cut.out;
+}
+
+// A stream that takes nothing, as /dev/full or a closed stdout does.
+struct RefusingBuffer : std::streambuf {
+  int overflow(int) override { return traits_type::eof(); }
+};
+
+TEST(Analyzer, AReportThatCannotBeWrittenEndsWithStatusOne) {
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"hand", "2c 4c 7d 9h Js"},
+                                               {"returns"},
+                                               {"table", "--json"},
+                                               {"--version"},
+                                               {"--help"}}) {
+    RefusingBuffer refusing;
+    std::ostream out(&refusing);
+    std::ostringstream err;
+    std::istringstream in;
+    EXPECT_EQ(RunAnalyzer(args, in, out, err), 1) << args[0];
+    const std::string said = err.str();
+    EXPECT_TRUE(said.starts_with("tabrill-analyze: cannot write to standard output")) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+  }
+}
+
+// Puts another file on descriptor 2 for one test, as the shell's 2> would.
+class StderrOn {
+ public:
+  explicit StderrOn(int fd) : saved_(dup(STDERR_FILENO)) { dup2(fd, STDERR_FILENO); }
+  ~StderrOn() {
+    std::cerr.flush();
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  StderrOn(const StderrOn&) = delete;
+  StderrOn& operator=(const StderrOn&) = delete;
+
+ private:
+  int saved_;
+};
+
+TEST(Progress, ShowsOnATerminalOnly) {
+  const auto after_a_second = [] {
+    Progress progress(std::cerr, "tabrill-analyze table");
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    progress.Update(0.5);
+  };
+  // A file: nothing.
+  char path[] = "/tmp/tabrill-progress-XXXXXX";
+  const int file = mkstemp(path);
+  ASSERT_GE(file, 0);
+  unlink(path);
+  {
+    const StderrOn on_file(file);
+    after_a_second();
+  }
+  EXPECT_EQ(lseek(file, 0, SEEK_END), 0) << "progress written to a file";
+  close(file);
+
+  // A terminal: the line, rewritten in place.
+  const int master = posix_openpt(O_RDWR | O_NOCTTY);
+  ASSERT_GE(master, 0);
+  ASSERT_EQ(grantpt(master), 0);
+  ASSERT_EQ(unlockpt(master), 0);
+  const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
+  ASSERT_GE(terminal, 0);
+  {
+    const StderrOn on_terminal(terminal);
+    after_a_second();
+  }
+  std::array<char, 256> shown{};
+  const ssize_t got = read(master, shown.data(), shown.size());
+  ASSERT_GT(got, 0);
+  EXPECT_EQ(std::string(shown.data(), static_cast<std::size_t>(got)).substr(0, 30),
+            "\rtabrill-analyze table: 50% (1");
+  close(terminal);
+  close(master);
 }
 
 }  // namespace

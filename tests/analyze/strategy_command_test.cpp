@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <array>
 #include <random>
 #include <regex>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -57,6 +59,15 @@ TEST(StrategyCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
       {{"--hands", "-"}, "7h Ad 7d 7s 7h\n", "line 1: the card 7h is named twice"},
       {{"--hands", "-"}, "7h Ad 7d 7s Xx\n", "line 1: unknown card \"Xx\""},
       {{"--hands", "/nonexistent/hands.txt"}, "", "cannot read the hands"},
+      // What cannot be read is no empty list of hands: a folder, an input without line ends.
+      {{"--hands", "/"}, "", "cannot read the hands from \"/\": Is a directory"},
+      {{"--hands", "/dev/zero"}, "", "line 1 of \"/dev/zero\" is longer than 200 characters"},
+      {{"--hands", "-"},
+       "7h Ad 7d 7s 4c\n" + std::string(201, ' ') + "\n",
+       "line 2 of standard input is longer than 200 characters"},
+      {{"--hands", "-"},
+       "7h Ad 7d 7s 4c\n" + std::string(201, 'K'),
+       "line 2 of standard input is longer than 200 characters"},
   };
   for (const Case& c : cases) {
     const StrategyRun run = Strategy(c.args, c.input);
@@ -101,6 +112,32 @@ TEST(StrategyCommand, AnswersEachHandWithAHoldOfItsOwnCards) {
   }
 }
 
+// An input that never ends, as /dev/zero piped in.
+struct EndlessBuffer : std::streambuf {
+  std::array<char, 4096> zeros{};
+  int underflow() override {
+    setg(zeros.data(), zeros.data(), zeros.data() + zeros.size());
+    return 0;
+  }
+};
+
+TEST(StrategyCommand, HandsReadsLinesOfBoundedLength) {
+  EndlessBuffer endless;
+  std::istream in(&endless);
+  std::ostringstream out;
+  std::ostringstream err;
+  EXPECT_EQ(RunAnalyzer({"strategy", "--hands", "-"}, in, out, err), 2);
+  EXPECT_TRUE(err.str().starts_with(
+      "tabrill-analyze: line 1 of standard input is longer than 200 characters\n"))
+      << err.str();
+  // Two hundred characters is a line still, with or without its line end.
+  const std::string hand = "7h Ad 7d 7s 4c";
+  const std::string longest = hand + std::string(200 - hand.size(), ' ');
+  const StrategyRun run = Strategy({"--hands", "-", "--cut", "45"}, longest + "\n" + longest);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.lines, std::vector<std::string>(2, "7h Ad 7d 7s 4c|7h 7d 7s"));
+}
+
 TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
   const StrategyRun run = Strategy({"--pay-table", "jacks-9-6", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -108,7 +145,8 @@ TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
       run.out.rfind("{\"setting\": \"no bonus\", \"pay_table\": \"jacks-9-6\", \"lines\": [", 0),
       0U);
   const std::regex line(
-      "\\{\"rank\": (\\d+), \"hold\": \"([^\"]+)\", \"value\": (-?\\d+\\.\\d{6}|null)\\}");
+      "\\{\"rank\": (\\d+), \"hold\": \"([^\"]+)\", \"value\": "
+      "(-?\\d+(\\.\\d+)?(e-\\d+)?|null)\\}");
   int rank = 0;
   std::string last;
   for (std::sregex_iterator it(run.out.begin(), run.out.end(), line), end; it != end; ++it) {
@@ -120,11 +158,12 @@ TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
   EXPECT_EQ(last, "nothing: draw five cards");
   std::smatch totals;
   const std::regex returns(
-      "\"chart_return\": (\\d\\.\\d{6}), \"best_return\": (\\d\\.\\d{6}), "
-      "\"loss\": (\\d\\.\\d{6})\\}\n$");
+      "\"chart_return\": (\\d\\.\\d{10,17}), \"best_return\": (\\d\\.\\d{10,17}), "
+      "\"loss\": (\\d\\.\\d+(e-\\d+)?)\\}\n$");
   ASSERT_TRUE(std::regex_search(run.out, totals, returns)) << run.out;
-  EXPECT_EQ(totals[2], "0.995439");
-  EXPECT_NEAR(std::stod(totals[2]) - std::stod(totals[1]), std::stod(totals[3]), 1.5e-6);
+  EXPECT_EQ(totals[2].str().substr(0, 8), "0.995439");
+  // Every digit, so the loss is the difference of the two returns to the last bit.
+  EXPECT_EQ(std::stod(totals[2]) - std::stod(totals[1]), std::stod(totals[3]));
   EXPECT_LE(std::stod(totals[3]), 0.0005);
 }
 

@@ -64,14 +64,18 @@ TEST(CommandLine, WhatTheGameDoesNotKnowIsRefusedWithStatusTwo) {
     QStringList arguments;
     const char* says;
   } cases[] = {
-      {{"--bogus"}, "Unknown option 'bogus'"},
-      {{"-x"}, "Unknown option 'x'"},
+      {{"--bogus"}, "unknown option \"--bogus\""},
+      {{"-x"}, "unknown option \"-x\""},
+      {{"--bogus=3"}, "unknown option \"--bogus=3\""},
+      // Cut short as the analyzer cuts what it quotes, so the message stays one line.
+      {{"--" + QString(100'000, 'K')}, "unknown option \"--KKKKKKKKKKKKKKKKKK...\""},
+      {{"Ab\u00e9" + QString(100'000, 'K')}, "unexpected argument \"Ab\u00e9KKKKKKKKKKKKKKKK...\""},
       {{"--version=3"}, "Unexpected value after '--version'"},
       {{"-platform"}, "Missing value after '-platform'"},
-      {{"hands.txt"}, "unexpected argument 'hands.txt'"},
-      {{"--help", "--bogus"}, "Unknown option 'bogus'"},
-      {{"--version", "extra"}, "unexpected argument 'extra'"},
-      {{"extra", "-h"}, "unexpected argument 'extra'"},
+      {{"hands.txt"}, "unexpected argument \"hands.txt\""},
+      {{"--help", "--bogus"}, "unknown option \"--bogus\""},
+      {{"--version", "extra"}, "unexpected argument \"extra\""},
+      {{"extra", "-h"}, "unexpected argument \"extra\""},
   };
   for (const auto& c : cases) {
     const Outcome run = RunProgram(c.arguments);
@@ -79,8 +83,31 @@ TEST(CommandLine, WhatTheGameDoesNotKnowIsRefusedWithStatusTwo) {
     EXPECT_EQ(run.status, 2) << what;
     EXPECT_EQ(run.out, QString()) << what;
     EXPECT_TRUE(run.err.startsWith("tabrill: ")) << what << ": " << run.err.toStdString();
-    EXPECT_TRUE(run.err.contains(QLatin1String(c.says))) << what << ": " << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says)))
+        << what << ": " << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("tabrill --help")) << what;
+    EXPECT_EQ(run.err.count('\n'), 2) << what;
+    EXPECT_LT(run.err.size(), 200) << what;
+  }
+}
+
+// Without a display the game ends at once with one line that names the display, and status 1,
+// not with Qt's abort and its advice to reinstall.
+TEST(CommandLine, WithoutADisplayOneLineNamesItAndTheStatusIsOne) {
+  const struct {
+    QStringList arguments;
+    const char* says;
+  } cases[] = {
+      {{}, "tabrill: cannot open a display: DISPLAY is not set\n"},
+      {{"-display", ":999"}, "tabrill: cannot open the display \":999\"\n"},
+      {{"-platform", "nosuch"}, "tabrill: cannot open a display with the platform \"nosuch\"\n"},
+  };
+  for (const auto& c : cases) {
+    const Outcome run = RunProgram(c.arguments);
+    const std::string what = c.arguments.join(' ').toStdString();
+    EXPECT_EQ(run.status, 1) << what;
+    EXPECT_EQ(run.err, QString::fromUtf8(c.says)) << what;
+    EXPECT_EQ(run.out, QString()) << what;
   }
 }
 

@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QImage>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "compose.h"
 #include "face_fixture.h"
@@ -65,22 +67,78 @@ TEST(ThemeIcons, EachArtSizeShowsTheSpadeOnTheRedSquare) {
   EXPECT_THROW(ComposeIcon(testing::Art(), 20), std::runtime_error);  // no such art
 }
 
-// The PNGs the build writes for the icon theme are their art grown pixel for pixel.
-TEST(ThemeIcons, ThePngsAreTheirArtGrownPixelForPixel) {
+// The PNGs the build writes for the icon theme are their art grown pixel for pixel, on a
+// transparent ground: the white reached from the edge is clear, every other pixel is the art's
+// colour, opaque, the white round the spade included.
+TEST(ThemeIcons, ThePngsAreTheirArtGrownPixelForPixelOnATransparentGround) {
   for (const ThemeIcon& theme : ThemeIcons()) {
     SCOPED_TRACE(std::to_string(theme.pixels) + " px");
     const QImage png(QStringLiteral(TABRILL_THEME_ICON_DIR "/%1.png").arg(theme.pixels), "PNG");
     ASSERT_FALSE(png.isNull());
     ASSERT_EQ(png.width(), theme.pixels);
     ASSERT_EQ(png.height(), theme.pixels);
+    ASSERT_TRUE(png.hasAlphaChannel());
     const Canvas art = ComposeIcon(testing::Art(), theme.art_size);
+    const int n = theme.pixels;
+    const auto clear = [&](int x, int y) { return qAlpha(png.pixel(x, y)) == 0; };
     int wrong = 0;
-    for (int y = 0; y < theme.pixels; ++y) {
-      for (int x = 0; x < theme.pixels; ++x) {
-        wrong += testing::PaletteAt(png, x, y) != art.At(x / theme.step, y / theme.step);
+    int cleared = 0;
+    int white_kept = 0;
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        const int colour = art.At(x / theme.step, y / theme.step);
+        if (clear(x, y)) {
+          ++cleared;
+          wrong += colour != kWhite;
+        } else {
+          wrong += qAlpha(png.pixel(x, y)) != 255 || testing::PaletteAt(png, x, y) != colour;
+          white_kept += colour == kWhite;
+        }
       }
     }
     EXPECT_EQ(wrong, 0);
+    EXPECT_GT(cleared, n * n / 4) << "the ground is clear";
+    if (theme.art_size == kIconSize) {
+      EXPECT_GT(white_kept, 0) << "the white round the spade stays";
+    }
+    // Clear is exactly the white joined to the edge: every clear pixel reached from the edge
+    // through clear ones, and no white pixel beside a clear one (or on the edge) left opaque.
+    std::vector<bool> reached(static_cast<std::size_t>(n * n), false);
+    std::vector<std::pair<int, int>> open;
+    const auto reach = [&](int x, int y) {
+      if (x < 0 || y < 0 || x >= n || y >= n || !clear(x, y)) return;
+      if (reached[static_cast<std::size_t>(y * n + x)]) return;
+      reached[static_cast<std::size_t>(y * n + x)] = true;
+      open.emplace_back(x, y);
+    };
+    for (int i = 0; i < n; ++i) {
+      reach(i, 0);
+      reach(i, n - 1);
+      reach(0, i);
+      reach(n - 1, i);
+    }
+    while (!open.empty()) {
+      const auto [x, y] = open.back();
+      open.pop_back();
+      reach(x + 1, y);
+      reach(x - 1, y);
+      reach(x, y + 1);
+      reach(x, y - 1);
+    }
+    int stranded = 0;
+    int left_white = 0;
+    for (int y = 0; y < n; ++y) {
+      for (int x = 0; x < n; ++x) {
+        stranded += clear(x, y) && !reached[static_cast<std::size_t>(y * n + x)];
+        if (clear(x, y) || art.At(x / theme.step, y / theme.step) != kWhite) continue;
+        const bool edge = x == 0 || y == 0 || x == n - 1 || y == n - 1;
+        const bool beside = (x > 0 && clear(x - 1, y)) || (x + 1 < n && clear(x + 1, y)) ||
+                            (y > 0 && clear(x, y - 1)) || (y + 1 < n && clear(x, y + 1));
+        left_white += edge || beside;
+      }
+    }
+    EXPECT_EQ(stranded, 0);
+    EXPECT_EQ(left_white, 0);
   }
   EXPECT_EQ(QDir(QStringLiteral(TABRILL_THEME_ICON_DIR)).entryList({"*.png"}).size(),
             static_cast<qsizetype>(ThemeIcons().size()));

@@ -1,12 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <algorithm>
+#include <cmath>
+#include <map>
 
 #include "dialog_fixture.h"
 #include "options_dialog.h"
@@ -35,6 +42,91 @@ class OptionsTest : public DialogTest {
   OptionsDialog form{main, state, services};
   int closedWith = -1;  // the dialog's result once it has closed
 };
+
+// The contrast ratio of two colours as the accessibility guidelines measure it: 1 for none, 21
+// for black on white; text is legible from 4.5.
+double Contrast(QRgb a, QRgb b) {
+  const auto luminance = [](QRgb colour) {
+    const auto linear = [](int channel) {
+      const double c = channel / 255.0;
+      return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(colour)) + 0.7152 * linear(qGreen(colour)) +
+           0.0722 * linear(qBlue(colour));
+  };
+  const double la = luminance(a);
+  const double lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How far the text drawn in `area` of the picture stands out from its ground: the ground is
+// the commonest colour there, the text the colour that differs most from it.
+double TextContrast(const QImage& picture, const QRect& area) {
+  std::map<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y) {
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[picture.pixel(x, y) | 0xFF000000u];
+  }
+  if (counts.empty()) return 0;
+  const QRgb ground =
+      std::max_element(counts.begin(), counts.end(), [](const auto& a, const auto& b) {
+        return a.second < b.second;
+      })->first;
+  double most = 1;
+  for (const auto& [colour, count] : counts) most = std::max(most, Contrast(colour, ground));
+  return most;
+}
+
+// Every text of the dialog against the ground it is drawn on, under a dark palette as a dark
+// desktop theme gives it: the cut frame stays white, so the captions on it must be dark.
+TEST_F(OptionsTest, EveryTextStandsOutFromItsGroundUnderADarkPalette) {
+  const QPalette saved = QApplication::palette();
+  QPalette dark;
+  for (const auto& [role, colour] : std::vector<std::pair<QPalette::ColorRole, QColor>>{
+           {QPalette::Window, QColor(53, 53, 53)},
+           {QPalette::WindowText, Qt::white},
+           {QPalette::Base, QColor(42, 42, 42)},
+           {QPalette::AlternateBase, QColor(66, 66, 66)},
+           {QPalette::Text, Qt::white},
+           {QPalette::Button, QColor(53, 53, 53)},
+           {QPalette::ButtonText, Qt::white},
+           {QPalette::Highlight, QColor(42, 130, 218)},
+           {QPalette::HighlightedText, Qt::black}}) {
+    dark.setColor(role, colour);
+  }
+  QApplication::setPalette(dark);
+  {
+    OptionsDialog dialog(main, state, services);
+    dialog.Load();
+    const QImage picture = dialog.grab().toImage();
+    ASSERT_EQ(picture.size(), dialog.size());
+    for (const char* name : {"RandomCut", "NumberCut"}) {
+      auto* cut = Child<QRadioButton>(dialog, name);
+      QStyleOptionButton option;
+      option.initFrom(cut);
+      option.text = cut->text();
+      QRect caption = cut->style()->subElementRect(QStyle::SE_RadioButtonContents, &option, cut);
+      // The words alone, not the card number's box beside them.
+      caption.setWidth(
+          std::min(caption.width(), cut->fontMetrics().horizontalAdvance(cut->text()) + 2));
+      EXPECT_GE(TextContrast(picture, caption.translated(cut->pos())), 4.5) << name;
+    }
+    for (const char* name : {"CutCardsFrame", "MoneyFrame"}) {
+      auto* frame = Child<QGroupBox>(dialog, name);
+      QStyleOptionGroupBox option;
+      option.initFrom(frame);
+      option.text = frame->title();
+      option.textAlignment = frame->alignment();
+      option.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+      option.lineWidth = 1;
+      const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &option,
+                                                         QStyle::SC_GroupBoxLabel, frame);
+      EXPECT_GE(TextContrast(picture, title.translated(frame->pos())), 4.5) << name;
+    }
+    auto* money = Child<QLabel>(dialog, "MoneyLabel");
+    EXPECT_GE(TextContrast(picture, QRect(money->mapTo(&dialog, QPoint()), money->size())), 4.5);
+  }
+  QApplication::setPalette(saved);
+}
 
 TEST_F(OptionsTest, LoadsTheBetAndTheRandomCut) {
   EXPECT_EQ(form.windowTitle(), "Tabrill Option");

@@ -8,9 +8,12 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <optional>
+
+#include <sys/stat.h>
 
 #include "hands_csv.h"
 #include "mistakes_section.h"
@@ -370,8 +373,12 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   // A full disk (a device, which is written to and never replaced), a folder that is not there,
   // and a folder where the file should be.
   const std::string folder = ::testing::TempDir();
+  // A named pipe with no reader: refused at once, never opened, so the game does not wait.
+  const std::string pipe = folder + "tabrill-hands.pipe";
+  std::remove(pipe.c_str());
+  ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
   for (const std::string& bad :
-       {std::string("/dev/full"), std::string("/nonexistent-folder/hands.csv"), folder}) {
+       {std::string("/dev/full"), std::string("/nonexistent-folder/hands.csv"), folder, pipe}) {
     SCOPED_TRACE(bad);
     QString said;
     ModalWatch failed("SaveHandsFailed",
@@ -388,6 +395,8 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
     saved.close();
   }
   EXPECT_EQ(QFileInfo("/dev/full").isFile(), false) << "the device is still a device";
+  EXPECT_EQ(QFileInfo(QString::fromStdString(pipe)).isFile(), false) << "the pipe is a pipe";
+  std::remove(pipe.c_str());
 
   // Reset, once the player says yes, starts this part of the record again with the rest.
   const testing::ModalWatch yes("", [](QWidget& shown) {

@@ -2,7 +2,10 @@
 #include "analyze_command.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
+#include <new>
 #include <ostream>
 #include <system_error>
 
@@ -54,11 +57,30 @@ void PrintHelp(const std::vector<Command>& commands, std::ostream& out) {
          "  -h, --help         Show this help and exit.\n"
          "  -v, --version      Show the version and exit.\n\n"
          "Cards are a rank (2-9, T, J, Q, K, A) and a suit (c, d, h, s), e.g. Qh.\n"
-         "Bad input ends the program with status 2.\n";
+         "Bad input ends the program with status 2; a report that cannot be written, with\n"
+         "status 1.\n";
 }
 
 bool AsksFor(const std::string& arg, std::string_view short_name, std::string_view long_name) {
   return arg == short_name || arg == long_name;
+}
+
+bool AsksForHelpOrVersion(const std::string& arg) {
+  return AsksFor(arg, "-h", "--help") || AsksFor(arg, "-v", "--version");
+}
+
+// The report is only done once it is written: a stdout that is closed, a full disk or /dev/full
+// fail here, when the last of it is flushed, if they did not fail before. Returns the run's
+// status, or 1 with one line on `err` naming what could not be written.
+int Written(int status, std::ostream& out, std::ostream& err) {
+  // errno is left as the failed write set it, perhaps long before this flush.
+  out.flush();
+  if (out) return status;
+  const int error = errno;
+  err << kProgram << ": cannot write to standard output"
+      << (error != 0 ? std::string(": ") + std::strerror(error) : std::string()) << "\n"
+      << std::flush;
+  return 1;
 }
 
 }  // namespace
@@ -66,23 +88,29 @@ bool AsksFor(const std::string& arg, std::string_view short_name, std::string_vi
 int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
                 std::ostream& err) {
   const std::vector<Command> commands = Commands();
-  const bool help_alone = args.size() == 1 && AsksFor(args[0], "-h", "--help");
+  // --help and --version alone, or together as the game takes them: help first.
+  const bool only_help_or_version =
+      !args.empty() && std::all_of(args.begin(), args.end(), AsksForHelpOrVersion);
+  const bool help_asked = std::any_of(args.begin(), args.end(), [](const std::string& arg) {
+    return AsksFor(arg, "-h", "--help");
+  });
   // "hand --help" is a request for help too.
   const bool command_help = args.size() == 2 && AsksFor(args[1], "-h", "--help") &&
                             std::any_of(commands.begin(), commands.end(),
                                         [&](const Command& c) { return c.name == args[0]; });
-  if (help_alone || command_help) {
+  if ((only_help_or_version && help_asked) || command_help) {
     PrintHelp(commands, out);
-    return 0;
+    return Written(0, out, err);
   }
-  if (args.size() == 1 && AsksFor(args[0], "-v", "--version")) {
+  if (only_help_or_version) {
     out << kProgram << " " << TABRILL_VERSION << "\n";
-    return 0;
+    return Written(0, out, err);
   }
   try {
     if (args.empty()) throw BadInput("no command given");
-    if (AsksFor(args[0], "-h", "--help") || AsksFor(args[0], "-v", "--version")) {
-      throw BadInput(args[0] + " takes nothing after it, not " + strategy::QuotedShort(args[1]));
+    if (AsksForHelpOrVersion(args[0])) {
+      const auto extra = std::find_if_not(args.begin(), args.end(), AsksForHelpOrVersion);
+      throw BadInput(args[0] + " takes nothing after it, not " + strategy::QuotedShort(*extra));
     }
     const auto command = std::find_if(commands.begin(), commands.end(),
                                       [&](const Command& c) { return c.name == args[0]; });
@@ -93,7 +121,7 @@ int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ost
     }
     const Arguments read =
         ReadArguments(command->name, command->syntax, std::span(args).subspan(1));
-    return command->run(read, in, out, err);
+    return Written(command->run(read, in, out, err), out, err);
   } catch (const BadInput& bad) {
     err << kProgram << ": " << bad.what() << "\nTry '" << kProgram
         << " --help' for more information.\n";
@@ -101,6 +129,9 @@ int RunAnalyzer(const std::vector<std::string>& args, std::istream& in, std::ost
   } catch (const std::system_error& failed) {
     // The system refused what the run needs, such as its threads: not the user's input.
     err << kProgram << ": " << failed.what() << "\n";
+    return 1;
+  } catch (const std::bad_alloc&) {
+    err << kProgram << ": not enough memory for the run\n";
     return 1;
   }
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 
 #include "card_text.h"
@@ -14,13 +15,24 @@ namespace {
 
 using strategy::QuotedShort;
 
-int WholeNumber(const std::string& text, std::string_view option) {
+// A whole number read whole; nothing for one too large or too small to hold, which every
+// option's range refuses. Throws BadInput for what is not a number at all.
+std::optional<int> WholeNumber(const std::string& text, std::string_view option) {
   int value = 0;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error == std::errc::result_out_of_range && end == text.data() + text.size()) {
+    return std::nullopt;
+  }
   if (error != std::errc() || end != text.data() + text.size()) {
     throw BadInput(std::string(option) + " takes a whole number, not " + QuotedShort(text));
   }
   return value;
+}
+
+// A number as typed, for a message: its digits, cut short as QuotedShort cuts.
+std::string AsTyped(const std::string& digits) {
+  constexpr std::size_t kLongest = 20;
+  return digits.size() <= kLongest ? digits : digits.substr(0, kLongest) + "...";
 }
 
 }  // namespace
@@ -95,17 +107,19 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
     } else if (arg == "--random-cut") {
       read.random_cut = true;
     } else if (arg == "--cut") {
-      read.cut = WholeNumber(value(), "--cut");
-      if (*read.cut < 1 || *read.cut > 52) {
-        throw BadInput("the cut must be a card number from 1 to 52, not " +
-                       std::to_string(*read.cut));
+      const std::string& text = value();
+      read.cut = WholeNumber(text, "--cut");
+      if (!read.cut || *read.cut < 1 || *read.cut > 52) {
+        throw BadInput("the cut must be a card number from 1 to 52, not " + AsTyped(text));
       }
     } else if (arg == "--threads") {
-      read.threads = WholeNumber(value(), "--threads");
-      if (read.threads < 1 || read.threads > kMostThreads) {
+      const std::string& text = value();
+      const std::optional<int> threads = WholeNumber(text, "--threads");
+      if (!threads || *threads < 1 || *threads > kMostThreads) {
         throw BadInput("--threads must be from 1 to " + std::to_string(kMostThreads) + ", not " +
-                       std::to_string(read.threads));
+                       AsTyped(text));
       }
+      read.threads = *threads;
     } else if (arg == "--pay-table") {
       read.pay_table_name = value();
       const auto pay = strategy::PayTableNamed(read.pay_table_name);
@@ -124,7 +138,17 @@ Arguments ReadArguments(std::string_view command, const CommandSyntax& syntax,
 }
 
 std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+  std::string quoted(1, '"');
+  quoted.append(text);
+  quoted.push_back('"');
+  return quoted;
+}
+
+std::string JsonNumber(double value) {
+  if (!std::isfinite(value)) return "null";
+  char text[32];
+  const auto [end, error] = std::to_chars(text, text + sizeof text, value);
+  return error == std::errc() ? std::string(text, end) : std::string("null");
 }
 
 std::string Decimals(double value, int places) {

@@ -89,6 +89,9 @@ std::string PayTableNames();
 // strategy::QuotedShort (card_text.h).
 std::string Quoted(std::string_view text);
 
+// Every digit the double holds, in the fewest that read back as the same double: for JSON.
+std::string JsonNumber(double value);
+
 // Six decimals; a value that rounds to nothing is 0.000000, never -0.000000.
 std::string Decimals(double value, int places = 6);
 

@@ -3,10 +3,12 @@
 
 #include <algorithm>
 #include <istream>
+#include <optional>
 #include <ostream>
 
 #include "advice.h"
 #include "card_text.h"
+#include "looks_report.h"
 #include "situation.h"
 
 namespace tabrill::analyze {
@@ -34,6 +36,9 @@ int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std:
   const strategy::Situation situation = args.ChosenSituation();
   const strategy::Advice advice = strategy::AdviseAt(
       dealt, coming, situation, strategy::TablesFor(args.pay, situation, args.threads));
+
+  std::optional<strategy::LookPolicy> looks;
+  if (args.Has("--looks")) looks = HandLooks(args, dealt, coming, situation);
 
   const auto held_cards = [&](const strategy::HoldValue& hold) {
     std::vector<CardCode> kept;
@@ -64,7 +69,9 @@ int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std:
           << "/" << exact.denominator << "\", \"bonus\": " << (hold.brings_bonus ? "true" : "false")
           << "}";
     }
-    out << "\n]}\n";
+    out << "\n]";
+    if (looks) WriteLooksJson(out, *looks);
+    out << "}\n";
     return 0;
   }
   for (const strategy::HoldValue& hold : advice.holds) {
@@ -73,6 +80,7 @@ int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std:
         << (kept.empty() ? std::string("-") : strategy::CardListName(kept))
         << (hold.brings_bonus ? " bonus" : "") << "\n";
   }
+  if (looks) WriteLooksText(out, *looks);
   return 0;
 }
 
@@ -83,15 +91,18 @@ Command HandCommand() {
       .name = "hand",
       .usage =
           "\"2c 4c 7d 9h Js\" [--cut N | --random-cut] [--seen \"Qh - 3d\"]\n"
-          "          [--pay-table NAME] [--threads N] [--json]",
+          "          [--looks [--money N] [--bet N]] [--pay-table NAME] [--threads N] [--json]",
       .description =
           "The expected net win of each of the 32 holds of a dealt hand, best\n"
           "first, marked \"bonus\" where the draw brings a bonus card. --seen\n"
           "gives the coming cards in the order the draw deals them, - for one\n"
-          "not looked at.",
+          "not looked at. --looks adds best play with View Cards: never\n"
+          "looking (or stopping), each paid move and the best, the looks' cost\n"
+          "taken off; the places up to the last seen count as paid, and\n"
+          "--money and --bet (5000, 100) decide which looks the money allows.",
       .syntax = {.shared = kCutOption | kPayTableOption | kJsonOption | kThreadsOption,
-                 .value_options = {"--seen"},
-                 .flag_options = {},
+                 .value_options = {"--seen", "--money", "--bet"},
+                 .flag_options = {"--looks"},
                  .positional = "the five dealt cards, e.g. \"2c 4c 7d 9h Js\""},
       .run = RunHand,
   };

@@ -8,7 +8,7 @@
 namespace tabrill::analyze {
 
 // Shows how far a run has got on stderr once it has taken more than a second, on one line that
-// is rewritten; nothing for a quick run.
+// is rewritten; nothing for a quick run, nor where stderr is not a terminal.
 class Progress {
  public:
   Progress(std::ostream& err, std::string label);
@@ -22,6 +22,7 @@ class Progress {
   std::ostream& err_;
   std::string label_;
   std::chrono::steady_clock::time_point start_;
+  bool on_terminal_;
   bool shown_ = false;
 };
 

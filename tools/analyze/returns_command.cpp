@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "game_returns.h"
+#include "looks_report.h"
 #include "progress.h"
 
 namespace tabrill::analyze {
@@ -12,6 +13,7 @@ namespace tabrill::analyze {
 namespace {
 
 int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
+  if (args.Has("--looks")) return RunReturnsWithLooks(args, out, err);
   Progress progress(err, "tabrill-analyze returns");
   strategy::ReturnsOptions run;
   run.threads = args.threads;
@@ -40,13 +42,15 @@ int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, s
 Command ReturnsCommand() {
   return {
       .name = "returns",
-      .usage = "[--pay-table NAME] [--threads N] [--json]",
+      .usage = "[--looks [--deals N]] [--pay-table NAME] [--threads N] [--json]",
       .description =
           "The return under best play (1 + the mean net win per bet) of plain\n"
-          "play, the random cut and each cut from 1 to 52.",
+          "play, the random cut and each cut from 1 to 52. --looks: under best\n"
+          "play with View Cards, sampled over N random deals (200) with the\n"
+          "standard error of each return.",
       .syntax = {.shared = kPayTableOption | kJsonOption | kThreadsOption,
-                 .value_options = {},
-                 .flag_options = {},
+                 .value_options = {"--deals"},
+                 .flag_options = {"--looks"},
                  .positional = {}},
       .run = RunReturns,
   };

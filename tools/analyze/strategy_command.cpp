@@ -2,9 +2,13 @@
 #include "strategy_command.h"
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
+#include <iostream>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -23,22 +27,45 @@ namespace {
 
 using strategy::CardCode;
 
-// The hands to answer, one a line, all read and checked before any is answered.
-std::vector<strategy::CardList> ReadHands(std::istream& in) {
+// The longest line --hands reads: a hand is fourteen characters, and room for blanks around
+// them; an input without line ends (/dev/zero) stops here rather than filling the memory.
+constexpr std::size_t kLongestHandLine = 200;
+
+// The hands to answer, one a line, all read and checked before any is answered. `from` names
+// the input in a message. Throws BadInput for a bad or overlong line and for an input that
+// cannot be read (a folder), rather than taking what was read as all the hands.
+std::vector<strategy::CardList> ReadHands(std::istream& in, const std::string& from) {
   std::vector<strategy::CardList> hands;
-  std::string line;
-  for (int number = 1; std::getline(in, line); ++number) {
+  std::array<char, kLongestHandLine + 1> buffer{};
+  for (int number = 1;; ++number) {
+    errno = 0;
+    in.getline(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    // std::cin reads through stdin, which keeps a read error (a folder given as input) to itself.
+    if (in.bad() || (&in == &std::cin && std::ferror(stdin))) {
+      const int error = errno;
+      throw BadInput("cannot read the hands from " + from +
+                     (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+    }
+    if (in.fail() && !in.eof()) {
+      throw BadInput("line " + std::to_string(number) + " of " + from + " is longer than " +
+                     std::to_string(kLongestHandLine) + " characters");
+    }
+    if (in.fail()) break;  // the end, with nothing more on a last line
+    const auto length = static_cast<std::size_t>(in.gcount()) - (in.eof() ? 0 : 1);
+    std::string line(buffer.data(), length);
     if (!line.empty() && line.back() == '\r') line.pop_back();
-    if (line.find_first_not_of(" \t") == std::string::npos) continue;
-    strategy::CardList hand = strategy::ParseCardList(line);
-    if (!hand.error.empty()) {
-      throw BadInput("line " + std::to_string(number) + ": " + hand.error);
+    if (line.find_first_not_of(" \t") != std::string::npos) {
+      strategy::CardList hand = strategy::ParseCardList(line);
+      if (!hand.error.empty()) {
+        throw BadInput("line " + std::to_string(number) + ": " + hand.error);
+      }
+      if (hand.cards.size() != strategy::kHandSize) {
+        throw BadInput("line " + std::to_string(number) + ": a hand is five cards, not " +
+                       std::to_string(hand.cards.size()));
+      }
+      hands.push_back(std::move(hand));
     }
-    if (hand.cards.size() != strategy::kHandSize) {
-      throw BadInput("line " + std::to_string(number) + ": a hand is five cards, not " +
-                     std::to_string(hand.cards.size()));
-    }
-    hands.push_back(std::move(hand));
+    if (in.eof()) break;
   }
   return hands;
 }
@@ -78,11 +105,17 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
   std::vector<strategy::CardList> hands;
   if (hands_from) {
     if (*hands_from == "-") {
-      hands = ReadHands(in);
+      hands = ReadHands(in, "standard input");
     } else {
+      const std::string from = strategy::QuotedShort(*hands_from);
+      errno = 0;
       std::ifstream file(*hands_from);
-      if (!file) throw BadInput("cannot read the hands from " + strategy::QuotedShort(*hands_from));
-      hands = ReadHands(file);
+      if (!file) {
+        const int error = errno;
+        throw BadInput("cannot read the hands from " + from +
+                       (error != 0 ? std::string(": ") + std::strerror(error) : std::string()));
+      }
+      hands = ReadHands(file, from);
     }
   }
   const strategy::Situation situation = args.ChosenSituation();
@@ -105,11 +138,11 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
     for (std::size_t i = 0; i < lines.size(); ++i) {
       out << (i ? ",\n  " : "\n  ") << "{\"rank\": " << i + 1
           << ", \"hold\": " << Quoted(lines[i].hold) << ", \"value\": "
-          << (lines[i].share > 0 ? Decimals(lines[i].value) : std::string("null")) << "}";
+          << (lines[i].share > 0 ? JsonNumber(lines[i].value) : std::string("null")) << "}";
     }
-    out << "\n], \"chart_return\": " << Decimals(chart.chart_return)
-        << ", \"best_return\": " << Decimals(chart.best_return)
-        << ", \"loss\": " << Decimals(chart.Loss()) << "}\n";
+    out << "\n], \"chart_return\": " << JsonNumber(chart.chart_return)
+        << ", \"best_return\": " << JsonNumber(chart.best_return)
+        << ", \"loss\": " << JsonNumber(chart.Loss()) << "}\n";
     return 0;
   }
   out << "Strategy chart: " << setting << ", " << args.pay_table_name << " pay table";

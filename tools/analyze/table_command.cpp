@@ -27,15 +27,15 @@ void PrintJson(const Arguments& args, const strategy::ReturnTable& table, std::o
     const strategy::ReturnTableRow& row = table.rows[i];
     out << (i ? ",\n  " : "\n  ") << "{\"outcome\": " << Quoted(HandClassName(row.outcome))
         << ", \"pays\": " << row.pays << ", \"combinations\": " << row.combinations
-        << ", \"probability\": " << Decimals(row.probability, kProbabilityPlaces)
-        << ", \"return\": " << Decimals(row.return_part)
-        << ", \"variance\": " << Decimals(row.variance_part) << "}";
+        << ", \"probability\": " << JsonNumber(row.probability)
+        << ", \"return\": " << JsonNumber(row.return_part)
+        << ", \"variance\": " << JsonNumber(row.variance_part) << "}";
   }
   out << "\n], \"total\": {\"combinations\": " << table.combinations
-      << ", \"return\": " << Decimals(table.return_)
-      << ", \"variance\": " << Decimals(table.variance)
-      << ", \"standard_deviation\": " << Decimals(table.standard_deviation)
-      << ", \"hit_rate\": " << Decimals(table.hit_rate) << "}}\n";
+      << ", \"return\": " << JsonNumber(table.return_)
+      << ", \"variance\": " << JsonNumber(table.variance)
+      << ", \"standard_deviation\": " << JsonNumber(table.standard_deviation)
+      << ", \"hit_rate\": " << JsonNumber(table.hit_rate) << "}}\n";
 }
 
 void PrintText(const Arguments& args, const strategy::ReturnTable& table, std::ostream& out) {
