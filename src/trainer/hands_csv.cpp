@@ -17,6 +17,12 @@ std::string Exact(const strategy::Fraction& value) {
   return text;
 }
 
+std::string Decimals(double bets) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", bets);
+  return text;
+}
+
 std::string Cards(const strategy::DealtHand& hand, std::uint8_t held) {
   std::string text;
   for (int slot = 0; slot < strategy::kHandSize; ++slot) {
@@ -72,7 +78,7 @@ std::string CsvField(std::string_view text) {
 std::string HandsCsv(const std::vector<HandRecord>& hands) {
   std::string csv =
       "hand,cut,bet,dealt,held,seen,drawn,bonus card,bonus use,outcome,amount,"
-      "value of the play made,best value,cost,bonus cost\r\n";
+      "value of the play made,best value,cost,bonus cost,look cost\r\n";
   for (const HandRecord& hand : hands) {
     const std::vector<std::string> fields = {
         std::to_string(hand.number),
@@ -90,6 +96,7 @@ std::string HandsCsv(const std::vector<HandRecord>& hands) {
         hand.hold ? Exact(hand.hold->best) : std::string(),
         hand.hold ? Exact(hand.hold->cost) : std::string(),
         hand.bonus_choice || hand.bonus_place ? std::to_string(hand.BonusCost()) : std::string(),
+        hand.LooksJudged() ? Decimals(hand.LookCost()) : std::string(),
     };
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';

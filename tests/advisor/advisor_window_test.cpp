@@ -108,7 +108,10 @@ TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
   EXPECT_TRUE(Text(window, "AdvisorHand").contains(QStringLiteral("K\u2660")));
   EXPECT_TRUE(
       Text(window, "AdvisorChoice").contains(QString::number(blind.CostOf(0).ToDouble(), 'f', 4)));
-  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("does not pay")));
+  // Best play with looks comes from a worker thread: opening View Cards does not pay here.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("does not pay")))
+      << Text(window, "AdvisorLook").toStdString();
 
   // Toggles: the mark follows the player's hold, and the best hold costs nothing.
   game.Hold({1, 2, 3, 4});
@@ -124,7 +127,10 @@ TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
   const strategy::Advice knowing =
       strategy::Advise(dealt, std::vector{nine}, cut_20, play::GamePay());
   ExpectRowsAre(window, knowing, dealt, 0b00111);
-  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("card after those seen")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  EXPECT_TRUE(
+      Text(window, "AdvisorLook").contains(QStringLiteral("Moving the slider to the 5th card")))
+      << Text(window, "AdvisorLook").toStdString();
 
   // The draw to the four spades: it was the best hold, and the A♠ at 26 is offered.
   game.Hold({4});
@@ -234,10 +240,14 @@ TEST_F(AdvisorWindowTest, TheLookLineSaysALookIsRefusedOnceTheMoneyIsNoMoreThanT
     game.state.Money = c.money;
     DealSpades();
     ASSERT_EQ(game.state.Bet, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
     const QString look = Text(window, "AdvisorLook");
-    EXPECT_EQ(look.endsWith(QStringLiteral(", but the balance allows no look.")), c.refused)
+    EXPECT_EQ(look == QStringLiteral("The balance allows no look: View Cards needs more money "
+                                     "than the bet."),
+              c.refused)
         << look.toStdString();
-    EXPECT_TRUE(look.startsWith(QStringLiteral("Seeing the next card is worth ")))
+    EXPECT_EQ(look.contains(QStringLiteral("Opening View Cards and playing best from there")),
+              !c.refused)
         << look.toStdString();
     EXPECT_EQ(game.Look(1) == LookCharge::Refused, c.refused);
   }
@@ -306,11 +316,14 @@ TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosi
 TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
   OddsLoader loader{game.model};
+  // The loader watches the model too, for best play with looks.
+  const std::size_t before = game.model.WatcherCount();
   {
     AdvisorWindow window(game.model, loader);
-    EXPECT_EQ(game.model.WatcherCount(), 1u);
+    EXPECT_EQ(game.model.WatcherCount(), before + 1);
   }
-  EXPECT_EQ(game.model.WatcherCount(), 0u) << "a window left watching would be told after its end";
+  EXPECT_EQ(game.model.WatcherCount(), before)
+      << "a window left watching would be told after its end";
 }
 
 }  // namespace

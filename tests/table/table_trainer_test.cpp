@@ -350,7 +350,9 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   HoldSlots({2, 3});
   Click(Button("Go"));
   EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "1 costing 4.4486 bets ($444.86)");
-  EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "2, 50.0% played best");
+  // Each draw is judged twice: the draw with no look (best here: no look pays on trips), then
+  // the hold.
+  EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "4, 75.0% played best");
   EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().startsWith("Judged from hand 1 on"));
   auto* list = Child<QTableWidget>(statistics, "MistakeList");
   ASSERT_EQ(list->rowCount(), 1);
@@ -444,6 +446,8 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
   TurnOn();
   ScriptDeckFrom(1, kTrips);
   Deal();
+  // A look is judged by best play with looks as it stood before it, once worked out.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->Session().Model().Looks().has_value(); }, 60000));
   boxes.Answer(BoxAnswer::Ok);
   Action("MenuGamesViewCards")->trigger();
   QWidget* view = nullptr;
@@ -479,8 +483,9 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
   StatisticsWindow& statistics = *table->Views().Statistics();
   EXPECT_TRUE(Child<QLabel>(statistics, "LooksNotPaying")->text().startsWith("1 costing 0."))
       << Child<QLabel>(statistics, "LooksNotPaying")->text().toStdString();
+  ASSERT_GE(Child<QTableWidget>(statistics, "MistakeList")->rowCount(), 1);
   EXPECT_EQ(Child<QTableWidget>(statistics, "MistakeList")->item(0, 2)->text(),
-            "looked at the next coming card");
+            "opened View Cards");
 }
 
 }  // namespace

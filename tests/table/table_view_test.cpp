@@ -210,7 +210,11 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
                                                     cut_20, strategy::GamePayTable());
   EXPECT_EQ(holds->item(0, 1)->text(),
             ToQString(play::SignedBetsText(knowing.Bets(knowing.Best()))));
-  EXPECT_TRUE(Text(*advisor, "AdvisorLook").contains("card after those seen"));
+  // With View Cards open, best play with looks weighs a move of its slider to the fifth card.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return Text(*advisor, "AdvisorLook").contains("Moving the slider to the 5th card"); },
+      60000))
+      << Text(*advisor, "AdvisorLook").toStdString();
 
   // The draw ends at 26: while the offer is open the advisor names the card to replace.
   QString bonus_advice;
