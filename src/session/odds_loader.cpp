@@ -55,10 +55,6 @@ void OddsLoader::StartLooks() {
   WorkOutLooksIfWanted();
 }
 
-bool OddsLoader::LooksPending() const {
-  return looks_wanted_ && model_.LookQuestionNow().has_value() && !model_.Looks().has_value();
-}
-
 void OddsLoader::PlayChanged(const play::PlayModel& /*model*/) {
   WorkOutLooksIfWanted();
 }

@@ -37,8 +37,6 @@ class OddsLoader : public QObject, public play::PlayWatcher {
   void Start();
   // From now on, best play with looks follows the hand in play (and the tables are built).
   void StartLooks();
-  // Best play with looks is being worked out for the question now.
-  bool LooksPending() const;
   // How best play with looks is worked out: exactly by default. Play tests that are not about
   // it give a quick one of their own.
   void LooksWith(LookWork work) { look_work_ = std::move(work); }
