@@ -3,12 +3,12 @@
 
 #include <QHeaderView>
 #include <QShowEvent>
+#include <QStringList>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "bonus_use.h"
 #include "design_style.h"
-#include "look.h"
 #include "play_text.h"
 #include "qt_text.h"
 #include "table_palette.h"
@@ -42,6 +42,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
       seen_label_(MakeLabel(this, "AdvisorSeen", SansFont(9, true))),
       holds_table_(new QTableWidget(strategy::kHoldCount, kColumns, this)),
       choice_label_(MakeLabel(this, "AdvisorChoice", SerifFont(12, true))),
+      look_rule_label_(MakeLabel(this, "AdvisorLookRule", SansFont(8.25, true))),
       look_label_(MakeLabel(this, "AdvisorLook", SansFont(9, true))),
       bonus_label_(MakeLabel(this, "AdvisorBonus", SansFont(9, true))),
       returns_label_(MakeLabel(this, "AdvisorReturns", SansFont(9, true))) {
@@ -89,6 +90,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
   layout->addWidget(seen_label_);
   layout->addWidget(holds_table_, 1);
   layout->addWidget(choice_label_);
+  layout->addWidget(look_rule_label_);
   layout->addWidget(look_label_);
   layout->addWidget(bonus_label_);
   layout->addWidget(returns_label_);
@@ -112,6 +114,7 @@ void AdvisorWindow::showEvent(QShowEvent* event) {
   QWidget::showEvent(event);
   shown_ = true;
   loader_.Start();
+  loader_.StartLooks();
   Refresh();
 }
 
@@ -225,34 +228,75 @@ void AdvisorWindow::ShowChoice(const strategy::Advice* advice) {
 
 void AdvisorWindow::ShowLook() {
   const play::HandKnowledge& hand = model_.Hand();
-  const auto tables = play::ReadyTables(hand.Situation());
-  if (!model_.HoldsOpen() || !tables) {
+  if (!model_.HoldsOpen() || !loader_.TablesReady()) {
     look_label_->clear();
+    look_rule_label_->clear();
     return;
   }
-  const strategy::ComingCards& coming = hand.Coming();
-  const auto look = strategy::ValueOfLookAt(hand.Dealt(), coming, hand.Situation(), *tables);
-  if (!look) {
+  look_rule_label_->setText(QString(
+      "View Cards costs one bet to open and shows the next card; then one bet a move of the "
+      "slider, however far, and every place up to the highest paid is then free to see."));
+  if (hand.Coming().Count() == strategy::ComingCards::kPlaces) {
     look_label_->setText(QString("You have seen all five cards a draw can deal."));
     return;
   }
-  const double worth = look->ToDouble();
-  const QString next = coming.Count() == 0 ? QString("the next card")
-                       : coming.IsRun()    ? QString("the card after those seen")
-                                           : QString("the first card not yet seen");
-  const QString value = QString("Seeing %1 is worth %2 bets (%3)")
-                            .arg(next, ToQString(play::BetsText(worth)),
-                                 ToQString(play::SignedDollarsText(worth * model_.HandBet())));
-  const int cost = hand.NextLookCostInBets();
   if (model_.LookRefusedNow()) {
-    look_label_->setText(QString("%1, but the balance allows no look.").arg(value));
-  } else if (cost == 0) {
-    look_label_->setText(QString("%1, and it is already paid for: look.").arg(value));
-  } else if (worth > cost) {
-    look_label_->setText(QString("%1; a look costs one bet: it pays.").arg(value));
-  } else {
-    look_label_->setText(QString("%1; a look costs one bet: it does not pay.").arg(value));
+    look_label_->setText(
+        QString("The balance allows no look: View Cards needs more money than the bet."));
+    return;
   }
+  const std::optional<play::LookAdvice>& looks = model_.Looks();
+  if (!looks) {
+    look_label_->setText(QStringLiteral("Working out best play with looks\u2026"));
+    return;
+  }
+  if (looks->next.step == strategy::NextLook::Step::kLookBack) {
+    look_label_->setText(
+        QString("Every place up to the %1 card is paid for: look at the %2 card for nothing.")
+            .arg(ToQString(play::PlaceText(hand.PlacesPaid() - 1)),
+                 ToQString(play::PlaceText(looks->next.place - 1))));
+    return;
+  }
+  if (!looks->policy) {
+    look_label_->clear();
+    return;
+  }
+  const strategy::LookPolicy& policy = *looks->policy;
+  const double stop = policy.stop.ToDouble();
+  const std::int32_t bet = model_.HandBet();
+  // One paid move against stopping now: its value with best play after it, its looks paid,
+  // and what it is worth against its one bet.
+  auto move_line = [&](const QString& move, const strategy::Fraction& value) {
+    const double gain = play::BetsBetween(value, policy.stop);
+    const double cost = bet > 0 ? 1.0 : 0.0;
+    const bool pays = play::CompareBets(value, policy.stop) > 0;
+    return QString(
+               "%1 and playing best from there: %2 bets, its looks paid. It is worth %3 "
+               "bets against its one bet: %4.")
+        .arg(move, ToQString(play::SignedBetsText(value.ToDouble())),
+             ToQString(play::BetsText(gain + cost)),
+             pays ? QString("it pays %1").arg(ToQString(play::CostText(gain, gain * bet)))
+                  : QString("it does not pay"));
+  };
+  QStringList lines;
+  if (hand.PlacesPaid() == 0) {
+    lines << QString("Never looking: %1 bets.").arg(ToQString(play::SignedBetsText(stop)));
+    if (policy.move[1]) lines << move_line(QString("Opening View Cards"), *policy.move[1]);
+  } else {
+    lines << QString("Stopping now: %1 bets.").arg(ToQString(play::SignedBetsText(stop)));
+    for (int place = strategy::ComingCards::kPlaces; place >= 2; --place) {
+      const auto& move = policy.move[static_cast<std::size_t>(place)];
+      if (!move) continue;
+      lines << move_line(
+          QString("Moving the slider to the %1 card").arg(ToQString(play::PlaceText(place - 1))),
+          *move);
+    }
+  }
+  lines << (policy.best_place == 0
+                ? QString("Best play looks no further.")
+                : QString("Best play: %1.")
+                      .arg(ToQString(play::NextLookText(hand.Dealt(), looks->next))));
+  look_label_->setText(lines.join(QLatin1Char('\n')));
 }
 
 void AdvisorWindow::ShowBonus() {

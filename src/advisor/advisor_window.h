@@ -16,7 +16,8 @@ namespace tabrill::advisor {
 
 // The modeless "Advisor" window. It reads the model of play and shows the exact value of every
 // hold, best first, with the player's own hold and what it costs at the bet of the hand,
-// whether a look at the next card pays, which card an offered bonus card should replace, and
+// best play with looks (never looking, opening View Cards, each move of its slider, each against
+// its one bet), which card an offered bonus card should replace, and
 // the return of the cut in force. It only reads the game: it never holds a card or changes a
 // setting.
 //
@@ -57,7 +58,8 @@ class AdvisorWindow : public QWidget, public play::PlayWatcher {
   QLabel* seen_label_;  // the coming cards seen through View Cards
   QTableWidget* holds_table_;
   QLabel* choice_label_;
-  QLabel* look_label_;
+  QLabel* look_rule_label_;  // what a look costs, by the rule of the view-cards window
+  QLabel* look_label_;       // best play with looks: never looking, opening, each move
   QLabel* bonus_label_;
   QLabel* returns_label_;
 };

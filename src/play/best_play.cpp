@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "best_play.h"
 
+#include "wide_int.h"
+
 #include "count_tables.h"
 
 namespace tabrill::play {
@@ -39,6 +41,14 @@ std::optional<strategy::Advice> AdviceFor(const HandKnowledge& knowledge) {
   const auto tables = ReadyTables(knowledge.Situation());
   if (!tables) return std::nullopt;
   return strategy::AdviseAt(knowledge.Dealt(), knowledge.Coming(), knowledge.Situation(), *tables);
+}
+
+int CompareBets(const strategy::Fraction& a, const strategy::Fraction& b) {
+  // Exact fractions of best play with looks have denominators past 32 bits: cross products
+  // take 128.
+  const strategy::Int128 left = static_cast<strategy::Int128>(a.numerator) * b.denominator;
+  const strategy::Int128 right = static_cast<strategy::Int128>(b.numerator) * a.denominator;
+  return left > right ? 1 : left < right ? -1 : 0;
 }
 
 }  // namespace tabrill::play

@@ -30,6 +30,13 @@ bool GameTablesReady();
 // still being built. Never waits.
 std::optional<strategy::AdviceTables> ReadyTables(const strategy::Situation& situation);
 
+// a - b, compared exactly: above 0, 0 (a tie) or below 0.
+int CompareBets(const strategy::Fraction& a, const strategy::Fraction& b);
+// a - b in bets, as a double for the windows' text.
+inline double BetsBetween(const strategy::Fraction& a, const strategy::Fraction& b) {
+  return a.ToDouble() - b.ToDouble();
+}
+
 // The 32 holds of the hand as the player knows it (the cut and every card seen at its place),
 // or nothing before a deal or while the tables are built. Never waits.
 std::optional<strategy::Advice> AdviceFor(const HandKnowledge& knowledge);

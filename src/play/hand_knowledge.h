@@ -58,6 +58,9 @@ class HandKnowledge {
   const strategy::ComingCards& Coming() const { return seen_; }
   // What the next look, at the first place not looked at, costs in bets (0 when paid for).
   int NextLookCostInBets() const;
+  // The places paid for this deal, counted from the next card: 0 before View Cards is opened,
+  // 5 once the fifth coming card was paid for.
+  int PlacesPaid() const { return paid_through_ + 1; }
 
   // The latest look before the draw: the place it showed from the next card on (0..4) and the
   // card there. Nothing before the first look of the hand.

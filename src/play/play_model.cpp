@@ -7,6 +7,36 @@
 
 namespace tabrill::play {
 
+namespace {
+
+bool SameSituation(const strategy::Situation& a, const strategy::Situation& b) {
+  for (int draws = 0; draws <= kHandSize; ++draws) {
+    if (a.BonusChanceIn52(draws) != b.BonusChanceIn52(draws)) return false;
+  }
+  return a.CutUnknown() == b.CutUnknown();
+}
+
+}  // namespace
+
+bool SameQuestion(const LookQuestion& a, const LookQuestion& b) {
+  return a.dealt == b.dealt && a.stage.paid_up_to == b.stage.paid_up_to &&
+         a.stage.seen.at == b.stage.seen.at && a.money.money == b.money.money &&
+         a.money.bet == b.money.bet && SameSituation(a.situation, b.situation);
+}
+
+LookAdvice WorkOutLooks(const LookQuestion& question) {
+  const strategy::PayTable& pay = GamePay();
+  strategy::PrepareLookTables(pay, question.situation);
+  LookAdvice advice;
+  advice.next = strategy::BestNextLook(question.dealt, question.stage, question.money,
+                                       question.situation, pay);
+  if (advice.next.step != strategy::NextLook::Step::kLookBack) {
+    advice.policy = strategy::BestLooks(question.dealt, question.stage, question.money,
+                                        question.situation, pay);
+  }
+  return advice;
+}
+
 PlayModel::PlayModel(const GameState& state) : state_(state), told_cut_(CutInForce(state)) {}
 
 void PlayModel::Watch(PlayWatcher& watcher) const {
@@ -21,6 +51,30 @@ const std::optional<strategy::Advice>& PlayModel::Advice() const {
   // Kept only once counted: the tables may be built on their worker before the model hears it.
   if (!advice_) advice_ = AdviceFor(hand_);
   return advice_;
+}
+
+std::optional<LookQuestion> PlayModel::QuestionOfHand() const {
+  if (!hand_.HasHand() || hand_.Drawn()) return std::nullopt;
+  LookQuestion question;
+  question.dealt = hand_.Dealt();
+  question.stage.paid_up_to = hand_.PlacesPaid();
+  question.stage.seen = hand_.Coming();
+  question.money = {state_.Money, state_.Bet};
+  question.situation = hand_.Situation();
+  return question;
+}
+
+std::optional<LookQuestion> PlayModel::LookQuestionNow() const {
+  if (!HoldsOpen()) return std::nullopt;
+  return QuestionOfHand();
+}
+
+void PlayModel::KeepLooks(const LookQuestion& question, const LookAdvice& advice) {
+  const auto now = LookQuestionNow();
+  if (!now || !SameQuestion(*now, question)) return;
+  looks_question_ = question;
+  looks_ = advice;
+  Changed();
 }
 
 bool PlayModel::LookRefusedNow() const {
@@ -51,6 +105,13 @@ void PlayModel::KeepShares(const Cut& cut, const OutcomeShares& shares) {
 }
 
 void PlayModel::Changed() {
+  if (looks_) {
+    const auto question = LookQuestionNow();
+    if (!question || !SameQuestion(*question, *looks_question_)) {
+      looks_.reset();
+      looks_question_.reset();
+    }
+  }
   const std::vector<PlayWatcher*> now = watchers_;
   const Cut cut = CutNow();
   if (cut != told_cut_) {
@@ -74,6 +135,9 @@ void PlayModel::HandDealt(const GameState& state) {
   hand_.Deal(state);
   before_look_ = hand_;
   advice_.reset();
+  question_before_look_.reset();
+  looks_before_look_.reset();
+  looks_at_draw_.reset();
   Changed();
 }
 
@@ -87,6 +151,10 @@ void PlayModel::CardLookedAt(const GameState& state, int position, LookCharge ch
   // A refused look showed nothing and took nothing.
   if (charge == LookCharge::Refused) return;
   if (HoldsOpen()) {
+    // The looks kept so far were worked out for the hand as it stood before this look (the
+    // money it took is already off the state).
+    question_before_look_ = looks_question_;
+    looks_before_look_ = looks_;
     before_look_ = hand_;
     hand_.Look(state, position);
     advice_.reset();
@@ -101,6 +169,7 @@ void PlayModel::SettingsChanged(const GameState& state) {
 }
 
 void PlayModel::HandDrawn(const GameState& state) {
+  looks_at_draw_ = looks_;
   hand_.Draw(state);
   Changed();
 }

@@ -30,8 +30,31 @@
 #include "game_state.h"
 #include "hand_knowledge.h"
 #include "hand_listener.h"
+#include "look_policy.h"
 
 namespace tabrill::play {
+
+// What best play with looks depends on: the hand as dealt, the places paid for and the cards
+// seen, the money and the bet in force, and what the cut says of the bonus card.
+struct LookQuestion {
+  strategy::DealtHand dealt{};
+  strategy::LookStage stage;
+  strategy::LookMoney money;
+  strategy::Situation situation = strategy::Situation::NoBonus();
+};
+bool SameQuestion(const LookQuestion& a, const LookQuestion& b);
+
+// Best play with looks on a question: the values of stopping and of each paid move (empty when
+// a place already paid for is still to be seen, which costs nothing and comes first), and what
+// best play does next.
+struct LookAdvice {
+  std::optional<strategy::LookPolicy> policy;
+  strategy::NextLook next;
+};
+
+// Works out best play with looks; blocks, up to seconds at some cuts (look_policy.h). The
+// session's loader runs it on a worker thread.
+LookAdvice WorkOutLooks(const LookQuestion& question);
 
 class PlayModel;
 
@@ -82,6 +105,19 @@ class PlayModel : public HandListener {
   // The counting tables were built: advice can now be given.
   void TablesBuilt();
 
+  // What best play with looks depends on now, while the holds are open; else nothing.
+  std::optional<LookQuestion> LookQuestionNow() const;
+  // Best play with looks for the question now, once worked out; kept until the question
+  // changes (a deal, a look, the money, the bet).
+  const std::optional<LookAdvice>& Looks() const { return looks_; }
+  // The looks worked out for `question`; kept only while it is still the question now.
+  void KeepLooks(const LookQuestion& question, const LookAdvice& advice);
+  // Best play with looks as it stood just before the latest charged or free look, and just
+  // before the draw, when it was worked out by then; until the next deal.
+  const std::optional<LookAdvice>& LooksBeforeLook() const { return looks_before_look_; }
+  const std::optional<LookQuestion>& QuestionBeforeLook() const { return question_before_look_; }
+  const std::optional<LookAdvice>& LooksAtDraw() const { return looks_at_draw_; }
+
   // The cut of the coming deals.
   Cut CutNow() const { return CutInForce(state_); }
   // Whether a look at the coming cards would be refused now (LookRefused).
@@ -108,6 +144,8 @@ class PlayModel : public HandListener {
  private:
   // Tells the watchers, and of the cut first when it changed.
   void Changed();
+  // The question of the hand in play whatever the phase; nothing once drawn.
+  std::optional<LookQuestion> QuestionOfHand() const;
 
   const GameState& state_;
   HandKnowledge hand_;
@@ -115,6 +153,12 @@ class PlayModel : public HandListener {
   // The advice on hand_ once counted; empty until asked for after a deal or a card seen, and
   // while the counting tables are built.
   mutable std::optional<strategy::Advice> advice_;
+  // The looks worked out for looks_question_, dropped as soon as it is no more the question.
+  std::optional<LookQuestion> looks_question_;
+  std::optional<LookAdvice> looks_;
+  std::optional<LookQuestion> question_before_look_;
+  std::optional<LookAdvice> looks_before_look_;
+  std::optional<LookAdvice> looks_at_draw_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;
   mutable std::vector<PlayWatcher*> watchers_;

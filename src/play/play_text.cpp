@@ -51,6 +51,20 @@ std::string PlaceText(int place) {
   return place >= 0 && place < strategy::ComingCards::kPlaces ? kNames[place] : "a";
 }
 
+std::string NextLookText(const strategy::DealtHand& dealt, const strategy::NextLook& next) {
+  switch (next.step) {
+    case strategy::NextLook::Step::kOpen:
+      return "open View Cards";
+    case strategy::NextLook::Step::kMoveTo:
+      return "move the slider to the " + PlaceText(next.place - 1) + " card";
+    case strategy::NextLook::Step::kLookBack:
+      return "look at the " + PlaceText(next.place - 1) + " card, paid for";
+    case strategy::NextLook::Step::kHold:
+      break;
+  }
+  return next.held == 0 ? "draw five cards" : "hold " + KeptText(dealt, next.held);
+}
+
 std::string HandInWords(strategy::HandClass hand_class) {
   switch (hand_class) {
     case strategy::HandClass::kRoyalFlush:

@@ -8,6 +8,7 @@
 #include "card_code.h"
 #include "coming_cards.h"
 #include "hand_class.h"
+#include "look_policy.h"
 
 namespace tabrill::play {
 
@@ -29,6 +30,9 @@ std::string HandText(const strategy::DealtHand& hand);
 std::string SeenText(const strategy::ComingCards& coming);
 // A place among the coming cards, from the next card on (0..4): "next", "2nd" … "5th".
 std::string PlaceText(int place);
+// What best play does next with looks, in the table's words: "open View Cards", "move the
+// slider to the 5th card", "look at the 2nd card, paid for", "hold 7♥ 7♦".
+std::string NextLookText(const strategy::DealtHand& dealt, const strategy::NextLook& next);
 // A hand class in running text: "a flush", "two pairs", "jacks or better", "nothing".
 std::string HandInWords(strategy::HandClass hand_class);
 

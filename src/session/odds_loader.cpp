@@ -9,11 +9,19 @@ OddsLoader::OddsLoader(play::PlayModel& model, QObject* parent) : QObject(parent
   connect(&tables_watcher_, &QFutureWatcher<void>::finished, this, [this] {
     model_.TablesBuilt();
     if (returns_wanted_) StartReturns();
+    WorkOutLooksIfWanted();
   });
+  connect(&looks_watcher_, &QFutureWatcher<play::LookAdvice>::finished, this,
+          &OddsLoader::LooksWorkedOut);
+  model_.Watch(*this);
   connect(&returns_watcher_, &QFutureWatcher<strategy::GameReturns>::finished, this, [this] {
     returns_ = returns_watcher_.result();
     emit ReturnsWorkedOut();
   });
+}
+
+OddsLoader::~OddsLoader() {
+  model_.Unwatch(*this);
 }
 
 void OddsLoader::StartTables() {
@@ -35,6 +43,40 @@ void OddsLoader::StartReturns() {
   if (returns_ || returns_watcher_.isRunning()) return;
   returns_watcher_.setFuture(
       QtConcurrent::run([] { return strategy::ComputeGameReturns(play::GamePay()); }));
+}
+
+}  // namespace tabrill
+
+namespace tabrill {
+
+void OddsLoader::StartLooks() {
+  looks_wanted_ = true;
+  StartTables();
+  WorkOutLooksIfWanted();
+}
+
+void OddsLoader::PlayChanged(const play::PlayModel& /*model*/) {
+  WorkOutLooksIfWanted();
+}
+
+void OddsLoader::WorkOutLooksIfWanted() {
+  if (!looks_wanted_ || !TablesReady() || looks_watcher_.isRunning()) return;
+  const auto question = model_.LookQuestionNow();
+  if (!question || model_.Looks()) return;
+  working_on_ = question;
+  looks_watcher_.setFuture(
+      QtConcurrent::run([work = look_work_, asked = *question] { return work(asked); }));
+}
+
+void OddsLoader::LooksWorkedOut() {
+  if (working_on_) {
+    const play::LookQuestion asked = *working_on_;
+    working_on_.reset();
+    // Kept only while it is still the question; the model then tells its watchers, and this
+    // loader looks at the question then in force.
+    model_.KeepLooks(asked, looks_watcher_.result());
+  }
+  WorkOutLooksIfWanted();
 }
 
 }  // namespace tabrill

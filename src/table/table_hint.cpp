@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "table_hint.h"
 
+#include "play_text.h"
+
 namespace tabrill {
 
 TableHint::TableHint(const play::PlayModel& model, OddsLoader& loader, ShowMarks show,
@@ -16,11 +18,8 @@ TableHint::~TableHint() {
 void TableHint::Request() {
   if (!model_.HoldsOpen()) return;
   wanted_ = true;
-  if (model_.BestHold()) {
-    MarkIfReady();
-    return;
-  }
-  loader_.StartTables();
+  loader_.StartLooks();
+  MarkIfReady();
 }
 
 void TableHint::PlayChanged(const play::PlayModel& /*model*/) {
@@ -28,19 +27,27 @@ void TableHint::PlayChanged(const play::PlayModel& /*model*/) {
 }
 
 void TableHint::MarkIfReady() {
-  if (!wanted_) return;
-  const auto best = model_.BestHold();
-  if (!best) return;
+  if (!wanted_ || !model_.HoldsOpen()) return;
+  const auto& looks = model_.Looks();
+  if (!looks) return;
+  Marks marks;
+  if (looks->next.step == strategy::NextLook::Step::kHold) {
+    const auto best = model_.BestHold();
+    if (!best) return;
+    marks.hold = *best;
+  } else {
+    marks.look = play::NextLookText(model_.Hand().Dealt(), looks->next);
+  }
   wanted_ = false;
   marked_ = true;
-  show_(*best);
+  show_(marks);
 }
 
 void TableHint::Clear() {
   wanted_ = false;
   if (!marked_) return;
   marked_ = false;
-  show_(play::HoldFlags{});
+  show_(Marks{});
 }
 
 void TableHint::NewGameStarted(const GameState& /*state*/) {

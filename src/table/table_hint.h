@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <functional>
+#include <string>
 
 #include "best_play.h"
 #include "game_state.h"
@@ -12,23 +13,30 @@
 
 namespace tabrill {
 
-// The table's hint: which cards best play would hold in the hand as the player knows it (the
-// cut and the cards seen included), read from the model of play, so it works with the Advisor
-// window closed. The first hint has the loader build the counting tables and marks the cards
+// The table's hint: what best play does next in the hand as the player knows it (the cut, the
+// cards seen, the money and the bet included), read from the model of play, so it works with
+// the Advisor window closed: the cards to hold, or the look that comes first where best play
+// with looks looks (open View Cards, move its slider, look at a place paid for). The first
+// hint has the loader build the counting tables and work out best play with looks, and marks
 // once they are ready; the marks go at the next toggle, look, deal, draw or new game.
 class TableHint : public QObject, public HandListener, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // `show` marks the slots to hold; all false takes every mark away.
-  using ShowMarks = std::function<void(const play::HoldFlags&)>;
+  // What the hint marks: the slots to hold, or the look best play takes first.
+  struct Marks {
+    play::HoldFlags hold{};
+    std::string look;  // "open View Cards" and the like; empty when best play holds now
+  };
+  // `show` marks them; no slot and no look takes every mark away.
+  using ShowMarks = std::function<void(const Marks&)>;
   // Watches `model`, which with `loader` must outlive the hint.
   TableHint(const play::PlayModel& model, OddsLoader& loader, ShowMarks show,
             QObject* parent = nullptr);
   ~TableHint() override;
 
-  // Marks the best hold of the hand in play: now, or as soon as the tables are built. Does
-  // nothing unless the holds are open.
+  // Marks what best play does next in the hand in play: now, or as soon as it is worked out.
+  // Does nothing unless the holds are open.
   void Request();
   // Whether the cards of a hint are marked (none of them when the hint holds no card).
   bool Marked() const { return marked_; }

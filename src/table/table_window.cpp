@@ -142,7 +142,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   BuildControls();
   new MenuBarFocus(*menuBar(), *centralWidget(), *deal_);
   hint_ = std::make_unique<TableHint>(session_->Model(), session_->Odds(),
-                                      [this](const play::HoldFlags& flags) { ShowHint(flags); });
+                                      [this](const TableHint::Marks& marks) { ShowHint(marks); });
   services_.listeners.Add(*hint_);
   trainer_ = new trainer::Trainer(session_->Model(), session_->Odds(), *this);
   services_.listeners.Add(*trainer_);
@@ -267,6 +267,7 @@ void TableWindow::BuildControls() {
     frame->setObjectName(QString("Hint%1").arg(i));
     hint_frame_[static_cast<std::size_t>(i)] = frame;
   }
+  hint_banner_ = new HintBanner(*card_[1], *card_[5]);
   for (int i = 1; i <= 5; ++i) {
     auto* hold = new CommandButton(QString(), table);
     hold->setObjectName(QString("Hold%1").arg(i));
@@ -442,19 +443,25 @@ void TableWindow::MenuViewHintClick() {
   hint_->Request();
 }
 
-void TableWindow::ShowHint(const play::HoldFlags& flags) {
+void TableWindow::ShowHint(const TableHint::Marks& marks) {
+  const QString look = ToQString(marks.look);
+  hint_banner_->ShowStep(look);
   for (int i = 1; i <= 5; ++i) {
-    const bool marked = flags[static_cast<std::size_t>(i - 1)];
+    const bool marked = marks.hold[static_cast<std::size_t>(i - 1)];
     HintFrame& frame = *hint_frame_[static_cast<std::size_t>(i)];
     frame.setAccessibleName(marked ? QString("The hint holds card %1").arg(i) : QString());
     frame.setVisible(marked);
     card_[static_cast<std::size_t>(i)]->setAccessibleDescription(
-        marked ? QStringLiteral("The hint holds this card") : QString());
+        marked           ? QStringLiteral("The hint holds this card")
+        : look.isEmpty() ? QString()
+                         : QString("The hint: %1 before holding").arg(look));
   }
   // Said on Go, where the keyboard is after the deal; a hint of no card frames nothing to see.
-  const bool any = std::find(flags.begin(), flags.end(), true) != flags.end();
+  const bool any = std::find(marks.hold.begin(), marks.hold.end(), true) != marks.hold.end();
   const bool shown = any || hint_->Marked();
-  go_->setAccessibleDescription(shown ? HintInWords(card_, flags) : QString());
+  QString words = shown ? HintInWords(card_, marks.hold) : QString();
+  if (!look.isEmpty()) words = QString("The hint: %1 before holding").arg(look);
+  go_->setAccessibleDescription(words);
 }
 
 void TableWindow::ShowHoldCaption(int index) {

@@ -24,6 +24,7 @@
 
 namespace tabrill {
 
+class HintBanner;
 class HintFrame;
 class ViewCardsDialog;
 namespace trainer {
@@ -101,7 +102,7 @@ class TableWindow : public QMainWindow, public TableControls {
   void MenuAboutClick();
   void MenuViewHintClick();
   // Frames the cards of `flags` in gold; all false takes the frames away.
-  void ShowHint(const play::HoldFlags& flags);
+  void ShowHint(const TableHint::Marks& marks);
 
   void ShowHoldCaption(int index);
   // Opens the controls of the hand's phase after a rule step moved it on. New Deal is also
@@ -128,6 +129,7 @@ class TableWindow : public QMainWindow, public TableControls {
   QLabel* bet_caption_ = nullptr;  // "Bet :$"
   QLabel* bet_lcd_ = nullptr;
   std::array<HintFrame*, 6> hint_frame_{};  // slots 1..5
+  HintBanner* hint_banner_ = nullptr;       // best play looks first
   QAction* menu_games_view_cards_ = nullptr;
   QAction* menu_view_large_cards_ = nullptr;
   QAction* menu_view_hint_ = nullptr;

@@ -20,6 +20,12 @@ std::string Exact(const strategy::Fraction& value) {
   return text;
 }
 
+std::string Decimals(double bets) {
+  char text[48];
+  std::snprintf(text, sizeof text, "%.6f", bets);
+  return text;
+}
+
 std::string Cards(const strategy::DealtHand& hand, std::uint8_t held) {
   std::string text;
   for (int slot = 0; slot < strategy::kHandSize; ++slot) {
@@ -87,7 +93,7 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
       "hand,cut,bet,dealt,held,seen,drawn,bonus card,bonus use,outcome,amount,"
       "value of the play made,best value,cost,bonus cost,looks,"
       "hold expected at best,hold expected as played,looks expected at best,"
-      "looks expected as played,bonus expected at best,bonus expected as played\r\n";
+      "looks expected as played,bonus expected at best,bonus expected as played,look cost\r\n";
   for (const HandRecord& hand : hands) {
     const review::PlayedHand played = PlayedHandOf(hand);
     const review::HandValues values = review::JudgeHand(played, tables);
@@ -118,6 +124,7 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
         judged(values.looks_played),
         bonus ? judged(values.bonus_best) : std::string(),
         bonus ? judged(values.bonus_played) : std::string(),
+        hand.LooksJudged() ? Decimals(hand.LookCost()) : std::string(),
     };
     for (std::size_t i = 0; i < fields.size(); ++i) {
       if (i > 0) csv += ',';

@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play_judgement.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "bonus_use.h"
+#include "wide_int.h"
 
 namespace tabrill::trainer {
 
@@ -35,6 +40,61 @@ HoldJudgement JudgeHold(const strategy::Advice& advice, std::uint8_t held) {
   judgement.value = advice.ValueOf(advice.ForHold(held));
   judgement.best = advice.ValueOf(advice.Best());
   judgement.cost = advice.CostOf(held);
+  return judgement;
+}
+
+LookJudgement JudgeLook(const strategy::LookPolicy& policy, bool before_open, int place) {
+  LookJudgement judgement;
+  judgement.place = place;
+  judgement.best_place = policy.best_place;
+  judgement.before_open = before_open;
+  judgement.best = policy.best;
+  judgement.value = policy.best;
+  if (place == 0) {
+    judgement.value = policy.stop;
+  } else if (const auto& move = policy.move[static_cast<std::size_t>(place)]) {
+    judgement.value = *move;
+  } else if (const auto& farthest = policy.move[strategy::ComingCards::kPlaces]) {
+    judgement.value = *farthest;
+  }
+  const strategy::Fraction& value = judgement.value;
+  const strategy::Fraction& best = judgement.best;
+  // Exact: the denominators of best play with looks outgrow 32 bits, their products 64.
+  const strategy::Int128 numerator =
+      static_cast<strategy::Int128>(best.numerator) * value.denominator -
+      static_cast<strategy::Int128>(value.numerator) * best.denominator;
+  const strategy::Int128 denominator =
+      static_cast<strategy::Int128>(best.denominator) * value.denominator;
+  strategy::Int128 a = numerator < 0 ? -numerator : numerator;
+  strategy::Int128 b = denominator;
+  while (b != 0) {
+    const strategy::Int128 r = a % b;
+    a = b;
+    b = r;
+  }
+  const strategy::Int128 divisor = a == 0 ? 1 : a;
+  const strategy::Int128 top = numerator / divisor;
+  const strategy::Int128 bottom = denominator / divisor;
+  constexpr strategy::Int128 kMost = std::numeric_limits<std::int64_t>::max();
+  if (top <= 0) {
+    // The best is the largest value, so the cost is never below 0: this is a tie.
+    judgement.cost = {0, 1};
+  } else if (top <= kMost && bottom <= kMost) {
+    judgement.cost = {static_cast<std::int64_t>(top), static_cast<std::int64_t>(bottom)};
+  } else {
+    // Past 64 bits the cost is kept to 2^-40 of a bet, and a cost above 0 stays above 0.
+    constexpr std::int64_t kUnit = std::int64_t{1} << 40;
+    const long double bets = strategy::ToLongDouble(top) / strategy::ToLongDouble(bottom);
+    judgement.cost = {std::max<std::int64_t>(1, std::llround(bets * kUnit)), kUnit};
+  }
+  return judgement;
+}
+
+LookJudgement LookAfterDraw() {
+  LookJudgement judgement;
+  judgement.value = {-1, 1};
+  judgement.best = {0, 1};
+  judgement.cost = {1, 1};
   return judgement;
 }
 

@@ -7,6 +7,7 @@
 #include "advice.h"
 #include "fraction.h"
 #include "hand_class.h"
+#include "look_policy.h"
 #include "pay_table.h"
 
 namespace tabrill::trainer {
@@ -44,9 +45,26 @@ struct BonusJudgement {
 BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                           const strategy::PayTable& pay, BonusMove move, int slot = 0);
 
-// A look costs one bet: it pays only when it is worth at least that.
-inline bool LookBelowCost(const strategy::Fraction& worth) {
-  return worth.numerator < worth.denominator;
-}
+// A paid look, or the draw with no further look, against best play with looks at that moment,
+// in exact bets (the looks still to pay taken off). A choice that ties the best is never a
+// mistake.
+struct LookJudgement {
+  // The place the look paid for, from the next card (1 opens View Cards); 0 for the draw.
+  int place = 0;
+  // What best play did there: 0 stop looking and hold, else the place of its paid move.
+  int best_place = 0;
+  // View Cards was not open yet: best play's move, if any, opens it.
+  bool before_open = false;
+  strategy::Fraction value;
+  strategy::Fraction best;
+  strategy::Fraction cost;  // best less value: 0 or more
+  bool Mistake() const { return cost.numerator > 0; }
+};
+// `place` 0 judges stopping (the draw); a place judges that paid move. A move short of the
+// fifth place that the policy leaves out, being no better than the move to the fifth place, is
+// judged at that move's value, the most it can be worth.
+LookJudgement JudgeLook(const strategy::LookPolicy& policy, bool before_open, int place);
+// A look after the draw changes nothing the player decides: it costs its whole bet.
+LookJudgement LookAfterDraw();
 
 }  // namespace tabrill::trainer

@@ -12,6 +12,22 @@ int HandRecord::BonusCost() const {
   return (bonus_choice ? bonus_choice->Cost() : 0) + (bonus_place ? bonus_place->Cost() : 0);
 }
 
+double HandRecord::LookCost() const {
+  double cost = look_at_draw ? look_at_draw->cost.ToDouble() : 0.0;
+  for (const LookRecord& look : looks) {
+    if (look.judgement) cost += look.judgement->cost.ToDouble();
+  }
+  return cost;
+}
+
+bool HandRecord::LooksJudged() const {
+  if (look_at_draw) return true;
+  for (const LookRecord& look : looks) {
+    if (look.judgement) return true;
+  }
+  return false;
+}
+
 void PlayRecord::Reset() {
   PlayRecord fresh;
   if (in_play_) {
@@ -32,23 +48,28 @@ void PlayRecord::StartHand(bool cut_at_number, int cut_card, const strategy::Dea
 }
 
 void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price,
-                        std::optional<strategy::Fraction> worth) {
+                        std::optional<LookJudgement> judgement) {
   if (!in_play_) return;
   if (!current_.drawn_yet && place >= 0 && place < strategy::ComingCards::kPlaces) {
     current_.seen.at[static_cast<std::size_t>(place)] = card;
   }
-  current_.looks.push_back({place, price, worth});
-  if (!worth || !LookBelowCost(*worth)) return;
-  const double worth_bets = worth->ToDouble();
-  const double loss_bets = 1.0 - worth_bets;
+  current_.looks.push_back({place, price, judgement});
+  if (!judgement || !judgement->Mistake()) return;
+  const double loss_bets = judgement->cost.ToDouble();
   ++bad_looks_;
   look_loss_bets_ += loss_bets;
   look_loss_dollars_ += loss_bets * price;
   lines_.push_back({current_.number, current_.dealt,
-                    current_.drawn_yet ? "looked at a card after the draw"
-                                       : "looked at the " + play::PlaceText(place) + " coming card",
-                    "no look: it was worth " + play::BetsText(worth_bets) + " bets", loss_bets,
-                    loss_bets * price, true});
+                    current_.drawn_yet ? "looked at a card after the draw" : LookPlay(*judgement),
+                    current_.drawn_yet ? "no look after the draw" : BestLookPlay(*judgement),
+                    loss_bets, loss_bets * price, true});
+}
+
+void PlayRecord::DrewWithoutLooking(const LookJudgement& judgement, std::int32_t bet) {
+  if (!in_play_ || current_.drawn_yet) return;
+  current_.look_at_draw = judgement;
+  const double cost = judgement.cost.ToDouble();
+  Judged(judgement.Mistake(), cost, cost * bet, LookPlay(judgement), BestLookPlay(judgement));
 }
 
 void PlayRecord::Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
@@ -126,19 +147,6 @@ void PlayRecord::JudgedHold(const HandRecord& hand) {
                     cost, cost * hand.hold_bet, false});
 }
 
-void PlayRecord::JudgedLook(const HandRecord& hand, const LookRecord& look) {
-  if (!look.worth || !LookBelowCost(*look.worth)) return;
-  const double worth_bets = look.worth->ToDouble();
-  const double loss_bets = 1.0 - worth_bets;
-  ++bad_looks_;
-  look_loss_bets_ += loss_bets;
-  look_loss_dollars_ += loss_bets * look.price;
-  lines_.push_back({hand.number, hand.dealt,
-                    "looked at the " + play::PlaceText(look.place) + " coming card",
-                    "no look: it was worth " + play::BetsText(worth_bets) + " bets", loss_bets,
-                    loss_bets * look.price, true});
-}
-
 bool PlayRecord::JudgeLate(
     const std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>&
         tables) {
@@ -151,20 +159,8 @@ bool PlayRecord::JudgeLate(
             : strategy::Situation::RandomCut();
     const auto ready = tables ? tables(situation) : std::nullopt;
     if (!ready) return judged;
-    // The looks in order, each with the cards seen before it.
-    strategy::ComingCards before;
-    for (LookRecord& look : hand.looks) {
-      const bool placed = look.place >= 0 && look.place < strategy::ComingCards::kPlaces;
-      if (placed && look.price > 0 && !look.worth) {
-        look.worth = review::LookWorth(hand.dealt, before, situation, *ready, look.place);
-        if (!look.worth) look.worth = strategy::Fraction{0, 1};
-        JudgedLook(hand, look);
-      }
-      if (placed) {
-        before.at[static_cast<std::size_t>(look.place)] =
-            hand.seen.at[static_cast<std::size_t>(look.place)];
-      }
-    }
+    // Its looks stay unjudged: best play with looks takes too long to work out for every
+    // hand of a run at once; the hold is judged with every card the looks showed.
     hand.hold = JudgeHold(strategy::AdviseAt(hand.dealt, hand.seen, situation, *ready), hand.held);
     JudgedHold(hand);
     judged = true;

@@ -14,11 +14,11 @@
 
 namespace tabrill::trainer {
 
-// A look at a coming card that was charged one bet, with what it was worth to the hold.
+// A look at a coming card, with what it cost against best play with looks.
 struct LookRecord {
-  int place = 0;                            // 0: the next card
-  std::int32_t price = 0;                   // the dollars it took
-  std::optional<strategy::Fraction> worth;  // empty when it was not judged
+  int place = 0;                           // 0: the next card
+  std::int32_t price = 0;                  // the dollars it took
+  std::optional<LookJudgement> judgement;  // empty when it was not judged
 };
 
 // One hand of the run as it was played.
@@ -40,14 +40,20 @@ struct HandRecord {
   Outcome outcome = Outcome::Nothing;
   std::int32_t amount = 0;
   std::optional<HoldJudgement> hold;  // empty while the odds were not yet worked out
-  std::int32_t hold_bet = 0;          // the bet at the draw
+  // The draw with no further look against best play with looks, once worked out by then.
+  std::optional<LookJudgement> look_at_draw;
+  std::int32_t hold_bet = 0;  // the bet at the draw
 
   // The cost in bets of the bonus choices made (0 without a bonus card).
   int BonusCost() const;
+  // The cost in bets of the looks made and of a look left out, against best play with looks.
+  double LookCost() const;
+  // Whether any of them was judged.
+  bool LooksJudged() const;
 };
 
-// A line of the list of mistakes: a decision carried out against best play, or a look that
-// was worth less than its bet.
+// A line of the list of mistakes: a decision carried out against best play (a look left out
+// among them), or a look that cost against best play with looks.
 struct MistakeLine {
   int hand = 0;
   strategy::DealtHand dealt{};
@@ -67,9 +73,13 @@ class PlayRecord {
   void Reset();
 
   void StartHand(bool cut_at_number, int cut_card, const strategy::DealtHand& dealt);
-  // A look charged `price` dollars, one bet; `worth` empty when it was not judged.
+  // A look that took `price` dollars (0 for one paid for before); `judgement` empty when it
+  // was not judged. A paid look below best play is counted among the looks that did not pay.
   void Looked(int place, strategy::CardCode card, std::int32_t price,
-              std::optional<strategy::Fraction> worth);
+              std::optional<LookJudgement> judgement);
+  // At the draw, before the hold: drawing with no further look, judged against best play with
+  // looks; a look that paid and was left out is a mistake.
+  void DrewWithoutLooking(const LookJudgement& judgement, std::int32_t bet);
   void Drawn(std::uint8_t held, const strategy::DealtHand& drawn, std::optional<HoldJudgement> hold,
              std::int32_t bet);
   void BonusOffered(strategy::CardCode bonus);
@@ -109,7 +119,6 @@ class PlayRecord {
               std::string best);
   // Records the judgement of `hand`'s hold, and a look worth less than its price.
   void JudgedHold(const HandRecord& hand);
-  void JudgedLook(const HandRecord& hand, const LookRecord& look);
 
   std::vector<HandRecord> hands_;
   HandRecord current_;

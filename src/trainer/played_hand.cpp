@@ -15,8 +15,15 @@ review::PlayedHand PlayedHandOf(const HandRecord& record) {
   hand.held = record.held;
   hand.seen = record.seen;
   for (const LookRecord& look : record.looks) {
+    // What a look was worth in bets, against its one bet: one bet less what it gave up against
+    // best play with looks (a look that paid is worth its bet, as far as the review counts).
+    std::optional<strategy::Fraction> worth;
+    if (look.judgement) {
+      const strategy::Fraction& cost = look.judgement->cost;
+      worth = strategy::Fraction{cost.denominator - cost.numerator, cost.denominator};
+    }
     hand.looks.push_back(
-        {look.place >= 0 ? look.place : review::PlayedLook::kAfterDraw, look.price, look.worth});
+        {look.place >= 0 ? look.place : review::PlayedLook::kAfterDraw, look.price, worth});
   }
   hand.drawn = record.drawn;
   hand.bonus = record.bonus;

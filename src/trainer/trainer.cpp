@@ -2,7 +2,6 @@
 #include "trainer.h"
 
 #include "best_play.h"
-#include "look.h"
 #include "mistake_box.h"
 #include "pay_table.h"
 #include "play_judgement.h"
@@ -22,8 +21,21 @@ void Trainer::SetOn(bool on) {
 }
 
 void Trainer::StartTables() {
-  loader_.StartTables();
+  // The tables, then best play with looks for every change of the hand.
+  loader_.StartLooks();
 }
+
+namespace {
+
+// Some paid move was there to make.
+bool AnyMove(const strategy::LookPolicy& policy) {
+  for (const auto& move : policy.move) {
+    if (move) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 const strategy::Advice* Trainer::ReadyAdvice() const {
   const play::HandKnowledge& hand = model_.Hand();
@@ -37,11 +49,24 @@ bool Trainer::ConfirmDraw() {
   const play::HandKnowledge& hand = model_.Hand();
   const strategy::Situation& situation = hand.Situation();
   StartTables();
-  if (!OddsWait::Run(&table_, [&] { return tables_source_(situation).has_value(); })) {
+  if (!OddsWait::Run(&table_, [&] {
+        return tables_source_(situation).has_value() && model_.Looks().has_value();
+      })) {
     return false;
   }
   const strategy::Advice* advice = ReadyAdvice();
   if (advice == nullptr) return false;
+  // A look that pays and is left out comes first: Change Hold goes back to the hand, where
+  // View Cards is open to the player.
+  if (const auto& looks = model_.Looks();
+      looks && looks->policy && looks->policy->best_place != 0) {
+    const LookJudgement left_out = JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0);
+    if (left_out.Mistake() &&
+        !MistakeBox::Ask(&table_, ToQString(LookLeftOutWarning(left_out, hand.Bet())),
+                         "Draw Anyway", "Change Hold")) {
+      return false;
+    }
+  }
   const HoldJudgement judgement = JudgeHold(*advice, hand.Held());
   if (!judgement.Mistake()) return true;
   return MistakeBox::Ask(&table_, ToQString(HoldWarning(hand.Dealt(), judgement, hand.Bet())),
@@ -99,28 +124,34 @@ void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCha
   if (!model_.HoldsOpen() || !look) {
     // After the draw a look can change nothing the player decides.
     if (charge == LookCharge::Charged) {
-      record_.Looked(-1, 0, cost, strategy::Fraction{0, 1});
+      record_.Looked(-1, 0, cost, LookAfterDraw());
       emit RecordChanged();
     }
     return;
   }
-  std::optional<strategy::Fraction> worth;
+  std::optional<LookJudgement> judgement;
   if (charge == LookCharge::Charged) {
-    // Worth what seeing the first card not yet seen was before it: the value the Advisor shows.
-    const play::HandKnowledge& before = model_.HandBeforeLook();
-    if (const auto tables = tables_source_(before.Situation())) {
-      worth = strategy::ValueOfLookAt(before.Dealt(), before.Coming(), before.Situation(), *tables);
-      // With every place a draw can reach seen, a look adds nothing.
-      if (!worth) worth = strategy::Fraction{0, 1};
+    // A paid move judged by best play with looks as it stood before it, as the Advisor showed
+    // it: the move went to the place it showed.
+    const auto& before = model_.LooksBeforeLook();
+    const auto& question = model_.QuestionBeforeLook();
+    if (before && before->policy && question) {
+      judgement = JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1);
     }
   }
-  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, worth);
+  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, judgement);
   emit RecordChanged();
 }
 
 void Trainer::HandDrawn(const GameState& /*state*/) {
   const play::HandKnowledge& hand = model_.Hand();
   if (!hand.HasHand()) return;
+  // The draw with no further look, when best play with looks was worked out by then and some
+  // look was open to the player.
+  const auto& looks = model_.LooksAtDraw();
+  if (looks && looks->policy && AnyMove(*looks->policy)) {
+    record_.DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0), hand.Bet());
+  }
   std::optional<HoldJudgement> judgement;
   if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());
   record_.Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());

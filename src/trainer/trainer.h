@@ -18,11 +18,11 @@
 
 namespace tabrill::trainer {
 
-// Warn on Mistakes: reads the hand, its advice and the hand before the latest look from the
-// model of play as the Advisor does, judges every decision carried out against best play
-// (looks by the strategy library's value of a look, as the Advisor shows it) into a record of
-// the run, and, while it is on, asks
-// before a hold, a bonus choice or a slot that costs ("Mistake?"). It never changes the game:
+// Warn on Mistakes: reads the hand, its advice and best play with looks from the model of play
+// as the Advisor does, judges every decision carried out against best play (each paid look,
+// and the draw where a look that pays was left out, by best play with looks) into a record of
+// the run, and, while it is on, asks before a draw that leaves out a look that pays, a hold, a
+// bonus choice or a slot that costs ("Mistake?"). It never changes the game:
 // the table asks it before acting, and a choice taken back leaves everything as it was. It
 // must be told of each step after the model.
 class Trainer : public QObject, public HandListener {

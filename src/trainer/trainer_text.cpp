@@ -11,7 +11,39 @@ std::string SlotCard(const strategy::DealtHand& hand, int slot) {
   return play::CardText(hand[static_cast<std::size_t>(slot - 1)]);
 }
 
+// Best play's move with looks: "opens View Cards", "moves the slider to the 5th card".
+std::string MoveText(int place, bool before_open, bool present) {
+  if (place == 1 && before_open) return present ? "opens View Cards" : "open View Cards";
+  return (present ? "moves the slider to the " : "move the slider to the ") +
+         play::PlaceText(place - 1) + " card";
+}
+
 }  // namespace
+
+std::string LookLeftOutWarning(const LookJudgement& judgement, std::int32_t bet) {
+  const double cost = judgement.cost.ToDouble();
+  return "Drawing now gives up " + play::BetsText(cost) + " bets (" +
+         play::DollarsText(cost * bet) + "). Best play " +
+         MoveText(judgement.best_place, judgement.before_open, true) + " first (" +
+         play::SignedBetsText(judgement.best.ToDouble()) +
+         " bets, its looks paid); drawing now is worth " +
+         play::SignedBetsText(judgement.value.ToDouble()) + ".";
+}
+
+std::string LookPlay(const LookJudgement& judgement) {
+  if (judgement.place == 0) {
+    return judgement.before_open ? "drew without opening View Cards"
+                                 : "drew without looking further";
+  }
+  if (judgement.place == 1 && judgement.before_open) return "opened View Cards";
+  return "moved the slider to the " + play::PlaceText(judgement.place - 1) + " card";
+}
+
+std::string BestLookPlay(const LookJudgement& judgement) {
+  const std::string value = " (" + play::SignedBetsText(judgement.best.ToDouble()) + ")";
+  if (judgement.best_place == 0) return "no further look" + value;
+  return MoveText(judgement.best_place, judgement.before_open, false) + value;
+}
 
 std::string HoldWarning(const strategy::DealtHand& dealt, const HoldJudgement& judgement,
                         std::int32_t bet) {

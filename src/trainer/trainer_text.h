@@ -22,6 +22,14 @@ std::string HoldWarning(const strategy::DealtHand& dealt, const HoldJudgement& j
 std::string BonusWarning(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                          const BonusJudgement& judgement, std::int32_t bet);
 
+// The warning at Go when best play looks first: "Drawing now gives up 0.5000 bets ($50.00).
+// Best play opens View Cards first (+0.0210 bets, its looks paid); drawing now is worth
+// −0.4790."
+std::string LookLeftOutWarning(const LookJudgement& judgement, std::int32_t bet);
+// A look or the draw and best play with looks there, as the list of mistakes shows them.
+std::string LookPlay(const LookJudgement& judgement);
+std::string BestLookPlay(const LookJudgement& judgement);
+
 // The play made and best play, as the list of mistakes shows them.
 std::string HoldPlay(const strategy::DealtHand& dealt, std::uint8_t held);
 std::string BonusPlay(const strategy::DealtHand& drawn, strategy::CardCode bonus,

@@ -130,18 +130,28 @@ of holding it, best first, each with what it wins on average in bets and in doll
 and marks the holds whose draw ends where a bonus card waits. It marks the hold you have chosen
 and what it costs against the best, says after the draw what your hold cost, and, when a bonus
 card is offered, which card it should replace or whether to discard it. The cards you have seen
-through View Cards are listed and count, each at its place. It also says whether a look at the next card you
-have not seen is worth its bet for this hand, what the cut you play returns under best
+through View Cards are listed and count, each at its place. It also says what looks are worth under the rule
+of View Cards (one bet to open, showing the next card; then one bet a move of the slider
+however far, every place up to the highest paid then free): before any look, what opening View
+Cards and playing best from there is worth against its one bet; with View Cards open, what
+moving the slider to the fifth card (or a shorter move that could be best) is worth against its
+one bet; and what best play does next. It also says what the cut you play returns under best
 play, and which cut returns the most. It never holds a card for you.</p>
 <p><b>H</b> (or <b>View &rarr; Hint</b>) frames the cards of the best hold in gold without holding
-them; the frames go at your next hold, look, deal or draw.</p>
+them; where best play looks first, a dashed gold frame round the row of cards names the look
+instead (&ldquo;Hint: open View Cards&rdquo;). The marks go at your next hold, look, deal or
+draw.</p>
 <p><b>View &rarr; Warn on Mistakes</b> turns the trainer on for this run. When you press Go with
 a hold that wins less on average than the best one, a box titled &ldquo;Mistake?&rdquo; comes up
 before any card is drawn: what the hold gives up in bets and in dollars at your bet, the best
 hold and its value, and your hold's. <b>Change Hold</b> (also Return and Escape) takes you back
 to the hand with nothing drawn and nothing paid; <b>Draw Anyway</b> draws as you held. A hold
 that ties the best is never a mistake. The values are the Advisor's, counting the cut, the cards
-you have seen and a bonus card the draw may bring. At a bonus card the same box comes when
+you have seen and a bonus card the draw may bring. Before that box, Go asks about a look that
+pays and that you leave out: what drawing now gives up and the look best play takes first
+(open View Cards, or move its slider to the fifth card); <b>Change Hold</b> takes you back to
+the hand to look. A look that is worth less than best play without it is counted with its
+cost. At a bonus card the same box comes when
 discarding it, taking it or the card you put it in place of makes less than the best choice:
 <b>Choose Again</b> goes back to the same choice, <b>Keep My Choice</b> carries it out. The first
 Go after turning it on may wait a moment while the odds are worked out.</p>
@@ -151,7 +161,7 @@ would make it, the biggest win, bonus cards offered, taken and discarded, looks 
 their cost, the longest runs of wins and of losses, and a chart of your money hand by hand with
 each new game marked. Below the figures, <b>Mistakes</b> counts the holds and bonus choices
 you carried out against best play and what they cost; the decisions judged and the share you
-played best; the looks that were worth less than their bet; and the list of them all, hand by
+played best; the looks that cost against best play with looks; and the list of them all, hand by
 hand. Every decision is judged, with the trainer on or off, from the hand on which the odds
 were first ready. <b>Save Hands&hellip;</b> writes every hand of the record to a CSV file.
 Nothing is kept when you quit, and <b>Reset</b> starts the record again once you have said

@@ -108,7 +108,10 @@ TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
   EXPECT_TRUE(Text(window, "AdvisorHand").contains(QStringLiteral("K\u2660")));
   EXPECT_TRUE(
       Text(window, "AdvisorChoice").contains(QString::number(blind.CostOf(0).ToDouble(), 'f', 4)));
-  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("does not pay")));
+  // Best play with looks comes from a worker thread: opening View Cards does not pay here.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("does not pay")))
+      << Text(window, "AdvisorLook").toStdString();
 
   // Toggles: the mark follows the player's hold, and the best hold costs nothing.
   game.Hold({1, 2, 3, 4});
@@ -124,7 +127,10 @@ TEST_F(AdvisorWindowTest, FollowsAHandFromTheDealToTheBonusOffer) {
   const strategy::Advice knowing =
       strategy::Advise(dealt, std::vector{nine}, cut_20, play::GamePay());
   ExpectRowsAre(window, knowing, dealt, 0b00111);
-  EXPECT_TRUE(Text(window, "AdvisorLook").contains(QStringLiteral("card after those seen")));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  EXPECT_TRUE(
+      Text(window, "AdvisorLook").contains(QStringLiteral("Moving the slider to the 5th card")))
+      << Text(window, "AdvisorLook").toStdString();
 
   // The draw to the four spades: it was the best hold, and the A♠ at 26 is offered.
   game.Hold({4});
@@ -234,10 +240,14 @@ TEST_F(AdvisorWindowTest, TheLookLineSaysALookIsRefusedOnceTheMoneyIsNoMoreThanT
     game.state.Money = c.money;
     DealSpades();
     ASSERT_EQ(game.state.Bet, 100);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
     const QString look = Text(window, "AdvisorLook");
-    EXPECT_EQ(look.endsWith(QStringLiteral(", but the balance allows no look.")), c.refused)
+    EXPECT_EQ(look == QStringLiteral("The balance allows no look: View Cards needs more money "
+                                     "than the bet."),
+              c.refused)
         << look.toStdString();
-    EXPECT_TRUE(look.startsWith(QStringLiteral("Seeing the next card is worth ")))
+    EXPECT_EQ(look.contains(QStringLiteral("Opening View Cards and playing best from there")),
+              !c.refused)
         << look.toStdString();
     EXPECT_EQ(game.Look(1) == LookCharge::Refused, c.refused);
   }
@@ -303,14 +313,120 @@ TEST_F(AdvisorWindowTest, WithARandomCutWeighsTheBonusInWithoutTheHiddenDeckPosi
       [&] { return Text(window, "AdvisorReturns").contains(QStringLiteral("at random")); }, 60000));
 }
 
+// Plain play (the deck cut at card 10: no draw reaches a bonus position) on K♦ T♦ 9♦ J♣ 7♣,
+// where the coming cards are worth about half a bet: the look lines follow best play with
+// looks, valued by the library, before any look and with View Cards open, where the first card
+// decides whether moving to the fifth place pays.
+TEST_F(AdvisorWindowTest, TheLookLinesFollowBestPlayWithLooksOnScriptedHands) {
+  ShowReady();
+  const strategy::Situation plain = strategy::Situation::FixedCut(10);
+  strategy::DealtHand dealt{};
+  const char* const kDealt[] = {"KD", "TD", "9D", "JC", "7C"};
+  for (std::size_t slot = 0; slot < dealt.size(); ++slot)
+    dealt[slot] = *strategy::ParseCard(kDealt[slot]);
+  auto look_line = [&] {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+    return Text(window, "AdvisorLook");
+  };
+  auto bets = [](const std::optional<strategy::Fraction>& value) {
+    return ToQString(play::SignedBetsText(value->ToDouble()));
+  };
+  const QString rule = QStringLiteral(
+      "View Cards costs one bet to open and shows the next card; then one bet a move of the "
+      "slider, however far, and every place up to the highest paid is then free to see.");
+  struct Case {
+    const char* name;
+    std::vector<std::string_view> cards;
+    bool fifth_pays;  // once View Cards shows the first card
+  } cases[] = {
+      // Q♦ makes the straight; the fifth place may show J♦, the straight flush, or a diamond.
+      {"the queen of diamonds first",
+       {"KD", "TD", "9D", "JC", "7C", "QD", "3S", "4H", "5C", "6H"},
+       true},
+      {"the two of spades first",
+       {"KD", "TD", "9D", "JC", "7C", "2S", "3S", "4H", "5C", "6H"},
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game.CutAt(10);
+    game.state.Money = 5000;
+    game.Deal(c.cards);
+    const strategy::LookPolicy before =
+        strategy::BestLooks(dealt, {}, {5000, 100}, plain, play::GamePay(), 2);
+    ASSERT_TRUE(before.move[1]);
+    ASSERT_EQ(before.best_place, 1) << "opening pays on this hand";
+    QString line = look_line();
+    EXPECT_EQ(Text(window, "AdvisorLookRule"), rule);
+    EXPECT_TRUE(line.contains("Never looking: " + bets(before.stop) + " bets."))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains("Opening View Cards and playing best from there: " +
+                              bets(before.move[1]) + " bets, its looks paid."))
+        << line.toStdString();
+    const double gain = before.move[1]->ToDouble() - before.stop.ToDouble();
+    EXPECT_TRUE(line.contains("It is worth " + ToQString(play::BetsText(gain + 1)) +
+                              " bets against its one bet: it pays " +
+                              ToQString(play::CostText(gain, gain * 100)) + "."))
+        << line.toStdString();
+    EXPECT_TRUE(line.endsWith("Best play: open View Cards.")) << line.toStdString();
+
+    ASSERT_EQ(game.Look(1), LookCharge::Charged);
+    strategy::LookStage open;
+    open.paid_up_to = 1;
+    open.seen.at[0] = *strategy::ParseCard(c.cards[5]);
+    const strategy::LookPolicy after =
+        strategy::BestLooks(dealt, open, {4900, 100}, plain, play::GamePay(), 2);
+    ASSERT_TRUE(after.move[5]);
+    ASSERT_EQ(after.best_place == 5, c.fifth_pays);
+    line = look_line();
+    EXPECT_TRUE(line.contains("Stopping now: " + bets(after.stop) + " bets."))
+        << line.toStdString();
+    EXPECT_TRUE(line.contains("Moving the slider to the 5th card and playing best from there: " +
+                              bets(after.move[5]) + " bets, its looks paid."))
+        << line.toStdString();
+    EXPECT_FALSE(line.contains("Opening")) << line.toStdString();
+    EXPECT_EQ(line.contains("does not pay"), !c.fifth_pays) << line.toStdString();
+    EXPECT_TRUE(line.endsWith(c.fifth_pays ? "Best play: move the slider to the 5th card."
+                                           : "Best play looks no further."))
+        << line.toStdString();
+    if (c.fifth_pays) {
+      // Moved to the fifth place, every place before it is free: best play looks at them.
+      ASSERT_EQ(game.Look(5), LookCharge::Charged);
+      EXPECT_EQ(look_line(),
+                "Every place up to the 5th card is paid for: look at the 2nd card for nothing.");
+    }
+    game.Draw();
+  }
+}
+
+// A dealt royal flush: no look pays, before View Cards is opened or after (a straight flush
+// would look: the coming cards may make it royal).
+TEST_F(AdvisorWindowTest, NoLookPaysOnADealtRoyalFlush) {
+  ShowReady();
+  game.CutAt(10);
+  game.Deal({"TS", "JS", "QS", "KS", "AS", "2H", "3H"});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  QString line = Text(window, "AdvisorLook");
+  EXPECT_TRUE(line.contains("it does not pay")) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("Best play looks no further.")) << line.toStdString();
+  ASSERT_EQ(game.Look(1), LookCharge::Charged);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
+  line = Text(window, "AdvisorLook");
+  EXPECT_TRUE(line.contains("Moving the slider to the 5th card")) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("Best play looks no further.")) << line.toStdString();
+}
+
 TEST(AdvisorWindowLifeTest, WatchesTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
   OddsLoader loader{game.model};
+  // The loader watches the model too, for best play with looks.
+  const std::size_t before = game.model.WatcherCount();
   {
     AdvisorWindow window(game.model, loader);
-    EXPECT_EQ(game.model.WatcherCount(), 1u);
+    EXPECT_EQ(game.model.WatcherCount(), before + 1);
   }
-  EXPECT_EQ(game.model.WatcherCount(), 0u) << "a window left watching would be told after its end";
+  EXPECT_EQ(game.model.WatcherCount(), before)
+      << "a window left watching would be told after its end";
 }
 
 }  // namespace

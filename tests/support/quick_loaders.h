@@ -33,8 +33,17 @@ inline std::optional<strategy::StrategyChart> QuickChart(const strategy::Situati
   return chart;
 }
 
+// Best play with looks that never looks and values stopping at nothing: the exact policy takes
+// seconds at some cuts.
+inline play::LookAdvice QuickLooks(const play::LookQuestion& /*question*/) {
+  play::LookAdvice advice;
+  advice.policy = strategy::LookPolicy{};
+  return advice;
+}
+
 inline void UseQuickLoaders(tabrill::PlaySession& session) {
   session.Shares().CountWith(QuickShares);
+  session.Odds().LooksWith(QuickLooks);
   session.Charts().BuildWith(QuickChart);
 }
 

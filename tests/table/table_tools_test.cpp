@@ -117,7 +117,9 @@ TEST_F(TableTools, TheTablesKeysPlayAtTheTableWhileAViewWindowIsActive) {
        }},
       {"H frames the hint", Qt::Key_H, Qt::NoModifier,
        [](TableTools& t) {
-         EXPECT_TRUE(t.table->findChild<QWidget*>("Hint2")->isVisibleTo(t.CardBox(2)));
+         // Best play with looks comes from a worker thread, quick here.
+         EXPECT_TRUE(QTest::qWaitFor(
+             [&] { return t.table->findChild<QWidget*>("Hint2")->isVisibleTo(t.CardBox(2)); }));
        }},
       {"F1 opens How to Play", Qt::Key_F1, Qt::NoModifier,
        [](TableTools& t) {

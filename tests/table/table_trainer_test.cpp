@@ -23,7 +23,9 @@
 #include "mistakes_section.h"
 #include "modal_watch.h"
 #include "number_text.h"
+#include "play_text.h"
 #include "played_hand.h"
+#include "qt_text.h"
 #include "recording_listener.h"
 #include "stacked_deck.h"
 #include "table_fixture.h"
@@ -356,7 +358,9 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   HoldSlots({2, 3});
   Click(Button("Go"));
   EXPECT_EQ(Child<QLabel>(statistics, "Mistakes")->text(), "1 costing 4.4486 bets ($444.86)");
-  EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "2, 50.0% played best");
+  // Each draw is judged twice: the draw with no look (best here: no look pays on trips), then
+  // the hold.
+  EXPECT_EQ(Child<QLabel>(statistics, "DecisionsJudged")->text(), "4, 75.0% played best");
   // Judged from the first hand on: nothing to say of it.
   EXPECT_TRUE(Child<QLabel>(statistics, "JudgedFrom")->text().isEmpty());
   EXPECT_FALSE(Child<QLabel>(statistics, "JudgedFrom")->isVisibleTo(&statistics));
@@ -558,6 +562,8 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
   TurnOn();
   ScriptDeckFrom(1, kTrips);
   Deal();
+  // A look is judged by best play with looks as it stood before it, once worked out.
+  ASSERT_TRUE(QTest::qWaitFor([&] { return table->Session().Model().Looks().has_value(); }, 60000));
   boxes.Answer(BoxAnswer::Ok);
   Action("MenuGamesViewCards")->trigger();
   QWidget* view = nullptr;
@@ -593,8 +599,106 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
   StatisticsWindow& statistics = *table->Views().Statistics();
   EXPECT_TRUE(Child<QLabel>(statistics, "LooksNotPaying")->text().startsWith("1 costing 0."))
       << Child<QLabel>(statistics, "LooksNotPaying")->text().toStdString();
+  ASSERT_GE(Child<QTableWidget>(statistics, "MistakeList")->rowCount(), 1);
   EXPECT_EQ(Child<QTableWidget>(statistics, "MistakeList")->item(0, 2)->text(),
-            "looked at the next coming card");
+            "opened View Cards");
+}
+
+// Plain play, the deck cut at card 10, on K♦ T♦ 9♦ J♣ 7♣ with Q♦ next. Go without a look
+// is asked about first, naming the look that pays and its worth; Change Hold goes back. Once
+// View Cards shows the straight, Go is asked about again: the move to the fifth card pays.
+TEST_F(TableTrainer, ALookLeftOutWhereItPaysIsAskedAboutAtGoBeforeTheHold) {
+  TurnOn();
+  state.CutAtNumber = 1;
+  state.CutCard = 10;
+  ScriptDeckFrom(10, {"KD", "TD", "9D", "JC", "7C", "QD", "3S", "4H", "5C", "6H"});
+  Deal();
+  const play::PlayModel& model = table->Session().Model();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.Looks().has_value(); }, 60000));
+  const strategy::LookPolicy before = *model.Looks()->policy;
+  ASSERT_EQ(before.best_place, 1);
+  // The best hold for what is seen, so that only the look is asked about.
+  const auto best_hold = model.BestHold();
+  ASSERT_TRUE(best_hold);
+  for (int slot = 1; slot <= 5; ++slot) {
+    if ((*best_hold)[static_cast<std::size_t>(slot - 1)]) Click(Hold(slot));
+  }
+  {
+    MistakeAnswer back("MistakeBack");
+    Click(Button("Go"));
+    ASSERT_EQ(back.asked, 1);
+    const double gain = before.best.ToDouble() - before.stop.ToDouble();
+    EXPECT_TRUE(back.text.startsWith(
+        QString("Drawing now gives up %1 bets").arg(ToQString(play::BetsText(gain)))))
+        << back.text.toStdString();
+    EXPECT_TRUE(back.text.contains("Best play opens View Cards first")) << back.text.toStdString();
+  }
+  EXPECT_EQ(state.phase, HandPhase::Dealt) << "Change Hold goes back to the hand";
+  EXPECT_EQ(state.Money, 5000);
+
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  ASSERT_EQ(state.Money, 4900);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.Looks().has_value(); }, 60000));
+  ASSERT_EQ(model.Looks()->policy->best_place, 5);
+  {
+    MistakeAnswer keep("MistakeKeep", Qt::Key_unknown);
+    // The straight is the best hold now: only the look is asked about.
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (state.Held[slot] == 0 && (*model.BestHold())[static_cast<std::size_t>(slot - 1)]) {
+        Click(Hold(slot));
+      }
+      if (state.Held[slot] == 1 && !(*model.BestHold())[static_cast<std::size_t>(slot - 1)]) {
+        Click(Hold(slot));
+      }
+    }
+    Click(Button("Go"));
+    ASSERT_EQ(keep.asked, 1);
+    EXPECT_TRUE(keep.text.contains("Best play moves the slider to the 5th card first"))
+        << keep.text.toStdString();
+  }
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_EQ(record.LooksBelowCost(), 0) << "opening View Cards was best play";
+  EXPECT_EQ(record.Mistakes(), 1);
+  ASSERT_EQ(record.Lines().size(), 1u);
+  EXPECT_EQ(record.Lines()[0].play, "drew without looking further");
+  EXPECT_TRUE(record.Lines()[0].best.starts_with("move the slider to the 5th card (+"));
+  ASSERT_TRUE(record.Hands()[0].look_at_draw);
+  EXPECT_DOUBLE_EQ(record.Hands()[0].LookCost(), record.Hands()[0].look_at_draw->cost.ToDouble());
+}
+
+// A dealt royal flush: a look is worth nothing, so opening View Cards costs its bet, and the
+// draw without any further look is no mistake.
+TEST_F(TableTrainer, ALookWhereNoLookPaysIsListedWithItsCost) {
+  TurnOn();
+  state.CutAtNumber = 1;
+  state.CutCard = 10;
+  ScriptDeckFrom(10, {"TS", "JS", "QS", "KS", "AS", "2H", "3H"});
+  Deal();
+  const play::PlayModel& model = table->Session().Model();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return model.Looks().has_value(); }, 60000));
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  HoldSlots({1, 2, 3, 4, 5});
+  MistakeAnswer none("MistakeKeep");
+  Click(Button("Go"));
+  EXPECT_EQ(none.asked, 0);
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  EXPECT_EQ(record.LooksBelowCost(), 1);
+  EXPECT_DOUBLE_EQ(record.LookLossBets(), 1.0);
+  EXPECT_EQ(record.Mistakes(), 0);
+  ASSERT_EQ(record.Lines().size(), 1u);
+  EXPECT_EQ(record.Lines()[0].play, "opened View Cards");
+  EXPECT_TRUE(record.Lines()[0].best.starts_with("no further look (+"));
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_DOUBLE_EQ(record.Hands()[0].LookCost(), 1.0);
 }
 
 }  // namespace

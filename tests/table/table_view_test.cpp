@@ -14,6 +14,7 @@
 #include "card_text.h"
 #include "count_tables.h"
 #include "hand_codes.h"
+#include "hint_frame.h"
 #include "modal_watch.h"
 #include "outcome_shares.h"
 #include "play_text.h"
@@ -169,6 +170,57 @@ TEST_F(TableView, HintFramesTheBestHoldWithoutHoldingAndGoesAtTheNextToggle) {
   EXPECT_TRUE(HintedSlots().empty());
 }
 
+// Plain play, the deck cut at card 10, on K♦ T♦ 9♦ J♣ 7♣ with Q♦ next: best play opens View
+// Cards, and then, the straight seen, moves the slider to the fifth card. The hint says so on
+// a banner over the row of cards, to a screen reader too, and marks no hold until best play
+// holds.
+TEST_F(TableView, TheHintFramesTheLookBestPlayTakesFirst) {
+  state.CutAtNumber = 1;
+  state.CutCard = 10;
+  ScriptDeckFrom(10, {"KD", "TD", "9D", "JC", "7C", "QD", "3S", "4H", "5C", "6H"});
+  Deal();
+  auto* banner = table->findChild<HintBanner*>("HintBanner");
+  ASSERT_NE(banner, nullptr);
+  EXPECT_FALSE(banner->isVisible());
+  Type(Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 60000));
+  EXPECT_EQ(banner->Caption(), "Hint: open View Cards");
+  EXPECT_EQ(banner->accessibleName(), "Hint: open View Cards");
+  EXPECT_TRUE(HintedSlots().empty());
+  EXPECT_EQ(CardBox(3)->accessibleDescription(), "The hint: open View Cards before holding");
+  // The banner lies over the cards and moves none of them.
+  EXPECT_TRUE(banner->geometry().contains(CardBox(1)->geometry()));
+  EXPECT_TRUE(banner->geometry().contains(CardBox(5)->geometry()));
+
+  boxes.Answer(BoxAnswer::Ok);
+  Action("MenuGamesViewCards")->trigger();
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (window->objectName() == "ViewForm") window->close();
+  }
+  ASSERT_EQ(state.Money, 4900);
+  EXPECT_FALSE(banner->isVisible()) << "a look takes the hint away";
+  Type(Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return banner->isVisible(); }, 60000));
+  EXPECT_EQ(banner->Caption(), "Hint: move the slider to the 5th card");
+  EXPECT_TRUE(HintedSlots().empty());
+  // A hold taken takes the banner away as it takes the frames.
+  ClickCard(1);
+  EXPECT_FALSE(banner->isVisible());
+  EXPECT_TRUE(CardBox(3)->accessibleDescription().isEmpty());
+}
+
+// Where no look pays, the hint frames the hold and shows no banner.
+TEST_F(TableView, TheHintFramesTheHoldWhereNoLookPays) {
+  state.CutAtNumber = 1;
+  state.CutCard = 10;
+  ScriptDeckFrom(10, {"TS", "JS", "QS", "KS", "AS", "2H", "3H"});
+  Deal();
+  Type(Qt::Key_H);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !HintedSlots().empty(); }, 60000));
+  EXPECT_EQ(HintedSlots(), (std::vector<int>{1, 2, 3, 4, 5}));
+  EXPECT_FALSE(table->findChild<HintBanner*>("HintBanner")->isVisible());
+}
+
 TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus) {
   // Cut at card 20: four spades to the king, then the 9 of diamonds at 25 and the ace of spades
   // at 26, offered as the bonus card after a draw of one card.
@@ -211,7 +263,11 @@ TEST_F(TableView, AdvisorFollowsAHandPlayedAtTheTableFromTheDealToThePlacedBonus
                                                     cut_20, strategy::GamePayTable());
   EXPECT_EQ(holds->item(0, 1)->text(),
             ToQString(play::SignedBetsText(knowing.Bets(knowing.Best()))));
-  EXPECT_TRUE(Text(*advisor, "AdvisorLook").contains("card after those seen"));
+  // With View Cards open, best play with looks weighs a move of its slider to the fifth card.
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return Text(*advisor, "AdvisorLook").contains("Moving the slider to the 5th card"); },
+      60000))
+      << Text(*advisor, "AdvisorLook").toStdString();
 
   // The draw ends at 26: while the offer is open the advisor names the card to replace.
   QString bonus_advice;

@@ -162,5 +162,71 @@ TEST(BonusJudgement, TheWarningNamesBothPlays) {
             "keeps a flush (+5 bets); taken, the most it makes is nothing (\u22121 bet).");
 }
 
+// Best play with looks of a hand with View Cards open: stopping and the moves to places 3 and 5.
+strategy::LookPolicy OpenPolicy(strategy::Fraction stop, std::optional<strategy::Fraction> third,
+                                strategy::Fraction fifth, strategy::Fraction best, int best_place) {
+  strategy::LookPolicy policy;
+  policy.stop = stop;
+  policy.move[3] = third;
+  policy.move[5] = fifth;
+  policy.best = best;
+  policy.best_place = best_place;
+  return policy;
+}
+
+TEST(LookJudgement, CostsBelowBestPlayWithLooksAndNeverOnATie) {
+  constexpr std::int64_t kHuge = 3'000'000'000'000'001;  // denominators past 32 bits
+  struct Case {
+    const char* name;
+    strategy::LookPolicy policy;
+    int place;
+    double cost;
+    bool mistake;
+  } cases[] = {
+      {"a move to the fifth place that does not pay", OpenPolicy({1, 2}, {}, {1, 4}, {1, 2}, 0), 5,
+       0.25, true},
+      {"drawing where the move to the fifth place pays", OpenPolicy({1, 4}, {}, {1, 2}, {1, 2}, 5),
+       0, 0.25, true},
+      {"the best move", OpenPolicy({1, 4}, {}, {1, 2}, {1, 2}, 5), 5, 0, false},
+      {"stopping where a move ties it", OpenPolicy({1, 2}, {}, {2, 4}, {1, 2}, 0), 0, 0, false},
+      {"a move that ties stopping", OpenPolicy({1, 2}, {}, {2, 4}, {1, 2}, 0), 5, 0, false},
+      {"a shorter move, valued", OpenPolicy({1, 4}, {{1, 8}}, {1, 2}, {1, 2}, 5), 3, 0.375, true},
+      {"a shorter move left out, no better than the fifth place",
+       OpenPolicy({1, 2}, {}, {1, 4}, {1, 2}, 0), 3, 0.25, true},
+      {"a tie between huge denominators",
+       OpenPolicy({kHuge, 2 * kHuge}, {}, {1, 2}, {kHuge, 2 * kHuge}, 0), 5, 0, false},
+      {"a difference of one in a huge denominator",
+       OpenPolicy({kHuge, 2 * kHuge - 2}, {}, {kHuge - 1, 2 * kHuge - 2}, {kHuge, 2 * kHuge - 2},
+                  0),
+       5, 1.0 / (2 * kHuge - 2), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const LookJudgement judgement = JudgeLook(c.policy, false, c.place);
+    EXPECT_EQ(judgement.Mistake(), c.mistake);
+    EXPECT_NEAR(judgement.cost.ToDouble(), c.cost, 1e-15);
+    EXPECT_EQ(judgement.best_place, c.policy.best_place);
+  }
+}
+
+TEST(LookJudgement, TheWarningAtGoNamesTheLookThatPaysAndItsWorth) {
+  strategy::LookPolicy policy;
+  policy.stop = {-479, 1000};
+  policy.move[1] = {21, 1000};
+  policy.best = {21, 1000};
+  policy.best_place = 1;
+  const LookJudgement left_out = JudgeLook(policy, true, 0);
+  EXPECT_EQ(LookLeftOutWarning(left_out, 100),
+            "Drawing now gives up 0.5000 bets ($50.00). Best play opens View Cards first "
+            "(+0.0210 bets, its looks paid); drawing now is worth \u22120.4790.");
+  policy.move[1].reset();
+  policy.move[5] = policy.best;
+  policy.best_place = 5;
+  EXPECT_EQ(LookLeftOutWarning(JudgeLook(policy, false, 0), 100),
+            "Drawing now gives up 0.5000 bets ($50.00). Best play moves the slider to the 5th "
+            "card first (+0.0210 bets, its looks paid); drawing now is worth \u22120.4790.");
+  EXPECT_EQ(LookPlay(JudgeLook(policy, false, 5)), "moved the slider to the 5th card");
+}
+
 }  // namespace
 }  // namespace tabrill::trainer

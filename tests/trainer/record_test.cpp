@@ -37,18 +37,31 @@ HoldJudgement Judged(std::uint8_t held, std::uint8_t best_held, strategy::Fracti
            best.denominator * value.denominator}};
 }
 
-// Three hands: a hold that cost a quarter of a bet after a look worth a quarter of its bet;
-// the best hold, then the bonus card taken rightly and put in the wrong slot; a hand drawn
-// before the odds were worked out.
+// Best play with looks of a hand: stopping, opening View Cards, and which is best.
+strategy::LookPolicy Policy(strategy::Fraction stop, strategy::Fraction open) {
+  strategy::LookPolicy policy;
+  policy.stop = stop;
+  policy.move[1] = open;
+  const bool opens = open.numerator * stop.denominator > stop.numerator * open.denominator;
+  policy.best = opens ? open : stop;
+  policy.best_place = opens ? 1 : 0;
+  return policy;
+}
+
+// Three hands: a hold that cost a quarter of a bet after opening View Cards, which cost three
+// quarters of a bet against never looking; a draw that left out a look paying three tenths of
+// a bet, the best hold, then the bonus card taken rightly and put in the wrong slot; a hand
+// drawn before the odds were worked out.
 class ScriptedRecord : public ::testing::Test {
  protected:
   void SetUp() override {
     record.StartHand(true, 20, Dealt("7h 7d 7s 2c 9d"));
-    record.Looked(0, Card("Ah"), 100, strategy::Fraction{1, 4});
+    record.Looked(0, Card("Ah"), 100, JudgeLook(Policy({13, 4}, {5, 2}), true, 1));
     record.Drawn(0b00111, Dealt("7h 7d 7s Ah 4d"), Judged(0b00111, 0b01111, {3, 1}, {13, 4}), 100);
     record.Scored(Outcome::ThreeOfAKind, 300, 100);
 
     record.StartHand(false, 1, Dealt("2h 5h 8h Jh 3c"));
+    record.DrewWithoutLooking(JudgeLook(Policy({1, 5}, {1, 2}), true, 0), 50);
     record.Drawn(0b01111, Dealt("2h 5h 8h Jh 4c"), Judged(0b01111, 0b01111, {1, 5}, {1, 5}), 50);
     record.BonusOffered(Card("Kh"));
     record.BonusChosen(BonusMove::kTake, 50);
@@ -65,26 +78,33 @@ class ScriptedRecord : public ::testing::Test {
 
 TEST_F(ScriptedRecord, CountsTheDecisionsCarriedOutAndTheirCost) {
   EXPECT_EQ(record.Hands().size(), 3u);
-  EXPECT_EQ(record.DecisionsJudged(), 4);
+  EXPECT_EQ(record.DecisionsJudged(), 5);
   EXPECT_EQ(record.DecisionsBest(), 2);
-  EXPECT_EQ(record.Mistakes(), 2);
-  EXPECT_DOUBLE_EQ(record.MistakeBets(), 0.25 + 6);
-  EXPECT_DOUBLE_EQ(record.MistakeDollars(), 25 + 300);
+  EXPECT_EQ(record.Mistakes(), 3);
+  EXPECT_DOUBLE_EQ(record.MistakeBets(), 0.25 + 0.3 + 6);
+  EXPECT_DOUBLE_EQ(record.MistakeDollars(), 25 + 15 + 300);
   EXPECT_EQ(record.FirstJudgedHand(), 1);
   EXPECT_EQ(record.LooksBelowCost(), 1);
   EXPECT_DOUBLE_EQ(record.LookLossBets(), 0.75);
   EXPECT_DOUBLE_EQ(record.LookLossDollars(), 75);
 
-  ASSERT_EQ(record.Lines().size(), 3u);
+  ASSERT_EQ(record.Lines().size(), 4u);
   const MistakeLine& look = record.Lines()[0];
   EXPECT_TRUE(look.look);
   EXPECT_EQ(look.hand, 1);
-  EXPECT_EQ(look.play, "looked at the next coming card");
+  EXPECT_EQ(look.play, "opened View Cards");
+  EXPECT_EQ(look.best, "no further look (+3.2500)");
+  const MistakeLine& left_out = record.Lines()[2];
+  EXPECT_FALSE(left_out.look);
+  EXPECT_EQ(left_out.hand, 2);
+  EXPECT_EQ(left_out.play, "drew without opening View Cards");
+  EXPECT_EQ(left_out.best, "open View Cards (+0.5000)");
+  EXPECT_DOUBLE_EQ(left_out.cost_dollars, 15);
   const MistakeLine& hold = record.Lines()[1];
   EXPECT_EQ(hold.hand, 1);
   EXPECT_EQ(hold.play, "held 7\u2665 7\u2666 7\u2660");
   EXPECT_EQ(hold.best, "hold 7\u2665 7\u2666 7\u2660 2\u2663 (+3.2500)");
-  const MistakeLine& place = record.Lines()[2];
+  const MistakeLine& place = record.Lines()[3];
   EXPECT_EQ(place.hand, 2);
   EXPECT_EQ(place.play, "put the bonus card K\u2665 in place of 2\u2665");
   EXPECT_EQ(place.best, "put it in place of 4\u2663: a flush");
@@ -168,7 +188,8 @@ TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
                                            "looks expected at best",
                                            "looks expected as played",
                                            "bonus expected at best",
-                                           "bonus expected as played"};
+                                           "bonus expected as played",
+                                           "look cost"};
   EXPECT_EQ(rows[0], header);
   EXPECT_EQ(rows[1], (std::vector<std::string>{"1",
                                                "card 20",
@@ -191,7 +212,8 @@ TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
                                                "-25.000000",
                                                "-100.000000",
                                                "",
-                                               ""}));
+                                               "",
+                                               "0.750000"}));
   const int flush = play::GamePay().Of(strategy::HandClass::kFlush);
   EXPECT_EQ(rows[2], (std::vector<std::string>{"2",
                                                "random",
@@ -214,10 +236,12 @@ TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
                                                "0.000000",
                                                "0.000000",
                                                std::to_string(flush * 50) + ".000000",
-                                               "-50.000000"}));
+                                               "-50.000000",
+                                               "0.300000"}));
   // Not judged: the values are left empty.
   EXPECT_EQ(rows[3][11], "");
   EXPECT_EQ(rows[3][13], "");
+  EXPECT_EQ(rows[3][15], "");
   EXPECT_EQ(rows[3][9], "Royal flush");
   EXPECT_EQ(rows[3][16], "");
   // Judged once the counting tables are ready.
@@ -227,34 +251,37 @@ TEST_F(ScriptedRecord, TheHandsReadBackAsCsv) {
 // The hands drawn before the odds were ready are judged once they are: their holds and their
 // paid looks, each look with the cards seen before it.
 TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
+  const int judged_before = record.DecisionsJudged();
+  const int mistakes_before = record.Mistakes();
+  const int looks_before = record.LooksBelowCost();
+  const std::size_t lines_before = record.Lines().size();
   record.StartHand(false, 1, Dealt("7h 7d 7s 2c 9d"));
   record.Looked(1, Card("Ah"), 100, std::nullopt);
   record.Looked(0, Card("Kd"), 0, std::nullopt);  // already paid for
   record.Drawn(0b00011, Dealt("7h 7d Kd Ah 5c"), std::nullopt, 100);
   record.Scored(Outcome::LowerPair, -100, 100);
   EXPECT_FALSE(record.JudgeLate(NotReady));
-  EXPECT_EQ(record.DecisionsJudged(), 4);
+  EXPECT_EQ(record.DecisionsJudged(), judged_before);
 
   ASSERT_TRUE(record.JudgeLate(Counted));
   EXPECT_FALSE(record.JudgeLate(Counted)) << "judged once";
-  EXPECT_EQ(record.DecisionsJudged(), 6);
-  EXPECT_EQ(record.Mistakes(), 3);
-  EXPECT_EQ(record.LooksBelowCost(), 2);
+  // The holds of both hands drawn before the odds (the royal flush above and this one) are
+  // judged, this one with both cards its looks showed; the looks stay unjudged.
+  EXPECT_EQ(record.DecisionsJudged(), judged_before + 2);
+  EXPECT_EQ(record.Mistakes(), mistakes_before + 1);
+  EXPECT_EQ(record.LooksBelowCost(), looks_before);
   const strategy::Situation random = strategy::Situation::RandomCut();
   const strategy::AdviceTables tables = *Counted(random);
-  const auto worth = review::LookWorth(Dealt("7h 7d 7s 2c 9d"), {}, random, tables, 1);
-  ASSERT_TRUE(worth);
   const HandRecord& late = record.Hands()[3];
   ASSERT_TRUE(late.hold);
+  EXPECT_EQ(late.seen.Count(), 2);
   const strategy::Advice advice = strategy::AdviseAt(late.dealt, late.seen, random, tables);
   EXPECT_EQ(late.hold->best_held, advice.Best().held);
   EXPECT_EQ(late.hold->value.numerator * advice.denominator,
             advice.ForHold(0b00011).numerator * late.hold->value.denominator);
-  ASSERT_EQ(record.Lines().size(), 5u);
-  EXPECT_EQ(record.Lines()[3].play, "looked at the 2nd coming card");
-  EXPECT_DOUBLE_EQ(record.Lines()[3].cost_bets, 1 - worth->ToDouble());
-  EXPECT_EQ(record.Lines()[4].hand, 4);
-  EXPECT_EQ(record.Lines()[4].play, "held 7\u2665 7\u2666");
+  ASSERT_EQ(record.Lines().size(), lines_before + 1);
+  EXPECT_EQ(record.Lines().back().hand, 4);
+  EXPECT_EQ(record.Lines().back().play, "held 7\u2665 7\u2666");
   EXPECT_EQ(record.FirstJudgedHand(), 1);
 }
 
@@ -321,7 +348,7 @@ TEST(HandsCsv, FieldsWithCommasQuotesAndLineBreaksReadBackWhole) {
   char out[512] = {};
   std::string read;
   while (std::fgets(out, sizeof out, python.get()) != nullptr) read += out;
-  EXPECT_EQ(read, "plain|a, b|say \"hi\"|two/lines||\"|,\n2 22\n");
+  EXPECT_EQ(read, "plain|a, b|say \"hi\"|two/lines||\"|,\n2 23\n");
 #endif
 }
 
