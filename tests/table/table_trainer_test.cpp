@@ -29,6 +29,7 @@
 #include "recording_listener.h"
 #include "stacked_deck.h"
 #include "table_fixture.h"
+#include "wide_int.h"
 #include "trainer.h"
 
 namespace tabrill::testing {
@@ -530,8 +531,11 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
     ASSERT_EQ(holds.size(), 32u);
     for (std::size_t i = 0; i < holds.size(); ++i) {
       EXPECT_EQ(holds[i].held, shown.holds[i].held);
-      EXPECT_EQ(holds[i].bets.numerator * shown.denominator,
-                shown.holds[i].numerator * holds[i].bets.denominator);
+      // Cross-multiplied in 128 bits: the random cut's denominators pass 32 bits.
+      EXPECT_TRUE(static_cast<strategy::Int128>(holds[i].bets.numerator) * shown.denominator ==
+                  static_cast<strategy::Int128>(shown.holds[i].numerator) *
+                      holds[i].bets.denominator)
+          << i;
     }
     review::HandInput other;
     other.hand = "2c 4c 7d 9h Js";
