@@ -282,6 +282,7 @@ class FullSightSums {
     const int size = kHandSize - seen_;
     const auto count = static_cast<std::size_t>(Choose(free_count_, size));
     draw_five_ = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    last_five_ = static_cast<std::uint32_t>(count - 1);
     if (Bonus(4)) keep_one_six_ = std::make_unique_for_overwrite<SlotSixes[]>(count);
     const bool sixes = Bonus(4) || Bonus(5);
     // By the highest free card, each a block of the numbering.
@@ -300,11 +301,14 @@ class FullSightSums {
                                     if (sixes) {
                                       std::int32_t with_dealt = 0;
                                       SlotSixes of_slots;
+                                      std::int16_t most = INT16_MIN;
                                       for (std::size_t slot = 0; slot < kHandSize; ++slot) {
                                         const int six = Six(dealt_sums_[slot] + sums);
                                         of_slots[slot] = static_cast<std::int16_t>(six);
+                                        most = std::max(most, of_slots[slot]);
                                         with_dealt += six;
                                       }
+                                      of_slots[kHandSize] = most;
                                       if (keep_one_six_) keep_one_six_[at] = of_slots;
                                       if (Bonus(5)) {
                                         const auto total = static_cast<std::int32_t>(
@@ -405,7 +409,7 @@ class FullSightSums {
   // One set of the first four: the run's cards and the free cards numbered chosen[0..size).
   void Four(const int* chosen, int size, const std::vector<std::array<std::uint8_t, 4>>& orders,
             std::array<std::int64_t, kDeckSize>& sum) const {
-    // The fifth cards: the number of the free set with each one added, fetched together.
+    // The fifth cards: the number of the free set with each one added, fetched ahead.
     std::array<std::uint32_t, kDeckSize> fifth_index{};
     int fifths = 0;
     {
@@ -433,9 +437,10 @@ class FullSightSums {
         const std::uint32_t index =
             below[at] + kSmallChoose.value[static_cast<std::size_t>(e)][at + 1] + above[at];
         fifth_index[static_cast<std::size_t>(fifths++)] = index;
-        // The next sets of four in order read the entries after these: fetch ahead.
-        __builtin_prefetch(&draw_five_[index + kAhead]);
-        if (keep_one_six_) __builtin_prefetch(&keep_one_six_[index + kAhead]);
+        // The next sets of four in order read the entries after these.
+        const std::uint32_t ahead = std::min(index + kAhead, last_five_);
+        __builtin_prefetch(&draw_five_[ahead]);
+        if (keep_one_six_) __builtin_prefetch(&keep_one_six_[ahead]);
       }
     }
     CardSums four = run_sums_;
@@ -450,14 +455,15 @@ class FullSightSums {
     }
     // The holds keeping one card: settled now without a bonus card, else their pay part.
     std::array<std::int32_t, kHandSize> keep_one{};
-    std::int32_t settled_four = kNone;
+    std::int32_t keep_one_most = kNone;
     for (std::size_t slot = 0; slot < kHandSize; ++slot) {
       keep_one[slot] = pay_weight_[4] * Pay(dealt_sums_[slot] + four);
-      settled_four = std::max(settled_four, keep_one[slot]);
+      keep_one_most = std::max(keep_one_most, keep_one[slot]);
     }
     const bool bonus_four = Bonus(4);
-    if (bonus_four) settled_four = kNone;
-    // The holds drawing three with a bonus card: settled at the fourth place by the card there.
+    const std::int32_t settled_four = bonus_four ? kNone : keep_one_most;
+    // The holds drawing three with a bonus card: settled at the fourth place by the card there,
+    // their best by that card (the first three are the other cards of the set).
     const bool bonus_three = Bonus(3);
     std::array<std::int32_t, 10> draw_three_six{};
     if (bonus_three) {
@@ -465,7 +471,6 @@ class FullSightSums {
         draw_three_six[h] = bonus_weight_[3] * Six(kept_[3][h] + four);
       }
     }
-    // Their best by the card at place 4 (the first three are the other cards of the set).
     std::array<std::int32_t, kDeckSize> draw_three_by_fourth{};
     std::uint64_t draw_three_known = 0;
     const auto draw_three = [&](int fourth, std::size_t set_of_three) {
@@ -481,41 +486,93 @@ class FullSightSums {
       }
       return draw_three_by_fourth[at];
     };
-    std::array<std::int32_t, kDeckSize> fifth{};
+    // Each order of the four: best play over the holds settled by the fourth place.
+    std::array<std::int32_t, 24> order_best{};
+    std::array<int, 24> order_first{};
+    std::int32_t lowest = INT32_MAX;
+    std::size_t count = 0;
+    if (seen_ == 0) {
+      // All four free, in ascending order: the set of three left by each card at place 4 is
+      // numbered once, and an order's first three are in the order its positions are.
+      std::array<std::size_t, 4> three_of{};
+      std::array<std::int32_t, 4> draw_three_of{};
+      for (std::size_t fourth = 0; fourth < 4; ++fourth) {
+        std::size_t index = 0;
+        std::size_t place = 1;
+        for (std::size_t i = 0; i < 4; ++i) {
+          if (i == fourth) continue;
+          index += kSmallChoose.value[static_cast<std::size_t>(free_cards[i])][place++];
+        }
+        three_of[fourth] = index * 8;
+        if (bonus_three) draw_three_of[fourth] = draw_three(free_cards[fourth], index);
+      }
+      for (const auto& order : orders) {
+        const auto fourth = static_cast<std::size_t>(order[3]);
+        const int first = order[0];
+        const int second = order[1];
+        const int third = order[2];
+        const auto in_order = static_cast<std::size_t>(static_cast<int>(first > second) |
+                                                       static_cast<int>(first > third) << 1 |
+                                                       static_cast<int>(second > third) << 2);
+        std::int32_t best = std::max(settled_four, first_three_[three_of[fourth] + in_order]);
+        if (bonus_three) best = std::max(best, draw_three_of[fourth]);
+        order_best[count] = best;
+        order_first[count] = free_cards[static_cast<std::size_t>(first)];
+        lowest = std::min(lowest, best);
+        ++count;
+      }
+    } else {
+      for (const auto& order : orders) {
+        for (int i = 0; i < size; ++i) {
+          cards[static_cast<std::size_t>(seen_ + i)] =
+              free_cards[order[static_cast<std::size_t>(i)]];
+        }
+        const std::size_t three = OrderedThree(cards[0], cards[1], cards[2]);
+        std::int32_t best = std::max(settled_four, first_three_[three]);
+        if (bonus_three) best = std::max(best, draw_three(cards[3], three / 8));
+        order_best[count] = best;
+        order_first[count] = cards[0];
+        lowest = std::min(lowest, best);
+        ++count;
+      }
+    }
+    // The holds settled at the fifth place. A fifth card whose best is no more than every
+    // order's best adds that best to each: only the few worth more are summed order by order.
+    std::array<std::int32_t, kDeckSize> above{};
+    int above_count = 0;
     for (int i = 0; i < fifths; ++i) {
       const std::uint32_t index = fifth_index[static_cast<std::size_t>(i)];
       std::int32_t value = draw_five_[index];
       if (bonus_four) {
         const SlotSixes& sixes = keep_one_six_[index];
-        for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-          value = std::max(value, keep_one[slot] + bonus_weight_[4] * sixes[slot]);
+        if (keep_one_most + bonus_weight_[4] * sixes[kHandSize] > lowest) {
+          for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+            value = std::max(value, keep_one[slot] + bonus_weight_[4] * sixes[slot]);
+          }
         }
       }
-      fifth[static_cast<std::size_t>(i)] = value;
+      above[static_cast<std::size_t>(above_count)] = value;
+      above_count += value > lowest;
     }
-    // Each order of the four: best play over the holds settled by the fourth place, and the sum
-    // over the fifth cards once for each distinct value of it.
+    // The orders share few distinct bests: each is summed once.
+    const std::int64_t at_best = fifths - above_count;
     std::array<std::int32_t, 24> distinct_best{};
     std::array<std::int64_t, 24> distinct_sum{};
-    int distinct = 0;
-    for (const auto& order : orders) {
-      for (int i = 0; i < size; ++i) {
-        cards[static_cast<std::size_t>(seen_ + i)] = free_cards[order[static_cast<std::size_t>(i)]];
-      }
-      const std::size_t three = OrderedThree(cards[0], cards[1], cards[2]);
-      std::int32_t best = std::max(settled_four, first_three_[three]);
-      if (bonus_three) best = std::max(best, draw_three(cards[3], three / 8));
-      int found = 0;
-      while (found < distinct && distinct_best[static_cast<std::size_t>(found)] != best) ++found;
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int32_t best = order_best[i];
+      std::size_t found = 0;
+      while (found < distinct && distinct_best[found] != best) ++found;
       if (found == distinct) {
-        std::int64_t total = 0;
-        for (int i = 0; i < fifths; ++i)
-          total += std::max(best, fifth[static_cast<std::size_t>(i)]);
-        distinct_best[static_cast<std::size_t>(distinct)] = best;
-        distinct_sum[static_cast<std::size_t>(distinct)] = total;
+        std::int64_t total = at_best * best;
+        for (int j = 0; j < above_count; ++j) {
+          total += std::max(best, above[static_cast<std::size_t>(j)]);
+        }
+        distinct_best[distinct] = best;
+        distinct_sum[distinct] = total;
         ++distinct;
       }
-      sum[static_cast<std::size_t>(cards[0])] += distinct_sum[static_cast<std::size_t>(found)];
+      sum[static_cast<std::size_t>(order_first[i])] += distinct_sum[found];
     }
   }
 
@@ -535,9 +592,11 @@ class FullSightSums {
   std::vector<std::int32_t> first_three_;
   std::vector<std::int32_t> draw_three_pay_;
   std::array<CardSums, kDeckSize> card_sums_{};
-  using SlotSixes = std::array<std::int16_t, kHandSize>;
+  // By slot, then the most of them.
+  using SlotSixes = std::array<std::int16_t, kHandSize + 1>;
   std::unique_ptr<std::int32_t[]> draw_five_;
   std::unique_ptr<SlotSixes[]> keep_one_six_;
+  std::uint32_t last_five_ = 0;
 };
 
 // The orders of the coming cards after `seen` of them: 43 x 44 x ... down from the unseen.
