@@ -288,53 +288,58 @@ class FullSightSums {
     // By the highest free card, each a block of the numbering.
     ParallelFor(static_cast<std::size_t>(free_count_), threads,
                 [&](std::size_t begin, std::size_t end) {
-                  for (std::size_t top = begin; top < end; ++top) {
-                    const auto high = static_cast<int>(top);
+                  for (std::size_t item = begin; item < end; ++item) {
+                    // Largest blocks first, so that the threads finish together.
+                    const int high = free_count_ - 1 - static_cast<int>(item);
                     if (high < size - 1) continue;
                     std::size_t index = static_cast<std::size_t>(Choose(high, size));
-                    const CardCode card = free_[top];
-                    ForEachSubset(high, size - 1, run_sums_ + card_sums_[card],
-                                  run_mask_ | CardBit(card),
-                                  [&](const CardSums& sums, std::uint64_t mask) {
-                                    const std::size_t at = index++;
-                                    std::int32_t value = pay_weight_[5] * Pay(sums);
-                                    if (sixes) {
-                                      std::int32_t with_dealt = 0;
-                                      SlotSixes of_slots;
-                                      std::int16_t most = INT16_MIN;
-                                      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-                                        const int six = Six(dealt_sums_[slot] + sums);
-                                        of_slots[slot] = static_cast<std::int16_t>(six);
-                                        most = std::max(most, of_slots[slot]);
-                                        with_dealt += six;
-                                      }
-                                      of_slots[kHandSize] = most;
-                                      if (keep_one_six_) keep_one_six_[at] = of_slots;
-                                      if (Bonus(5)) {
-                                        const auto total = static_cast<std::int32_t>(
-                                            six_->Total(kPlaces, IndexOfMask(mask)));
-                                        value += bonus_weight_[5] * (total - with_dealt);
-                                      }
-                                    }
-                                    draw_five_[at] = value;
-                                  });
+                    const CardCode card = free_[static_cast<std::size_t>(high)];
+                    ForEachSubset(
+                        high, size - 1, run_sums_ + card_sums_[card], run_mask_ | CardBit(card),
+                        kSmallChoose.value[card][static_cast<std::size_t>(size)],
+                        [&](const CardSums& sums, std::uint64_t mask, std::uint32_t free_index) {
+                          const std::size_t at = index++;
+                          std::int32_t value = pay_weight_[5] * Pay(sums);
+                          if (sixes) {
+                            std::int32_t with_dealt = 0;
+                            SlotSixes of_slots;
+                            std::int16_t most = INT16_MIN;
+                            for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+                              const int six = Six(dealt_sums_[slot] + sums);
+                              of_slots[slot] = static_cast<std::int16_t>(six);
+                              most = std::max(most, of_slots[slot]);
+                              with_dealt += six;
+                            }
+                            of_slots[kHandSize] = most;
+                            if (keep_one_six_) keep_one_six_[at] = of_slots;
+                            if (Bonus(5)) {
+                              // With no card seen the set is the free cards.
+                              const auto total = static_cast<std::int32_t>(six_->Total(
+                                  kPlaces, seen_ == 0 ? free_index : IndexOfMask(mask)));
+                              value += bonus_weight_[5] * (total - with_dealt);
+                            }
+                          }
+                          draw_five_[at] = value;
+                        });
                   }
                 },
                 {});
   }
 
   // Visits every set of `size` free cards below free card `below`, in colex order, with the sums
-  // and card mask of the set added to `sums` and `mask`.
+  // and card mask of the set added to `sums` and `mask`, and the terms of its cards' SetIndex
+  // (as the lowest `size` of the cards) added to `index`.
   template <class Visit>
   void ForEachSubset(int below, int size, const CardSums& sums, std::uint64_t mask,
-                     Visit&& visit) const {
+                     std::uint32_t index, Visit&& visit) const {
     if (size == 0) {
-      visit(sums, mask);
+      visit(sums, mask, index);
       return;
     }
     for (int top = size - 1; top < below; ++top) {
       const CardCode card = free_[static_cast<std::size_t>(top)];
-      ForEachSubset(top, size - 1, sums + card_sums_[card], mask | CardBit(card), visit);
+      ForEachSubset(top, size - 1, sums + card_sums_[card], mask | CardBit(card),
+                    index + kSmallChoose.value[card][static_cast<std::size_t>(size)], visit);
     }
   }
 
@@ -461,6 +466,9 @@ class FullSightSums {
       keep_one_most = std::max(keep_one_most, keep_one[slot]);
     }
     const bool bonus_four = Bonus(4);
+    // Where every hold keeping one card pays alike, the best of them takes the most six.
+    const bool keep_one_alike = std::all_of(keep_one.begin(), keep_one.end(),
+                                            [&](std::int32_t pay) { return pay == keep_one[0]; });
     const std::int32_t settled_four = bonus_four ? kNone : keep_one_most;
     // The holds drawing three with a bonus card: settled at the fourth place by the card there,
     // their best by that card (the first three are the other cards of the set).
@@ -545,7 +553,9 @@ class FullSightSums {
       std::int32_t value = draw_five_[index];
       if (bonus_four) {
         const SlotSixes& sixes = keep_one_six_[index];
-        if (keep_one_most + bonus_weight_[4] * sixes[kHandSize] > lowest) {
+        if (keep_one_alike) {
+          value = std::max(value, keep_one_most + bonus_weight_[4] * sixes[kHandSize]);
+        } else if (keep_one_most + bonus_weight_[4] * sixes[kHandSize] > lowest) {
           for (std::size_t slot = 0; slot < kHandSize; ++slot) {
             value = std::max(value, keep_one[slot] + bonus_weight_[4] * sixes[slot]);
           }
