@@ -281,9 +281,12 @@ class FullSightSums {
   void BuildFives(int threads) {
     const int size = kHandSize - seen_;
     const auto count = static_cast<std::size_t>(Choose(free_count_, size));
-    draw_five_ = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    if (Bonus(4)) {
+      with_sixes_ = std::make_unique_for_overwrite<WithSixes[]>(count);
+    } else {
+      draw_five_ = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    }
     last_five_ = static_cast<std::uint32_t>(count - 1);
-    if (Bonus(4)) keep_one_six_ = std::make_unique_for_overwrite<SlotSixes[]>(count);
     const bool sixes = Bonus(4) || Bonus(5);
     // By the highest free card, each a block of the numbering.
     ParallelFor(static_cast<std::size_t>(free_count_), threads,
@@ -311,7 +314,7 @@ class FullSightSums {
                               with_dealt += six;
                             }
                             of_slots[kHandSize] = most;
-                            if (keep_one_six_) keep_one_six_[at] = of_slots;
+                            if (with_sixes_) with_sixes_[at].sixes = of_slots;
                             if (Bonus(5)) {
                               // With no card seen the set is the free cards.
                               const auto total = static_cast<std::int32_t>(six_->Total(
@@ -319,7 +322,11 @@ class FullSightSums {
                               value += bonus_weight_[5] * (total - with_dealt);
                             }
                           }
-                          draw_five_[at] = value;
+                          if (with_sixes_) {
+                            with_sixes_[at].draw_five = value;
+                          } else {
+                            draw_five_[at] = value;
+                          }
                         });
                   }
                 },
@@ -444,8 +451,11 @@ class FullSightSums {
         fifth_index[static_cast<std::size_t>(fifths++)] = index;
         // The next sets of four in order read the entries after these.
         const std::uint32_t ahead = std::min(index + kAhead, last_five_);
-        __builtin_prefetch(&draw_five_[ahead]);
-        if (keep_one_six_) __builtin_prefetch(&keep_one_six_[ahead]);
+        if (with_sixes_) {
+          __builtin_prefetch(&with_sixes_[ahead]);
+        } else {
+          __builtin_prefetch(&draw_five_[ahead]);
+        }
       }
     }
     CardSums four = run_sums_;
@@ -550,9 +560,12 @@ class FullSightSums {
     int above_count = 0;
     for (int i = 0; i < fifths; ++i) {
       const std::uint32_t index = fifth_index[static_cast<std::size_t>(i)];
-      std::int32_t value = draw_five_[index];
-      if (bonus_four) {
-        const SlotSixes& sixes = keep_one_six_[index];
+      std::int32_t value = 0;
+      if (!bonus_four) {
+        value = draw_five_[index];
+      } else {
+        value = with_sixes_[index].draw_five;
+        const SlotSixes& sixes = with_sixes_[index].sixes;
         if (keep_one_alike) {
           value = std::max(value, keep_one_most + bonus_weight_[4] * sixes[kHandSize]);
         } else if (keep_one_most + bonus_weight_[4] * sixes[kHandSize] > lowest) {
@@ -604,8 +617,14 @@ class FullSightSums {
   std::array<CardSums, kDeckSize> card_sums_{};
   // By slot, then the most of them.
   using SlotSixes = std::array<std::int16_t, kHandSize + 1>;
+  // The holds settled at the fifth place by the set of all five: the draw of five alone, or
+  // with the best six of each dealt card where a draw of four may bring a bonus card.
+  struct WithSixes {
+    std::int32_t draw_five;
+    SlotSixes sixes;
+  };
   std::unique_ptr<std::int32_t[]> draw_five_;
-  std::unique_ptr<SlotSixes[]> keep_one_six_;
+  std::unique_ptr<WithSixes[]> with_sixes_;
   std::uint32_t last_five_ = 0;
 };
 
