@@ -2,7 +2,7 @@
 // Best play with looks for one dealt hand, on two threads as the game gives it: before View
 // Cards is opened, for plain play, a fixed cut whose draws of two or three bring a bonus card,
 // one whose draw of five does, and the random cut; and once it is open (the first coming card
-// seen) for the last two.
+// seen) for the last two. Real time, and the CPU time of both threads together.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,12 +52,27 @@ void BM_BestLooksOpenedFixedCut16(benchmark::State& state) {
 void BM_BestLooksOpenedRandomCut(benchmark::State& state) {
   BestLooksLoop(state, Situation::RandomCut(), true);
 }
-BENCHMARK(BM_BestLooksPlain)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BestLooksFixedCut45)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BestLooksFixedCut16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BestLooksRandomCut)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BestLooksOpenedFixedCut16)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_BestLooksOpenedRandomCut)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_BestLooksPlain)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_BestLooksFixedCut45)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_BestLooksFixedCut16)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_BestLooksRandomCut)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_BestLooksOpenedFixedCut16)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK(BM_BestLooksOpenedRandomCut)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 }  // namespace
 }  // namespace tabrill::strategy

@@ -173,6 +173,7 @@ class FullSightSums {
   // The sum over every order of the coming cards after the run, over kLeafUnit, by the card at
   // place 1 (only the run's first card when a card is seen).
   std::array<std::int64_t, kDeckSize> Sums(int threads) {
+    BuildRankRows();
     BuildFirstThree(threads);
     BuildFives(threads);
     return SumFours(threads);
@@ -180,6 +181,7 @@ class FullSightSums {
 
  private:
   static constexpr std::int32_t kNone = INT32_MIN / 2;
+  static_assert(std::int64_t{43} * kLeafUnit * kLargestNetWin < INT32_MAX);
   // How many entries ahead of the ones read the table of fives is fetched.
   static constexpr std::uint32_t kAhead = 24;
 
@@ -205,6 +207,61 @@ class FullSightSums {
       const CardCode card = free_[static_cast<std::size_t>(i)];
       if (!(used & CardBit(card))) visit(card);
     }
+  }
+
+  // Visits the rank key of every multiset of `size` ranks from `rank` up, at most four of each.
+  template <class Visit>
+  static void ForEachRanks(int size, int rank, std::uint32_t key, Visit&& visit) {
+    if (size == 0) {
+      visit(key);
+      return;
+    }
+    for (int r = rank; r < 13; ++r) {
+      const std::uint32_t one = SumsOf(MakeCard(r, 0)).rank_key;
+      std::uint32_t more = key;
+      for (int times = 1; times <= std::min(4, size); ++times) {
+        more += one;
+        ForEachRanks(size - times, r + 1, more, visit);
+      }
+    }
+  }
+
+  // How many cards of rank `rank` a rank key holds.
+  static std::uint32_t RankCount(std::uint32_t key, int rank) {
+    constexpr std::uint32_t kPowers[] = {1, 5, 25, 125, 625, 3125, 15625};
+    return rank < 7 ? (key & ((1U << 17) - 1)) / kPowers[rank] % 5
+                    : (key >> 17) / kPowers[rank - 7] % 5;
+  }
+
+  // The value in `tables` of the ranks `ranks` with the cards of `with`, none five of a suit;
+  // 0 where they would hold five of a rank, which no cards can.
+  static std::int16_t OfRanks(std::uint32_t ranks, const CardSums& with,
+                              const CountTables* tables) {
+    if (!tables) return 0;
+    for (int rank = 0; rank < 13; ++rank) {
+      if (RankCount(ranks, rank) + RankCount(with.rank_key, rank) > 4) return 0;
+    }
+    return static_cast<std::int16_t>(tables->ValueOfSums(CardSums{ranks + with.rank_key, 0, 0}));
+  }
+
+  // Without five cards of a suit a final's value is its ranks': for every multiset of the ranks
+  // of four coming cards, the pay with each dealt card and the best six with each hold drawing
+  // three; of five coming cards, their pay and the best six with each dealt card.
+  void BuildRankRows() {
+    const RankNumbering& numbers = RankNumbers();
+    rank_row_.assign(kRankMultisets, 0);
+    ForEachRanks(4, 0, 0, [&](std::uint32_t ranks) {
+      rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(four_rows_.size() / kFourRow);
+      for (const CardSums& one : dealt_sums_) four_rows_.push_back(OfRanks(ranks, one, &five_));
+      for (std::size_t h = 0; h < kFourRow - kHandSize; ++h) {
+        four_rows_.push_back(h < kept_[3].size() ? OfRanks(ranks, kept_[3][h], six_) : 0);
+      }
+    });
+    ForEachRanks(5, 0, 0, [&](std::uint32_t ranks) {
+      rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(five_rows_.size() / kFiveRow);
+      five_rows_.push_back(OfRanks(ranks, CardSums{}, &five_));
+      for (const CardSums& one : dealt_sums_) five_rows_.push_back(OfRanks(ranks, one, six_));
+    });
   }
 
   // Best play over the holds settled by the third place, for every first three cards in order;
@@ -302,13 +359,17 @@ class FullSightSums {
                         kSmallChoose.value[card][static_cast<std::size_t>(size)],
                         [&](const CardSums& sums, std::uint64_t mask, std::uint32_t free_index) {
                           const std::size_t at = index++;
-                          std::int32_t value = pay_weight_[5] * Pay(sums);
+                          const std::int16_t* row =
+                              &five_rows_[kFiveRow * rank_row_[numbers_.Number(sums.rank_key)]];
+                          std::int32_t value =
+                              pay_weight_[5] * (FiveOfOneSuit(sums) ? Pay(sums) : row[0]);
                           if (sixes) {
                             std::int32_t with_dealt = 0;
                             SlotSixes of_slots;
                             std::int16_t most = INT16_MIN;
                             for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-                              const int six = Six(dealt_sums_[slot] + sums);
+                              const CardSums with = dealt_sums_[slot] + sums;
+                              const int six = FiveOfOneSuit(with) ? Six(with) : row[1 + slot];
                               of_slots[slot] = static_cast<std::int16_t>(six);
                               most = std::max(most, of_slots[slot]);
                               with_dealt += six;
@@ -468,11 +529,13 @@ class FullSightSums {
       free_cards[static_cast<std::size_t>(i)] = free_[static_cast<std::size_t>(chosen[i])];
       four = four + card_sums_[static_cast<std::size_t>(free_cards[static_cast<std::size_t>(i)])];
     }
+    const std::int16_t* row = &four_rows_[kFourRow * rank_row_[numbers_.Number(four.rank_key)]];
     // The holds keeping one card: settled now without a bonus card, else their pay part.
     std::array<std::int32_t, kHandSize> keep_one{};
     std::int32_t keep_one_most = kNone;
     for (std::size_t slot = 0; slot < kHandSize; ++slot) {
-      keep_one[slot] = pay_weight_[4] * Pay(dealt_sums_[slot] + four);
+      const CardSums with = dealt_sums_[slot] + four;
+      keep_one[slot] = pay_weight_[4] * (FiveOfOneSuit(with) ? Pay(with) : row[slot]);
       keep_one_most = std::max(keep_one_most, keep_one[slot]);
     }
     const bool bonus_four = Bonus(4);
@@ -486,7 +549,9 @@ class FullSightSums {
     std::array<std::int32_t, 10> draw_three_six{};
     if (bonus_three) {
       for (std::size_t h = 0; h < kept_[3].size(); ++h) {
-        draw_three_six[h] = bonus_weight_[3] * Six(kept_[3][h] + four);
+        const CardSums with = kept_[3][h] + four;
+        draw_three_six[h] =
+            bonus_weight_[3] * (FiveOfOneSuit(with) ? Six(with) : row[kHandSize + h]);
       }
     }
     std::array<std::int32_t, kDeckSize> draw_three_by_fourth{};
@@ -587,10 +652,12 @@ class FullSightSums {
       std::size_t found = 0;
       while (found < distinct && distinct_best[found] != best) ++found;
       if (found == distinct) {
-        std::int64_t total = at_best * best;
+        // At most 43 values of at most 2184 x kLargestNetWin each: 32 bits hold their sum.
+        std::int32_t of_above = 0;
         for (int j = 0; j < above_count; ++j) {
-          total += std::max(best, above[static_cast<std::size_t>(j)]);
+          of_above += std::max(best, above[static_cast<std::size_t>(j)]);
         }
+        const std::int64_t total = at_best * best + of_above;
         distinct_best[distinct] = best;
         distinct_sum[distinct] = total;
         ++distinct;
@@ -613,6 +680,13 @@ class FullSightSums {
   std::array<CardCode, kDeckSize> free_{};
   int free_count_ = 0;
   std::vector<std::int32_t> first_three_;
+  // Rows of values by the ranks of a set of four or five coming cards (BuildRankRows).
+  static constexpr std::size_t kFourRow = kHandSize + 10;
+  static constexpr std::size_t kFiveRow = 1 + kHandSize;
+  const RankNumbering& numbers_ = RankNumbers();
+  std::vector<std::uint16_t> rank_row_;
+  std::vector<std::int16_t> four_rows_;
+  std::vector<std::int16_t> five_rows_;
   std::vector<std::int32_t> draw_three_pay_;
   std::array<CardSums, kDeckSize> card_sums_{};
   // By slot, then the most of them.
