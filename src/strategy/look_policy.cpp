@@ -209,38 +209,46 @@ class FullSightSums {
     }
   }
 
-  // Visits the rank key of every multiset of `size` ranks from `rank` up, at most four of each.
+  // Visits every multiset of `size` ranks from `rank` up, at most four of each: its rank key and
+  // its count of each rank, four bits a rank.
   template <class Visit>
-  static void ForEachRanks(int size, int rank, std::uint32_t key, Visit&& visit) {
+  static void ForEachRanks(int size, int rank, std::uint32_t key, std::uint64_t counts,
+                           Visit&& visit) {
     if (size == 0) {
-      visit(key);
+      visit(key, counts);
       return;
     }
     for (int r = rank; r < 13; ++r) {
       const std::uint32_t one = SumsOf(MakeCard(r, 0)).rank_key;
       std::uint32_t more = key;
+      std::uint64_t counted = counts;
       for (int times = 1; times <= std::min(4, size); ++times) {
         more += one;
-        ForEachRanks(size - times, r + 1, more, visit);
+        counted += std::uint64_t{1} << (4 * r);
+        ForEachRanks(size - times, r + 1, more, counted, visit);
       }
     }
   }
 
-  // How many cards of rank `rank` a rank key holds.
-  static std::uint32_t RankCount(std::uint32_t key, int rank) {
-    constexpr std::uint32_t kPowers[] = {1, 5, 25, 125, 625, 3125, 15625};
-    return rank < 7 ? (key & ((1U << 17) - 1)) / kPowers[rank] % 5
-                    : (key >> 17) / kPowers[rank - 7] % 5;
+  // The count of each rank of a rank key, four bits a rank.
+  static std::uint64_t RankCounts(std::uint32_t key) {
+    std::uint64_t counts = 0;
+    std::uint32_t low = key & ((1U << 17) - 1);
+    std::uint32_t high = key >> 17;
+    for (int rank = 0; rank < 7; ++rank, low /= 5) counts |= std::uint64_t{low % 5} << (4 * rank);
+    for (int rank = 7; rank < 13; ++rank, high /= 5) {
+      counts |= std::uint64_t{high % 5} << (4 * rank);
+    }
+    return counts;
   }
 
-  // The value in `tables` of the ranks `ranks` with the cards of `with`, none five of a suit;
-  // 0 where they would hold five of a rank, which no cards can.
-  static std::int16_t OfRanks(std::uint32_t ranks, const CardSums& with,
-                              const CountTables* tables) {
-    if (!tables) return 0;
-    for (int rank = 0; rank < 13; ++rank) {
-      if (RankCount(ranks, rank) + RankCount(with.rank_key, rank) > 4) return 0;
-    }
+  // The value in `tables` of the ranks `ranks` (counted in `counts`) with the cards of `with`,
+  // none five of a suit; 0 where they would hold five of a rank, which no cards can.
+  static std::int16_t OfRanks(std::uint32_t ranks, std::uint64_t counts, const CardSums& with,
+                              std::uint64_t with_counts, const CountTables* tables) {
+    constexpr std::uint64_t kThrees = 0x3333333333333;  // a count of five or more carries
+    constexpr std::uint64_t kEights = 0x8888888888888;  // into the top bit of its four
+    if (!tables || ((counts + with_counts + kThrees) & kEights) != 0) return 0;
     return static_cast<std::int16_t>(tables->ValueOfSums(CardSums{ranks + with.rank_key, 0, 0}));
   }
 
@@ -250,17 +258,30 @@ class FullSightSums {
   void BuildRankRows() {
     const RankNumbering& numbers = RankNumbers();
     rank_row_.assign(kRankMultisets, 0);
-    ForEachRanks(4, 0, 0, [&](std::uint32_t ranks) {
+    std::array<std::uint64_t, kHandSize> dealt_counts{};
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+      dealt_counts[slot] = RankCounts(dealt_sums_[slot].rank_key);
+    }
+    std::array<std::uint64_t, 10> kept_counts{};
+    for (std::size_t h = 0; h < kept_[3].size(); ++h) {
+      kept_counts[h] = RankCounts(kept_[3][h].rank_key);
+    }
+    ForEachRanks(4, 0, 0, 0, [&](std::uint32_t ranks, std::uint64_t counts) {
       rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(four_rows_.size() / kFourRow);
-      for (const CardSums& one : dealt_sums_) four_rows_.push_back(OfRanks(ranks, one, &five_));
+      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        four_rows_.push_back(OfRanks(ranks, counts, dealt_sums_[slot], dealt_counts[slot], &five_));
+      }
       for (std::size_t h = 0; h < kFourRow - kHandSize; ++h) {
-        four_rows_.push_back(h < kept_[3].size() ? OfRanks(ranks, kept_[3][h], six_) : 0);
+        four_rows_.push_back(
+            h < kept_[3].size() ? OfRanks(ranks, counts, kept_[3][h], kept_counts[h], six_) : 0);
       }
     });
-    ForEachRanks(5, 0, 0, [&](std::uint32_t ranks) {
+    ForEachRanks(5, 0, 0, 0, [&](std::uint32_t ranks, std::uint64_t counts) {
       rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(five_rows_.size() / kFiveRow);
-      five_rows_.push_back(OfRanks(ranks, CardSums{}, &five_));
-      for (const CardSums& one : dealt_sums_) five_rows_.push_back(OfRanks(ranks, one, six_));
+      five_rows_.push_back(OfRanks(ranks, counts, CardSums{}, 0, &five_));
+      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        five_rows_.push_back(OfRanks(ranks, counts, dealt_sums_[slot], dealt_counts[slot], six_));
+      }
     });
   }
 
