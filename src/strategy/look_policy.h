@@ -66,7 +66,7 @@ struct LookPolicy {
 //
 // Cost: before opening, best play at full sight over every order of the coming cards, counted
 // by the sets of the first four and of all five (look_policy.cpp), with up to 24 MB for the
-// values of the sets of five while it runs; on 2 cores and the tables ready, 30 to 55 ms a
+// values of the sets of five while it runs; on 2 cores and the tables ready, 30 to 50 ms a
 // hand by the cut (README: Strategy library). After opening, about a tenth of that. `threads`
 // 0: every core.
 LookPolicy BestLooks(const DealtHand& dealt, const LookStage& stage, const LookMoney& money,
