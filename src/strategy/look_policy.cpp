@@ -3,9 +3,7 @@
 
 #include <algorithm>
 #include <bit>
-#include <map>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <span>
 #include <stdexcept>
@@ -87,123 +85,6 @@ Exact OfAdvice(const Advice& advice) {
   return Reduced(advice.Best().numerator, advice.denominator);
 }
 
-// The tables best play with looks reads besides the advice tables, for one pay table.
-struct LookTables {
-  // By pay v: five-card tables whose finals are worth the larger of their pay and v. Summed at
-  // four known cards they give the draw of the fifth card against a hold known to pay v.
-  std::map<int, std::unique_ptr<CountTables>> at_least;
-  // The most any five-card final holding a set of four (of three) cards pays, by SetIndex.
-  std::vector<std::int16_t> most_of_four;
-  std::vector<std::int16_t> most_of_three;
-};
-
-// A situation counted by the at-least tables: every draw's bonus card certain or ruled out, and
-// none after a draw of four or five, so that every hold is worth a pay of the table at full
-// sight and the fifth card is met only by the draw of five.
-bool CountedAtFour(const Situation& situation) {
-  for (int draws = 0; draws <= kHandSize; ++draws) {
-    const int chance = situation.BonusChanceIn52(draws);
-    if (chance != 0 && chance != 52) return false;
-  }
-  return situation.BonusChanceIn52(4) == 0 && situation.BonusChanceIn52(5) == 0;
-}
-
-void BuildMostTables(LookTables& tables, const PayTable& pay, int threads) {
-  const CountTables& five = FiveCardTables(pay, threads);
-  tables.most_of_four.assign(static_cast<std::size_t>(Choose(kDeckSize, 4)), 0);
-  tables.most_of_three.assign(static_cast<std::size_t>(Choose(kDeckSize, 3)), 0);
-  // Sets of four by their highest card, so that the threads fill disjoint entries.
-  ParallelFor(kDeckSize, threads, [&](std::size_t begin, std::size_t end) {
-    for (auto d = static_cast<int>(begin); d < static_cast<int>(end); ++d) {
-      for (int c = 0; c < d; ++c) {
-        for (int b = 0; b < c; ++b) {
-          for (int a = 0; a < b; ++a) {
-            const CardCode set[4] = {static_cast<CardCode>(a), static_cast<CardCode>(b),
-                                     static_cast<CardCode>(c), static_cast<CardCode>(d)};
-            const CardSums sums = SumsOf(set, 4);
-            int most = -kLargestNetWin;
-            for (int card = 0; card < kDeckSize; ++card) {
-              if (card == a || card == b || card == c || card == d) continue;
-              most = std::max(most, five.ValueOfSums(sums + SumsOf(static_cast<CardCode>(card))));
-            }
-            tables.most_of_four[SetIndex(set, 4)] = static_cast<std::int16_t>(most);
-          }
-        }
-      }
-    }
-  });
-  for (int c = 0; c < kDeckSize; ++c) {
-    for (int b = 0; b < c; ++b) {
-      for (int a = 0; a < b; ++a) {
-        int most = -kLargestNetWin;
-        for (int card = 0; card < kDeckSize; ++card) {
-          if (card == a || card == b || card == c) continue;
-          std::array<CardCode, 4> set = {static_cast<CardCode>(a), static_cast<CardCode>(b),
-                                         static_cast<CardCode>(c), static_cast<CardCode>(card)};
-          std::sort(set.begin(), set.end());
-          most = std::max<int>(most, tables.most_of_four[SetIndex(set.data(), 4)]);
-        }
-        const CardCode three[3] = {static_cast<CardCode>(a), static_cast<CardCode>(b),
-                                   static_cast<CardCode>(c)};
-        tables.most_of_three[SetIndex(three, 3)] = static_cast<std::int16_t>(most);
-      }
-    }
-  }
-}
-
-struct LookTableStore {
-  std::mutex mutex;
-  std::map<PayTable, std::unique_ptr<LookTables>> by_pay;
-};
-
-LookTableStore& Store() {
-  static LookTableStore store;
-  return store;
-}
-
-// The look tables a situation needs, built now if missing. Callers building the same tables
-// wait on the store's lock.
-const LookTables& LookTablesFor(const PayTable& pay, const Situation& situation, int threads) {
-  LookTableStore& store = Store();
-  const std::lock_guard lock(store.mutex);
-  auto& slot = store.by_pay[pay];
-  if (!slot) slot = std::make_unique<LookTables>();
-  LookTables& tables = *slot;
-  if (CountedAtFour(situation)) {
-    if (tables.at_least.empty()) {
-      for (const int floor : pay.net) {
-        if (tables.at_least.count(floor)) continue;
-        PayTable at_least = pay;
-        for (int& net : at_least.net) net = std::max(net, floor);
-        tables.at_least.emplace(floor, CountTables::Build(at_least, kHandSize, threads));
-      }
-    }
-  }
-  if (tables.most_of_four.empty()) BuildMostTables(tables, pay, threads);
-  return tables;
-}
-
-bool Ready(const PayTable& pay, const Situation& situation) {
-  LookTableStore& store = Store();
-  const std::lock_guard lock(store.mutex);
-  const auto found = store.by_pay.find(pay);
-  if (found == store.by_pay.end()) return false;
-  return (!CountedAtFour(situation) || !found->second->at_least.empty()) &&
-         !found->second->most_of_four.empty();
-}
-
-std::uint32_t IndexOfSorted(std::array<CardCode, 4> cards, int count) {
-  // Insertion sort of at most four cards.
-  for (int i = 1; i < count; ++i) {
-    for (int j = i;
-         j > 0 && cards[static_cast<std::size_t>(j - 1)] > cards[static_cast<std::size_t>(j)];
-         --j) {
-      std::swap(cards[static_cast<std::size_t>(j - 1)], cards[static_cast<std::size_t>(j)]);
-    }
-  }
-  return SetIndex(cards.data(), count);
-}
-
 struct SmallChoose {
   std::array<std::array<std::uint32_t, kLargestSet + 1>, kDeckSize> value{};
   constexpr SmallChoose() {
@@ -228,295 +109,618 @@ std::uint32_t IndexOfMask(std::uint64_t cards) {
   return index;
 }
 
-// Best play at full sight summed over every order of the coming cards after a seen run: a hold
-// drawing k cards is then certain, its final the kept cards and the first k coming cards, its
-// bonus card (where the situation may bring one) the card at place k + 1, and only the bonus
-// card after a draw of five is unseen. Walks the coming cards place by place: the holds drawing
-// k are settled as soon as the place they need is dealt, so a subtree carries the best value
-// settled so far. The fifth place is summed from the at-least tables where the situation
-// allows, and elsewhere skipped when bounds show that nothing it can bring beats that value.
-class FullSight {
+// Best play at full sight summed over every order of the coming cards after a seen run. At full
+// sight a hold drawing k cards is certain: its final is the kept cards and the first k coming
+// cards, its bonus card (where the situation may bring one) the card at place k + 1, and only
+// the bonus card after a draw of five is unseen, its 42 cards summed from the six-card totals.
+// So a hold's value depends on the coming cards only through the set of the first k, and of the
+// first k + 1 where a bonus card may follow. The values are gathered by those sets, once each,
+// instead of being dealt out order by order:
+//  - every hold settled by the fourth place (best play over them, B) takes its value from a
+//    table of ordered first three cards and from the set of the first four;
+//  - the holds settled only at the fifth place (the draw of five, and the holds keeping one card
+//    where a draw of four may bring a bonus card) take theirs from the set of all five, G;
+//  - an order is worth max(B, G), and for each set of the first four cards the sum over the 43
+//    fifth cards of max(B, G) is taken once for each of its orders (usually far fewer distinct
+//    values of B).
+// Every value is an integer over kLeafUnit, so the sums are exact.
+class FullSightSums {
  public:
-  FullSight(const DealtHand& dealt, const Situation& situation, const AdviceTables& tables,
-            const LookTables& look)
-      : five_(*tables.five), six_(tables.six), look_(look) {
+  FullSightSums(const DealtHand& dealt, std::span<const CardCode> run, const Situation& situation,
+                const AdviceTables& tables)
+      : five_(*tables.five), six_(tables.six), seen_(static_cast<int>(run.size())) {
     for (int draws = 0; draws <= kHandSize; ++draws) {
-      chance_[static_cast<std::size_t>(draws)] = situation.BonusChanceIn52(draws);
+      const int chance = situation.BonusChanceIn52(draws);
+      const auto at = static_cast<std::size_t>(draws);
+      pay_weight_[at] = 42 * (52 - chance);
+      bonus_weight_[at] = draws == kHandSize ? chance : 42 * chance;
     }
-    for (int slot = 0; slot < kHandSize; ++slot) {
-      dealt_sums_[static_cast<std::size_t>(slot)] = SumsOf(dealt[static_cast<std::size_t>(slot)]);
-      dealt_cards_ |= CardBit(dealt[static_cast<std::size_t>(slot)]);
+    if (std::any_of(bonus_weight_.begin(), bonus_weight_.end(), [](int w) { return w > 0; }) &&
+        !six_) {
+      throw std::invalid_argument("the tables for this situation are missing");
     }
-    dealt_ = dealt;
+    for (int card = 0; card < kDeckSize; ++card) {
+      card_sums_[static_cast<std::size_t>(card)] = SumsOf(static_cast<CardCode>(card));
+    }
+    std::uint64_t known = 0;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+      dealt_sums_[slot] = SumsOf(dealt[slot]);
+      known |= CardBit(dealt[slot]);
+    }
     for (int held = 0; held < kHoldCount; ++held) {
       CardSums kept;
-      for (int slot = 0; slot < kHandSize; ++slot) {
-        if ((held >> slot) & 1) kept = kept + dealt_sums_[static_cast<std::size_t>(slot)];
+      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        if ((held >> slot) & 1) kept = kept + dealt_sums_[slot];
       }
       const int draws = kHandSize - CardsKept(held);
-      if (draws != 4) kept_[static_cast<std::size_t>(draws)].push_back(kept);
+      if (draws >= 1 && draws <= 3) kept_[static_cast<std::size_t>(draws)].push_back(kept);
+      if (draws == 0) all_dealt_ = kept;
     }
-    // The holds keeping one card, in slot order: their pays are the fifth card's dealt cards.
-    for (const CardSums& one : dealt_sums_) kept_[4].push_back(one);
-    counted_at_four_ = CountedAtFour(situation);
-    if (counted_at_four_) {
-      for (const auto& [pay, tables] : look.at_least) at_least_.emplace_back(pay, tables.get());
+    for (std::size_t place = 0; place < run.size(); ++place) {
+      const CardCode card = run[place];
+      run_[place] = card;
+      run_sums_ = run_sums_ + SumsOf(card);
+      run_mask_ |= CardBit(card);
+      known |= CardBit(card);
     }
-    if ((chance_[4] > 0 || chance_[5] > 0) && !six_) {
-      throw std::invalid_argument("the tables for this situation are missing");
+    for (int card = 0; card < kDeckSize; ++card) {
+      if (!(known & CardBit(static_cast<CardCode>(card)))) {
+        free_[static_cast<std::size_t>(free_count_++)] = static_cast<CardCode>(card);
+      }
     }
   }
 
-  // The sum over every order of the unseen coming cards after `run`, over kLeafUnit.
-  std::int64_t Sum(std::span<const CardCode> run) {
-    used_ = dealt_cards_;
-    const int length = static_cast<int>(run.size());
-    for (int place = 0; place < length; ++place) {
-      const CardCode card = run[static_cast<std::size_t>(place)];
-      run_[static_cast<std::size_t>(place)] = card;
-      sums_[static_cast<std::size_t>(place + 1)] =
-          sums_[static_cast<std::size_t>(place)] + SumsOf(card);
-      used_ |= CardBit(card);
-    }
-    std::int64_t best = kNone;
-    for (int depth = 0; depth <= length; ++depth) best = std::max(best, Settled(depth));
-    return Node(length, best);
+  // The sum over every order of the coming cards after the run, over kLeafUnit, by the card at
+  // place 1 (only the run's first card when a card is seen).
+  std::array<std::int64_t, kDeckSize> Sums(int threads) {
+    BuildRankRows();
+    BuildFirstThree(threads);
+    BuildFives(threads);
+    return SumFours(threads);
   }
 
  private:
-  static constexpr std::int64_t kNone = INT64_MIN / 4;
+  static constexpr std::int32_t kNone = INT32_MIN / 2;
+  static_assert(std::int64_t{43} * kLeafUnit * kLargestNetWin < INT32_MAX);
+  // How many entries ahead of the ones read the table of fives is fetched.
+  static constexpr std::uint32_t kAhead = 24;
 
-  int DoneAt(int draws) const {
-    return draws == kHandSize ? kHandSize : draws + (chance_[static_cast<std::size_t>(draws)] > 0);
+  int Pay(const CardSums& sums) const { return five_.ValueOfSums(sums); }
+  int Six(const CardSums& sums) const { return six_->ValueOfSums(sums); }
+  // A hold drawing `draws` (below five): its final's pay and its bonus card's best five of six.
+  std::int32_t HoldValue(int draws, const CardSums& final_sums, const CardSums& with_bonus) const {
+    const auto at = static_cast<std::size_t>(draws);
+    std::int32_t value = pay_weight_[at] * Pay(final_sums);
+    if (bonus_weight_[at] > 0) value += bonus_weight_[at] * Six(with_bonus);
+    return value;
+  }
+  bool Bonus(int draws) const { return bonus_weight_[static_cast<std::size_t>(draws)] > 0; }
+
+  // The cards that can be at place `place` (0-based) of the first three: the run's, or any free.
+  template <class Visit>
+  void ForEachAt(int place, std::uint64_t used, Visit&& visit) const {
+    if (place < seen_) {
+      visit(run_[static_cast<std::size_t>(place)]);
+      return;
+    }
+    for (int i = 0; i < free_count_; ++i) {
+      const CardCode card = free_[static_cast<std::size_t>(i)];
+      if (!(used & CardBit(card))) visit(card);
+    }
   }
 
-  // The best of the holds drawing `draws` cards, their places dealt.
-  std::int64_t GroupBest(int draws) {
-    const int chance = chance_[static_cast<std::size_t>(draws)];
-    const CardSums& drawn = sums_[static_cast<std::size_t>(draws)];
-    std::int64_t best = kNone;
-    if (draws == kHandSize) {
-      std::int64_t value = 42 * (52 - chance) * std::int64_t{five_.ValueOfSums(drawn)};
-      if (chance > 0) {
-        // Every sixth card not dealt nor among the five: the six-card total less the dealt.
-        std::int64_t sixes =
-            six_->Total(kPlaces, fifth_index_ ? *fifth_index_ : IndexOfMask(used_ & ~dealt_cards_));
-        for (const std::int64_t with_dealt : six_of_dealt_) sixes -= with_dealt;
-        value += chance * sixes;
-      }
-      return value;
+  // Visits every multiset of `size` ranks from `rank` up, at most four of each: its rank key and
+  // its count of each rank, four bits a rank.
+  template <class Visit>
+  static void ForEachRanks(int size, int rank, std::uint32_t key, std::uint64_t counts,
+                           Visit&& visit) {
+    if (size == 0) {
+      visit(key, counts);
+      return;
     }
-    const CardSums& with_bonus = sums_[static_cast<std::size_t>(draws + 1)];
-    std::size_t i = 0;
-    for (const CardSums& kept : kept_[static_cast<std::size_t>(draws)]) {
-      const int pay = five_.ValueOfSums(kept + drawn);
-      if (draws == 4) keep_one_pay_[i++] = pay;
-      std::int64_t value = 42 * (52 - chance) * std::int64_t{pay};
-      if (chance > 0) {
-        const int bonus = draws == 4 ? static_cast<int>(six_of_dealt_[i - 1])
-                                     : six_->ValueOfSums(kept + with_bonus);
-        value += 42 * chance * std::int64_t{bonus};
+    for (int r = rank; r < 13; ++r) {
+      const std::uint32_t one = SumsOf(MakeCard(r, 0)).rank_key;
+      std::uint32_t more = key;
+      std::uint64_t counted = counts;
+      for (int times = 1; times <= std::min(4, size); ++times) {
+        more += one;
+        counted += std::uint64_t{1} << (4 * r);
+        ForEachRanks(size - times, r + 1, more, counted, visit);
       }
-      best = std::max(best, value);
     }
-    return best;
   }
 
-  // The best of the holds settled once `depth` places are dealt.
-  std::int64_t Settled(int depth) {
-    if (depth == kPlaces && (chance_[4] > 0 || chance_[5] > 0)) {
-      for (std::size_t slot = 0; slot < dealt_sums_.size(); ++slot) {
-        six_of_dealt_[slot] = six_->ValueOfSums(dealt_sums_[slot] + sums_[kPlaces]);
-      }
+  // The count of each rank of a rank key, four bits a rank.
+  static std::uint64_t RankCounts(std::uint32_t key) {
+    std::uint64_t counts = 0;
+    std::uint32_t low = key & ((1U << 17) - 1);
+    std::uint32_t high = key >> 17;
+    for (int rank = 0; rank < 7; ++rank, low /= 5) counts |= std::uint64_t{low % 5} << (4 * rank);
+    for (int rank = 7; rank < 13; ++rank, high /= 5) {
+      counts |= std::uint64_t{high % 5} << (4 * rank);
     }
-    std::int64_t best = kNone;
-    for (int draws = 0; draws <= kHandSize; ++draws) {
-      if (DoneAt(draws) == depth) best = std::max(best, GroupBest(draws));
-    }
-    return best;
+    return counts;
   }
 
-  std::int64_t Node(int depth, std::int64_t best) {
-    if (depth == kPlaces) return best;
-    if (depth == kPlaces - 2 && counted_at_four_) {
-      if (chance_[3] == 0) {
-        if (const auto sum = LastTwoAtLeast(best)) return *sum;
+  // The value in `tables` of the ranks `ranks` (counted in `counts`) with the cards of `with`,
+  // none five of a suit; 0 where they would hold five of a rank, which no cards can.
+  static std::int16_t OfRanks(std::uint32_t ranks, std::uint64_t counts, const CardSums& with,
+                              std::uint64_t with_counts, const CountTables* tables) {
+    constexpr std::uint64_t kThrees = 0x3333333333333;  // a count of five or more carries
+    constexpr std::uint64_t kEights = 0x8888888888888;  // into the top bit of its four
+    if (!tables || ((counts + with_counts + kThrees) & kEights) != 0) return 0;
+    return static_cast<std::int16_t>(tables->ValueOfSums(CardSums{ranks + with.rank_key, 0, 0}));
+  }
+
+  // Without five cards of a suit a final's value is its ranks': for every multiset of the ranks
+  // of four coming cards, the pay with each dealt card and the best six with each hold drawing
+  // three; of five coming cards, their pay and the best six with each dealt card.
+  void BuildRankRows() {
+    const RankNumbering& numbers = RankNumbers();
+    rank_row_.assign(kRankMultisets, 0);
+    std::array<std::uint64_t, kHandSize> dealt_counts{};
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+      dealt_counts[slot] = RankCounts(dealt_sums_[slot].rank_key);
+    }
+    std::array<std::uint64_t, 10> kept_counts{};
+    for (std::size_t h = 0; h < kept_[3].size(); ++h) {
+      kept_counts[h] = RankCounts(kept_[3][h].rank_key);
+    }
+    ForEachRanks(4, 0, 0, 0, [&](std::uint32_t ranks, std::uint64_t counts) {
+      rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(four_rows_.size() / kFourRow);
+      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        four_rows_.push_back(OfRanks(ranks, counts, dealt_sums_[slot], dealt_counts[slot], &five_));
       }
-      return FourthThenAtLeast(best);
+      for (std::size_t h = 0; h < kFourRow - kHandSize; ++h) {
+        four_rows_.push_back(
+            h < kept_[3].size() ? OfRanks(ranks, counts, kept_[3][h], kept_counts[h], six_) : 0);
+      }
+    });
+    ForEachRanks(5, 0, 0, 0, [&](std::uint32_t ranks, std::uint64_t counts) {
+      rank_row_[numbers.Number(ranks)] = static_cast<std::uint16_t>(five_rows_.size() / kFiveRow);
+      five_rows_.push_back(OfRanks(ranks, counts, CardSums{}, 0, &five_));
+      for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+        five_rows_.push_back(OfRanks(ranks, counts, dealt_sums_[slot], dealt_counts[slot], six_));
+      }
+    });
+  }
+
+  // Best play over the holds settled by the third place, for every first three cards in order;
+  // and the pay part of the holds drawing three (settled at the fourth place with a bonus card)
+  // by the set of the first three.
+  void BuildFirstThree(int threads) {
+    first_three_.assign(static_cast<std::size_t>(Choose(kDeckSize, 3)) * 8, kNone);
+    if (Bonus(3)) draw_three_pay_.assign(static_cast<std::size_t>(Choose(kDeckSize, 3)) * 10, 0);
+    std::vector<CardCode> firsts;
+    ForEachAt(0, 0, [&](CardCode card) { firsts.push_back(card); });
+    ParallelFor(firsts.size(), threads,
+                [&](std::size_t begin, std::size_t end) {
+                  for (std::size_t i = begin; i < end; ++i) {
+                    const CardCode c1 = firsts[i];
+                    const CardSums s1 = card_sums_[c1];
+                    const std::int32_t v0 = HoldValue(0, all_dealt_, all_dealt_ + s1);
+                    ForEachAt(1, CardBit(c1), [&](CardCode c2) {
+                      const CardSums s12 = s1 + card_sums_[c2];
+                      std::int32_t v1 = kNone;
+                      for (const CardSums& kept : kept_[1])
+                        v1 = std::max(v1, HoldValue(1, kept + s1, kept + s12));
+                      const std::int32_t upto2 = std::max(v0, v1);
+                      std::array<std::int32_t, 10> pay2{};
+                      for (std::size_t h = 0; h < kept_[2].size(); ++h) {
+                        pay2[h] = pay_weight_[2] * Pay(kept_[2][h] + s12);
+                      }
+                      ForEachAt(2, CardBit(c1) | CardBit(c2), [&](CardCode c3) {
+                        const CardSums s123 = s12 + card_sums_[c3];
+                        std::int32_t best = upto2;
+                        for (std::size_t h = 0; h < kept_[2].size(); ++h) {
+                          std::int32_t value = pay2[h];
+                          if (Bonus(2)) value += bonus_weight_[2] * Six(kept_[2][h] + s123);
+                          best = std::max(best, value);
+                        }
+                        if (!Bonus(3)) {
+                          for (const CardSums& kept : kept_[3]) {
+                            best = std::max(best, pay_weight_[3] * Pay(kept + s123));
+                          }
+                        }
+                        first_three_[OrderedThree(c1, c2, c3)] = best;
+                      });
+                    });
+                  }
+                },
+                {});
+    if (Bonus(3)) FillDrawThreePays();
+  }
+
+  // The pay part of the holds drawing three, by the set of the first three coming cards.
+  void FillDrawThreePays() {
+    std::vector<CardCode> all(free_.begin(), free_.begin() + free_count_);
+    for (int place = 0; place < std::min(seen_, 3); ++place) {
+      all.push_back(run_[static_cast<std::size_t>(place)]);
     }
-    if (depth == kPlaces - 1) {
-      if (counted_at_four_) return FifthAtLeast(best);
-      if (FifthCannotBeat(best)) return best * (kDeckSize - kHandSize - 4);
-      if (chance_[5] > 0) return FifthWithSixes(best);
+    std::sort(all.begin(), all.end());
+    for (std::size_t c = 0; c < all.size(); ++c) {
+      for (std::size_t b = 0; b < c; ++b) {
+        for (std::size_t a = 0; a < b; ++a) {
+          const CardCode set[3] = {all[a], all[b], all[c]};
+          const CardSums sums = SumsOf(set, 3);
+          const std::size_t at = std::size_t{SetIndex(set, 3)} * 10;
+          for (std::size_t h = 0; h < kept_[3].size(); ++h) {
+            draw_three_pay_[at + h] = pay_weight_[3] * Pay(kept_[3][h] + sums);
+          }
+        }
+      }
     }
-    std::int64_t total = 0;
-    for (int card = 0; card < kDeckSize; ++card) {
-      const std::uint64_t bit = CardBit(static_cast<CardCode>(card));
-      if (used_ & bit) continue;
-      run_[static_cast<std::size_t>(depth)] = static_cast<CardCode>(card);
-      sums_[static_cast<std::size_t>(depth + 1)] =
-          sums_[static_cast<std::size_t>(depth)] + SumsOf(static_cast<CardCode>(card));
-      used_ |= bit;
-      total += Node(depth + 1, std::max(best, Settled(depth + 1)));
-      used_ &= ~bit;
+  }
+
+  // The holds settled at the fifth place, for every set of the five coming cards (the run's and
+  // free ones), numbered by the free ones among the free cards (colex order): the draw of five,
+  // its bonus card summed, and where a draw of four may bring a bonus card the best five of six
+  // with the dealt card of each slot. Left uninitialized: each is written before it is read.
+  void BuildFives(int threads) {
+    const int size = kHandSize - seen_;
+    const auto count = static_cast<std::size_t>(Choose(free_count_, size));
+    if (Bonus(4)) {
+      with_sixes_ = std::make_unique_for_overwrite<WithSixes[]>(count);
+    } else {
+      draw_five_ = std::make_unique_for_overwrite<std::int32_t[]>(count);
+    }
+    last_five_ = static_cast<std::uint32_t>(count - 1);
+    const bool sixes = Bonus(4) || Bonus(5);
+    // By the highest free card, each a block of the numbering.
+    ParallelFor(static_cast<std::size_t>(free_count_), threads,
+                [&](std::size_t begin, std::size_t end) {
+                  for (std::size_t item = begin; item < end; ++item) {
+                    // Largest blocks first, so that the threads finish together.
+                    const int high = free_count_ - 1 - static_cast<int>(item);
+                    if (high < size - 1) continue;
+                    std::size_t index = static_cast<std::size_t>(Choose(high, size));
+                    const CardCode card = free_[static_cast<std::size_t>(high)];
+                    ForEachSubset(
+                        high, size - 1, run_sums_ + card_sums_[card], run_mask_ | CardBit(card),
+                        kSmallChoose.value[card][static_cast<std::size_t>(size)],
+                        [&](const CardSums& sums, std::uint64_t mask, std::uint32_t free_index) {
+                          const std::size_t at = index++;
+                          const std::int16_t* row =
+                              &five_rows_[kFiveRow * rank_row_[numbers_.Number(sums.rank_key)]];
+                          std::int32_t value =
+                              pay_weight_[5] * (FiveOfOneSuit(sums) ? Pay(sums) : row[0]);
+                          if (sixes) {
+                            std::int32_t with_dealt = 0;
+                            SlotSixes of_slots;
+                            std::int16_t most = INT16_MIN;
+                            for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+                              const CardSums with = dealt_sums_[slot] + sums;
+                              const int six = FiveOfOneSuit(with) ? Six(with) : row[1 + slot];
+                              of_slots[slot] = static_cast<std::int16_t>(six);
+                              most = std::max(most, of_slots[slot]);
+                              with_dealt += six;
+                            }
+                            of_slots[kHandSize] = most;
+                            if (with_sixes_) with_sixes_[at].sixes = of_slots;
+                            if (Bonus(5)) {
+                              // With no card seen the set is the free cards.
+                              const auto total = static_cast<std::int32_t>(six_->Total(
+                                  kPlaces, seen_ == 0 ? free_index : IndexOfMask(mask)));
+                              value += bonus_weight_[5] * (total - with_dealt);
+                            }
+                          }
+                          if (with_sixes_) {
+                            with_sixes_[at].draw_five = value;
+                          } else {
+                            draw_five_[at] = value;
+                          }
+                        });
+                  }
+                },
+                {});
+  }
+
+  // Visits every set of `size` free cards below free card `below`, in colex order, with the sums
+  // and card mask of the set added to `sums` and `mask`, and the terms of its cards' SetIndex
+  // (as the lowest `size` of the cards) added to `index`.
+  template <class Visit>
+  void ForEachSubset(int below, int size, const CardSums& sums, std::uint64_t mask,
+                     std::uint32_t index, Visit&& visit) const {
+    if (size == 0) {
+      visit(sums, mask, index);
+      return;
+    }
+    for (int top = size - 1; top < below; ++top) {
+      const CardCode card = free_[static_cast<std::size_t>(top)];
+      ForEachSubset(top, size - 1, sums + card_sums_[card], mask | CardBit(card),
+                    index + kSmallChoose.value[card][static_cast<std::size_t>(size)], visit);
+    }
+  }
+
+  // Every set of the first four coming cards: the sum over its orders and the 43 fifth cards.
+  std::array<std::int64_t, kDeckSize> SumFours(int threads) {
+    const int size = kPlaces - 1 - seen_;  // the free cards among the first four
+    const std::size_t items = size == 0 ? 1 : static_cast<std::size_t>(free_count_);
+    std::vector<std::array<std::int64_t, kDeckSize>> sums(items);
+    for (auto& sum : sums) sum.fill(0);
+    // The orders of the free cards among the first four: permutations of their positions.
+    std::vector<std::array<std::uint8_t, 4>> orders;
+    {
+      std::array<std::uint8_t, 4> order = {0, 1, 2, 3};
+      do {
+        orders.push_back(order);
+      } while (std::next_permutation(order.begin(), order.begin() + size));
+    }
+    // Largest blocks first, so that two threads finish together.
+    ParallelFor(items, threads,
+                [&](std::size_t begin, std::size_t end) {
+                  for (std::size_t item = begin; item < end; ++item) {
+                    auto& sum = sums[item];
+                    if (size == 0) {
+                      std::array<int, 4> none{};
+                      Four(none.data(), 0, orders, sum);
+                      continue;
+                    }
+                    const int high = free_count_ - 1 - static_cast<int>(item);
+                    if (high < size - 1) continue;
+                    std::array<int, 4> chosen{};
+                    chosen[static_cast<std::size_t>(size - 1)] = high;
+                    ForEachIndexSet(high, size - 1, chosen,
+                                    [&] { Four(chosen.data(), size, orders, sum); });
+                  }
+                },
+                {});
+    std::array<std::int64_t, kDeckSize> total{};
+    for (const auto& sum : sums) {
+      for (std::size_t card = 0; card < kDeckSize; ++card) total[card] += sum[card];
     }
     return total;
   }
 
-  // Three places dealt: each fourth card summed by FifthAtLeast, the totals of all of them
-  // fetched from memory together before any is read.
-  std::int64_t FourthThenAtLeast(std::int64_t best) {
-    struct Fourth {
-      const CountTables* at_least;
-      std::uint32_t index;
-      int floor;
-      std::array<int, kHandSize> keep_one_pay;
+  // Visits every ascending `size` free-card numbers below `below` into chosen[0..size).
+  template <class Visit>
+  void ForEachIndexSet(int below, int size, std::array<int, 4>& chosen, Visit&& visit) const {
+    if (size == 0) {
+      visit();
+      return;
+    }
+    for (int top = size - 1; top < below; ++top) {
+      chosen[static_cast<std::size_t>(size - 1)] = top;
+      ForEachIndexSet(top, size - 1, chosen, visit);
+    }
+  }
+
+  // The place in first_three_ of three cards in this order: the number of their set, times
+  // eight, and which of the six orders they are in.
+  static std::size_t OrderedThree(int a, int b, int c) {
+    const int order =
+        static_cast<int>(a > b) | static_cast<int>(a > c) << 1 | static_cast<int>(b > c) << 2;
+    const int low = std::min({a, b, c});
+    const int high = std::max({a, b, c});
+    const int middle = a + b + c - low - high;
+    return (std::size_t{kSmallChoose.value[static_cast<std::size_t>(low)][1]} +
+            kSmallChoose.value[static_cast<std::size_t>(middle)][2] +
+            kSmallChoose.value[static_cast<std::size_t>(high)][3]) *
+               8 +
+           static_cast<std::size_t>(order);
+  }
+
+  // One set of the first four: the run's cards and the free cards numbered chosen[0..size).
+  void Four(const int* chosen, int size, const std::vector<std::array<std::uint8_t, 4>>& orders,
+            std::array<std::int64_t, kDeckSize>& sum) const {
+    // The fifth cards: the number of the free set with each one added, fetched ahead.
+    std::array<std::uint32_t, kDeckSize> fifth_index{};
+    int fifths = 0;
+    {
+      std::array<std::uint32_t, 5> below{};  // the terms of chosen[0..p) in their places
+      std::array<std::uint32_t, 5> above{};  // of chosen[p..size), each one place up
+      for (int p = 0; p <= size; ++p) {
+        for (int i = 0; i < size; ++i) {
+          const auto card = static_cast<std::size_t>(chosen[i]);
+          if (i < p) {
+            below[static_cast<std::size_t>(p)] +=
+                kSmallChoose.value[card][static_cast<std::size_t>(i + 1)];
+          } else {
+            above[static_cast<std::size_t>(p)] +=
+                kSmallChoose.value[card][static_cast<std::size_t>(i + 2)];
+          }
+        }
+      }
+      int p = 0;
+      for (int e = 0; e < free_count_; ++e) {
+        if (p < size && chosen[p] == e) {
+          ++p;
+          continue;
+        }
+        const auto at = static_cast<std::size_t>(p);
+        const std::uint32_t index =
+            below[at] + kSmallChoose.value[static_cast<std::size_t>(e)][at + 1] + above[at];
+        fifth_index[static_cast<std::size_t>(fifths++)] = index;
+        // The next sets of four in order read the entries after these.
+        const std::uint32_t ahead = std::min(index + kAhead, last_five_);
+        if (with_sixes_) {
+          __builtin_prefetch(&with_sixes_[ahead]);
+        } else {
+          __builtin_prefetch(&draw_five_[ahead]);
+        }
+      }
+    }
+    CardSums four = run_sums_;
+    std::array<int, 4> cards{};
+    for (int place = 0; place < seen_; ++place) {
+      cards[static_cast<std::size_t>(place)] = run_[static_cast<std::size_t>(place)];
+    }
+    std::array<int, 4> free_cards{};
+    for (int i = 0; i < size; ++i) {
+      free_cards[static_cast<std::size_t>(i)] = free_[static_cast<std::size_t>(chosen[i])];
+      four = four + card_sums_[static_cast<std::size_t>(free_cards[static_cast<std::size_t>(i)])];
+    }
+    const std::int16_t* row = &four_rows_[kFourRow * rank_row_[numbers_.Number(four.rank_key)]];
+    // The holds keeping one card: settled now without a bonus card, else their pay part.
+    std::array<std::int32_t, kHandSize> keep_one{};
+    std::int32_t keep_one_most = kNone;
+    for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+      const CardSums with = dealt_sums_[slot] + four;
+      keep_one[slot] = pay_weight_[4] * (FiveOfOneSuit(with) ? Pay(with) : row[slot]);
+      keep_one_most = std::max(keep_one_most, keep_one[slot]);
+    }
+    const bool bonus_four = Bonus(4);
+    // Where every hold keeping one card pays alike, the best of them takes the most six.
+    const bool keep_one_alike = std::all_of(keep_one.begin(), keep_one.end(),
+                                            [&](std::int32_t pay) { return pay == keep_one[0]; });
+    const std::int32_t settled_four = bonus_four ? kNone : keep_one_most;
+    // The holds drawing three with a bonus card: settled at the fourth place by the card there,
+    // their best by that card (the first three are the other cards of the set).
+    const bool bonus_three = Bonus(3);
+    std::array<std::int32_t, 10> draw_three_six{};
+    if (bonus_three) {
+      for (std::size_t h = 0; h < kept_[3].size(); ++h) {
+        const CardSums with = kept_[3][h] + four;
+        draw_three_six[h] =
+            bonus_weight_[3] * (FiveOfOneSuit(with) ? Six(with) : row[kHandSize + h]);
+      }
+    }
+    std::array<std::int32_t, kDeckSize> draw_three_by_fourth{};
+    std::uint64_t draw_three_known = 0;
+    const auto draw_three = [&](int fourth, std::size_t set_of_three) {
+      const auto at = static_cast<std::size_t>(fourth);
+      if (!(draw_three_known & CardBit(static_cast<CardCode>(fourth)))) {
+        std::int32_t best = kNone;
+        const std::int32_t* pays = &draw_three_pay_[set_of_three * 10];
+        for (std::size_t h = 0; h < kept_[3].size(); ++h) {
+          best = std::max(best, pays[h] + draw_three_six[h]);
+        }
+        draw_three_by_fourth[at] = best;
+        draw_three_known |= CardBit(static_cast<CardCode>(fourth));
+      }
+      return draw_three_by_fourth[at];
     };
-    std::array<Fourth, kDeckSize> fourths;
+    // Each order of the four: best play over the holds settled by the fourth place.
+    std::array<std::int32_t, 24> order_best{};
+    std::array<int, 24> order_first{};
+    std::int32_t lowest = INT32_MAX;
     std::size_t count = 0;
-    for (int card = 0; card < kDeckSize; ++card) {
-      const std::uint64_t bit = CardBit(static_cast<CardCode>(card));
-      if (used_ & bit) continue;
-      run_[3] = static_cast<CardCode>(card);
-      sums_[4] = sums_[3] + SumsOf(static_cast<CardCode>(card));
-      used_ |= bit;
-      Fourth& fourth = fourths[count++];
-      fourth.floor = static_cast<int>(std::max(best, Settled(4)) / kLeafUnit);
-      fourth.at_least = AtLeast(fourth.floor);
-      fourth.index = IndexOfMask(used_ & ~dealt_cards_);
-      fourth.keep_one_pay = keep_one_pay_;
-      fourth.at_least->Prefetch(4, fourth.index);
-      used_ &= ~bit;
-    }
-    std::int64_t total = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const Fourth& fourth = fourths[i];
-      total += fourth.at_least->Total(4, fourth.index);
-      for (const int pay : fourth.keep_one_pay) total -= std::max(pay, fourth.floor);
-    }
-    return kLeafUnit * total;
-  }
-
-  // Four places dealt, the draw of five bringing a bonus card: every fifth card's six-card
-  // total fetched from memory together before any is read.
-  std::int64_t FifthWithSixes(std::int64_t best) {
-    std::array<CardCode, kDeckSize> fifths{};
-    std::array<std::uint32_t, kDeckSize> indexes{};
-    std::size_t count = 0;
-    for (int card = 0; card < kDeckSize; ++card) {
-      const std::uint64_t bit = CardBit(static_cast<CardCode>(card));
-      if (used_ & bit) continue;
-      fifths[count] = static_cast<CardCode>(card);
-      indexes[count] = IndexOfMask((used_ | bit) & ~dealt_cards_);
-      six_->Prefetch(kPlaces, indexes[count]);
-      ++count;
-    }
-    std::int64_t total = 0;
-    for (std::size_t i = 0; i < count; ++i) {
-      const CardCode card = fifths[i];
-      run_[4] = card;
-      sums_[5] = sums_[4] + SumsOf(card);
-      used_ |= CardBit(card);
-      fifth_index_ = indexes[i];
-      total += std::max(best, Settled(kPlaces));
-      used_ &= ~CardBit(card);
-    }
-    fifth_index_.reset();
-    return total;
-  }
-
-  const CountTables* AtLeast(int floor) const {
-    for (const auto& [pay, tables] : at_least_) {
-      if (pay == floor) return tables;
-    }
-    return nullptr;
-  }
-
-  // Four places dealt, every hold but the draw of five settled at `best`, a pay v of the table:
-  // the fifth card over the 43 left is worth max(v, pay of the five), the at-least total of
-  // the four known cards less its finals with a dealt card, which are the holds keeping one.
-  std::int64_t FifthAtLeast(std::int64_t best) const {
-    const int floor = static_cast<int>(best / kLeafUnit);
-    const CountTables* at_least = nullptr;
-    for (const auto& [pay, tables] : at_least_) {
-      if (pay == floor) at_least = tables;
-    }
-    std::int64_t total = at_least->Total(4, IndexOfMask(used_ & ~dealt_cards_));
-    for (const int pay : keep_one_pay_) total -= std::max(pay, floor);
-    return kLeafUnit * total;
-  }
-
-  // Three places dealt, every hold but those keeping one card and the draw of five settled at
-  // `best`, a pay v of the table. When no fourth card can make a hold keeping one card pay more
-  // than v, every order of the last two cards is worth max(v, pay of the five): twice the
-  // at-least total of pairs after the three known cards, less the orders whose fourth card is
-  // dealt, less v for each order whose fifth card is.
-  std::optional<std::int64_t> LastTwoAtLeast(std::int64_t best) const {
-    const int floor = static_cast<int>(best / kLeafUnit);
-    const std::uint64_t three = used_ & ~dealt_cards_;
-    std::array<std::uint32_t, kHandSize> with_dealt{};
-    for (std::size_t slot = 0; slot < with_dealt.size(); ++slot) {
-      with_dealt[slot] = IndexOfMask(three | CardBit(dealt_[slot]));
-      if (look_.most_of_four[with_dealt[slot]] > floor) return std::nullopt;
-    }
-    const CountTables* at_least = nullptr;
-    for (const auto& [pay, tables] : at_least_) {
-      if (pay == floor) at_least = tables;
-    }
-    std::int64_t total = 2 * at_least->Total(3, IndexOfMask(three));
-    for (const std::uint32_t index : with_dealt) total -= at_least->Total(4, index);
-    total -= std::int64_t{kDeckSize - kHandSize - 3} * kHandSize * floor;
-    return kLeafUnit * total;
-  }
-
-  // Four places dealt: whether no fifth card can make a hold settled at the fifth place worth
-  // more than `best`. A final of five from the four known cards and others pays at most
-  // most_of_four; a best five of six that holds at most three of them pays at most
-  // most_of_three of those three.
-  bool FifthCannotBeat(std::int64_t best) {
-    const std::array<CardCode, 4> four = {run_[0], run_[1], run_[2], run_[3]};
-    const int of_four = look_.most_of_four[IndexOfSorted(four, 4)];
-    int of_three = -kLargestNetWin;
-    for (std::size_t left_out = 0; left_out < 4; ++left_out) {
-      std::array<CardCode, 4> three{};
-      std::size_t n = 0;
-      for (std::size_t i = 0; i < 4; ++i) {
-        if (i != left_out) three[n++] = four[i];
+    if (seen_ == 0) {
+      // All four free, in ascending order: the set of three left by each card at place 4 is
+      // numbered once, and an order's first three are in the order its positions are.
+      std::array<std::size_t, 4> three_of{};
+      std::array<std::int32_t, 4> draw_three_of{};
+      for (std::size_t fourth = 0; fourth < 4; ++fourth) {
+        std::size_t index = 0;
+        std::size_t place = 1;
+        for (std::size_t i = 0; i < 4; ++i) {
+          if (i == fourth) continue;
+          index += kSmallChoose.value[static_cast<std::size_t>(free_cards[i])][place++];
+        }
+        three_of[fourth] = index * 8;
+        if (bonus_three) draw_three_of[fourth] = draw_three(free_cards[fourth], index);
       }
-      of_three = std::max<int>(of_three, look_.most_of_three[IndexOfSorted(three, 3)]);
-    }
-    const std::int64_t six_bound = std::max(of_four, of_three);
-    const std::int64_t chance5 = chance_[5];
-    std::int64_t bound = 42 * (52 - chance5) * of_four + 42 * chance5 * six_bound;
-    const std::int64_t chance4 = chance_[4];
-    if (chance4 > 0) {
-      for (const CardSums& one : dealt_sums_) {
-        const std::int64_t pay = five_.ValueOfSums(one + sums_[4]);
-        bound =
-            std::max(bound, 42 * (52 - chance4) * pay + 42 * chance4 * std::max(pay, six_bound));
+      for (const auto& order : orders) {
+        const auto fourth = static_cast<std::size_t>(order[3]);
+        const int first = order[0];
+        const int second = order[1];
+        const int third = order[2];
+        const auto in_order = static_cast<std::size_t>(static_cast<int>(first > second) |
+                                                       static_cast<int>(first > third) << 1 |
+                                                       static_cast<int>(second > third) << 2);
+        std::int32_t best = std::max(settled_four, first_three_[three_of[fourth] + in_order]);
+        if (bonus_three) best = std::max(best, draw_three_of[fourth]);
+        order_best[count] = best;
+        order_first[count] = free_cards[static_cast<std::size_t>(first)];
+        lowest = std::min(lowest, best);
+        ++count;
+      }
+    } else {
+      for (const auto& order : orders) {
+        for (int i = 0; i < size; ++i) {
+          cards[static_cast<std::size_t>(seen_ + i)] =
+              free_cards[order[static_cast<std::size_t>(i)]];
+        }
+        const std::size_t three = OrderedThree(cards[0], cards[1], cards[2]);
+        std::int32_t best = std::max(settled_four, first_three_[three]);
+        if (bonus_three) best = std::max(best, draw_three(cards[3], three / 8));
+        order_best[count] = best;
+        order_first[count] = cards[0];
+        lowest = std::min(lowest, best);
+        ++count;
       }
     }
-    return bound <= best;
+    // The holds settled at the fifth place. A fifth card whose best is no more than every
+    // order's best adds that best to each: only the few worth more are summed order by order.
+    std::array<std::int32_t, kDeckSize> above{};
+    int above_count = 0;
+    for (int i = 0; i < fifths; ++i) {
+      const std::uint32_t index = fifth_index[static_cast<std::size_t>(i)];
+      std::int32_t value = 0;
+      if (!bonus_four) {
+        value = draw_five_[index];
+      } else {
+        value = with_sixes_[index].draw_five;
+        const SlotSixes& sixes = with_sixes_[index].sixes;
+        if (keep_one_alike) {
+          value = std::max(value, keep_one_most + bonus_weight_[4] * sixes[kHandSize]);
+        } else if (keep_one_most + bonus_weight_[4] * sixes[kHandSize] > lowest) {
+          for (std::size_t slot = 0; slot < kHandSize; ++slot) {
+            value = std::max(value, keep_one[slot] + bonus_weight_[4] * sixes[slot]);
+          }
+        }
+      }
+      above[static_cast<std::size_t>(above_count)] = value;
+      above_count += value > lowest;
+    }
+    // The orders share few distinct bests: each is summed once.
+    const std::int64_t at_best = fifths - above_count;
+    std::array<std::int32_t, 24> distinct_best{};
+    std::array<std::int64_t, 24> distinct_sum{};
+    std::size_t distinct = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+      const std::int32_t best = order_best[i];
+      std::size_t found = 0;
+      while (found < distinct && distinct_best[found] != best) ++found;
+      if (found == distinct) {
+        // At most 43 values of at most 2184 x kLargestNetWin each: 32 bits hold their sum.
+        std::int32_t of_above = 0;
+        for (int j = 0; j < above_count; ++j) {
+          of_above += std::max(best, above[static_cast<std::size_t>(j)]);
+        }
+        const std::int64_t total = at_best * best + of_above;
+        distinct_best[distinct] = best;
+        distinct_sum[distinct] = total;
+        ++distinct;
+      }
+      sum[static_cast<std::size_t>(order_first[i])] += distinct_sum[found];
+    }
   }
 
   const CountTables& five_;
   const CountTables* six_;
-  const LookTables& look_;
-  std::array<int, kHandSize + 1> chance_{};
+  int seen_;
+  std::array<std::int32_t, kHandSize + 1> pay_weight_{};
+  std::array<std::int32_t, kHandSize + 1> bonus_weight_{};
   std::array<CardSums, kHandSize> dealt_sums_{};
-  std::uint64_t dealt_cards_ = 0;
-  DealtHand dealt_{};
-  // The kept cards of each hold, by the number of cards it draws.
-  std::array<std::vector<CardSums>, kHandSize + 1> kept_;
-  bool counted_at_four_ = false;
-  std::vector<std::pair<int, const CountTables*>> at_least_;
-
+  CardSums all_dealt_;
+  std::array<std::vector<CardSums>, 4> kept_;  // by draws 1..3
   std::array<CardCode, kPlaces> run_{};
-  std::array<CardSums, kPlaces + 1> sums_{};
-  std::uint64_t used_ = 0;
-  std::array<int, kHandSize> keep_one_pay_{};
-  std::optional<std::uint32_t> fifth_index_;  // the six-card index of the five coming cards
-  std::array<std::int64_t, kHandSize> six_of_dealt_{};
+  CardSums run_sums_;
+  std::uint64_t run_mask_ = 0;
+  std::array<CardCode, kDeckSize> free_{};
+  int free_count_ = 0;
+  std::vector<std::int32_t> first_three_;
+  // Rows of values by the ranks of a set of four or five coming cards (BuildRankRows).
+  static constexpr std::size_t kFourRow = kHandSize + 10;
+  static constexpr std::size_t kFiveRow = 1 + kHandSize;
+  const RankNumbering& numbers_ = RankNumbers();
+  std::vector<std::uint16_t> rank_row_;
+  std::vector<std::int16_t> four_rows_;
+  std::vector<std::int16_t> five_rows_;
+  std::vector<std::int32_t> draw_three_pay_;
+  std::array<CardSums, kDeckSize> card_sums_{};
+  // By slot, then the most of them.
+  using SlotSixes = std::array<std::int16_t, kHandSize + 1>;
+  // The holds settled at the fifth place by the set of all five: the draw of five alone, or
+  // with the best six of each dealt card where a draw of four may bring a bonus card.
+  struct WithSixes {
+    std::int32_t draw_five;
+    SlotSixes sixes;
+  };
+  std::unique_ptr<std::int32_t[]> draw_five_;
+  std::unique_ptr<WithSixes[]> with_sixes_;
+  std::uint32_t last_five_ = 0;
 };
 
 // The orders of the coming cards after `seen` of them: 43 x 44 x ... down from the unseen.
@@ -564,7 +768,6 @@ struct Inputs {
   const DealtHand& dealt;
   const Situation& situation;
   const AdviceTables& tables;
-  const LookTables& look;
   const MoneyPlan& plan;
   int threads;
 };
@@ -575,30 +778,10 @@ Exact StopAfter(const Inputs& in, std::span<const CardCode> run) {
 }
 
 // Best play at full sight averaged over the coming cards after `run`, in bets of its own bet.
-Exact FullSightAfter(const Inputs& in, std::span<const CardCode> run, bool parallel) {
+Exact FullSightAfter(const Inputs& in, std::span<const CardCode> run) {
   const auto seen = static_cast<int>(run.size());
-  const Int128 denominator = Int128{kLeafUnit} * OrdersAfter(seen);
-  if (!parallel || seen >= kPlaces) {
-    FullSight sight(in.dealt, in.situation, in.tables, in.look);
-    return Reduced(sight.Sum(run), denominator);
-  }
-  // By the card at the next place, each on its own thread's walker.
-  std::array<std::int64_t, kDeckSize> sums{};
-  std::vector<CardCode> known(run.begin(), run.end());
-  known.insert(known.end(), in.dealt.begin(), in.dealt.end());
-  ParallelFor(kDeckSize, in.threads, [&](std::size_t begin, std::size_t end) {
-    FullSight sight(in.dealt, in.situation, in.tables, in.look);
-    std::vector<CardCode> longer(run.begin(), run.end());
-    longer.push_back(0);
-    for (std::size_t card = begin; card < end; ++card) {
-      if (std::find(known.begin(), known.end(), card) != known.end()) continue;
-      longer.back() = static_cast<CardCode>(card);
-      sums[card] = sight.Sum(longer);
-    }
-  });
-  Int128 total = 0;
-  for (const std::int64_t sum : sums) total += sum;
-  return Reduced(total, denominator);
+  FullSightSums sums(in.dealt, run, in.situation, in.tables);
+  return Reduced(sums.Sums(in.threads)[run.front()], Int128{kLeafUnit} * OrdersAfter(seen));
 }
 
 // Best play after seeing the card at `place` besides `coming`, averaged over that card.
@@ -636,9 +819,22 @@ std::array<std::optional<Exact>, kPlaces + 1> MovesAfterRun(const Inputs& in,
     std::array<std::optional<Exact>, kDeckSize> after{};
     std::uint64_t dealt = 0;
     for (const CardCode card : in.dealt) dealt |= CardBit(card);
+    // With free looks back after the next move, that move is to the fifth place: best play at
+    // full sight after each first card, all counted together.
+    const int next = look + 1;
+    std::optional<std::array<std::int64_t, kDeckSize>> full;
+    if (next < in.plan.allowed) {
+      full = FullSightSums(in.dealt, {}, in.situation, in.tables).Sums(in.threads);
+    }
     const auto worth_from = [&](CardCode first) {
       const std::array<CardCode, 1> one = {first};
       Exact best = in.plan.Scaled(StopAfter(in, one), look);
+      if (full) {
+        const Exact sight = Reduced((*full)[first], Int128{kLeafUnit} * OrdersAfter(1));
+        const Exact move = Plus(in.plan.Cost(next), in.plan.Scaled(sight, next));
+        if (Less(best, move)) best = move;
+        return best;
+      }
       for (const auto& move : MovesAfterRun(in, one, look, false)) {
         if (move && Less(best, *move)) best = *move;
       }
@@ -660,8 +856,7 @@ std::array<std::optional<Exact>, kPlaces + 1> MovesAfterRun(const Inputs& in,
   }
   if (look < in.plan.allowed) {
     // Free looks back stay open: the fifth place shows every coming card.
-    moves[kPlaces] =
-        Plus(in.plan.Cost(look), in.plan.Scaled(FullSightAfter(in, run, parallel), look));
+    moves[kPlaces] = Plus(in.plan.Cost(look), in.plan.Scaled(FullSightAfter(in, run), look));
     return moves;
   }
   // The last look the money allows shows only the card moved to.
@@ -695,8 +890,7 @@ LookPolicy BestLooks(const DealtHand& dealt, const LookStage& stage, const LookM
     throw std::invalid_argument("a place paid for is not seen yet");
   }
   const AdviceTables tables = TablesFor(pay, situation, threads);
-  const LookTables& look = LookTablesFor(pay, situation, threads);
-  const Inputs in{dealt, situation, tables, look, plan, threads};
+  const Inputs in{dealt, situation, tables, plan, threads};
 
   const Advice now = AdviseAt(dealt, stage.seen, situation, tables);
   LookPolicy policy;
@@ -736,11 +930,10 @@ NextLook BestNextLook(const DealtHand& dealt, const LookStage& stage, const Look
 
 void PrepareLookTables(const PayTable& pay, const Situation& situation, int threads) {
   TablesFor(pay, situation, threads);
-  look_policy::LookTablesFor(pay, situation, threads);
 }
 
 bool LookTablesReady(const PayTable& pay, const Situation& situation) {
-  return TablesReady(pay, situation.MayBringBonus()) && look_policy::Ready(pay, situation);
+  return TablesReady(pay, situation.MayBringBonus());
 }
 
 }  // namespace tabrill::strategy

@@ -64,12 +64,11 @@ struct LookPolicy {
 // seen cards count as in Advise: a look shows cards, never DeckPos, so the situation stays.
 // Throws std::invalid_argument on cards CheckCards refuses or a stage that cannot be.
 //
-// Cost: before opening, the 47 first cards times every order of the four after them, the last
-// places summed from tables where the situation allows. On 2 cores about 45 ms a hand for
-// plain play, 130 ms for a fixed cut whose draw of two or three brings a bonus card, but 2 to
-// 3 s where a draw of four or five may (the random cut, three fixed cuts): run it off the
-// event thread (README: Strategy library). After opening, a 47th of that. `threads` 0: every
-// core.
+// Cost: before opening, best play at full sight over every order of the coming cards, counted
+// by the sets of the first four and of all five (look_policy.cpp), with up to 24 MB for the
+// values of the sets of five while it runs; on 2 cores and the tables ready, 30 to 50 ms a
+// hand by the cut (README: Strategy library). After opening, about a tenth of that. `threads`
+// 0: every core.
 LookPolicy BestLooks(const DealtHand& dealt, const LookStage& stage, const LookMoney& money,
                      const Situation& situation, const PayTable& pay, int threads = 0);
 
@@ -89,9 +88,9 @@ struct NextLook {
 NextLook BestNextLook(const DealtHand& dealt, const LookStage& stage, const LookMoney& money,
                       const Situation& situation, const PayTable& pay, int threads = 0);
 
-// The tables BestLooks needs beyond the advice tables, built on first use and kept for the
-// run (about 0.3 s on one core, 14 MB). Thread-safe like FiveCardTables; call it from a worker
-// thread before BestLooks is wanted on the event thread.
+// The tables BestLooks needs: the advice tables of the situation (count_tables.h). Thread-safe
+// like FiveCardTables; call it from a worker thread before BestLooks is wanted on the event
+// thread.
 void PrepareLookTables(const PayTable& pay, const Situation& situation, int threads = 0);
 bool LookTablesReady(const PayTable& pay, const Situation& situation);
 

@@ -185,9 +185,10 @@ TEST(Analyzer, SeenCardsMaySkipPlacesNotLookedAt) {
   // One card from the 46 unseen: As royal flush, 9s straight flush, seven spades a flush, six
   // aces or nines a straight, eight jacks, queens or kings a pair worth its bet, the three tens
   // and twenty others lose: (1000 + 50 + 35 + 24 - 23) / 46.
-  EXPECT_NE(run.out.find("{\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 23.608696, "
-                         "\"exact\": \"543/23\", \"bonus\": false}"),
-            std::string::npos)
+  EXPECT_NE(
+      run.out.find("{\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 23.608695652173914, "
+                   "\"exact\": \"543/23\", \"bonus\": false}"),
+      std::string::npos)
       << run.out;
   // The same card seen first makes the draw of one certain: a pair of queens, worth its bet.
   const std::vector<std::string> first =
@@ -208,8 +209,9 @@ TEST(Analyzer, HandAsJson) {
   // The draw of one is the seen Qh, then a bonus card from the 46 unseen: As royal flush, 9s
   // straight flush, seven spades a flush, six aces or nines a straight, two queens three of a
   // kind, nine tens, jacks or kings two pairs: (1000 + 50 + 35 + 24 + 6 + 18) / 46.
-  EXPECT_NE(run.out.find("\n  {\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 24.630435, "
-                         "\"exact\": \"1133/46\", \"bonus\": true},\n"),
+  EXPECT_NE(run.out.find(
+                "\n  {\"held\": [\"Ts\", \"Js\", \"Qs\", \"Ks\"], \"value\": 24.630434782608695, "
+                "\"exact\": \"1133/46\", \"bonus\": true},\n"),
             std::string::npos)
       << run.out;
 }
@@ -230,10 +232,15 @@ TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
 
   const AnalyzerRun json = Analyze({"returns", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.starts_with("{\"plain\": 1.218142, \"random\": "));
-  EXPECT_NE(json.out.find("{\"cut\": 52, \"return\": " + run.lines[53].substr(7) + "}]}"),
-            std::string::npos)
-      << json.out;
+  // Every digit of the double, the same return as the six decimals of the text.
+  EXPECT_TRUE(json.out.starts_with("{\"plain\": 1.2181421811014503, \"random\": ")) << json.out;
+  const std::string last = "{\"cut\": 52, \"return\": ";
+  const std::size_t at = json.out.find(last);
+  ASSERT_NE(at, std::string::npos) << json.out;
+  const std::string digits =
+      json.out.substr(at + last.size(), json.out.find('}', at) - at - last.size());
+  EXPECT_GT(digits.size(), 10u) << digits;
+  EXPECT_NEAR(std::stod(digits), std::stod(run.lines[53].substr(7)), 5e-7) << digits;
 }
 
 TEST(Analyzer, HelpAndVersionGoToStandardOutput) {

@@ -52,10 +52,13 @@ TEST(AnalyzerLooks, HandPrintsEachFirstMoveAndTheBestPlayBesideTheHolds) {
   const LooksRun json =
       AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--looks", "--json", "--threads", "2"});
   ASSERT_EQ(json.status, 0) << json.err;
-  EXPECT_TRUE(json.out.ends_with("], \"looks\": {\"no_look\": " + best_hold +
-                                 ", \"open\": " + run.lines[33].substr(23) +
-                                 ", \"policy\": " + run.lines[33].substr(23) + "}}\n"))
+  // Every digit of the double, the values the text rounds to six decimals.
+  EXPECT_TRUE(std::regex_search(
+      json.out, std::regex(R"(\], "looks": \{"no_look": -?\d\.\d{10,}, "open": (\d\.\d{10,}), )"
+                           R"("policy": \1\}\}\n$)")))
       << json.out;
+  EXPECT_NEAR(Number(json.out, "\"no_look\": "), std::stod(best_hold), 5e-7);
+  EXPECT_NEAR(Number(json.out, "\"open\": "), open, 5e-7);
 }
 
 TEST(AnalyzerLooks, TheMoneyAndTheSeenCardsDecideTheMoves) {

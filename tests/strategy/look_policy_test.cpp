@@ -214,6 +214,55 @@ TEST(BestLooks, OpeningOnKingTenNineOfDiamondsPaysAboutHalfABet) {
   EXPECT_LT(short_of_money.move[1]->ToDouble(), policy.move[1]->ToDouble());
 }
 
+// Best play at full sight is counted for every order of the coming cards at once, by the sets
+// of the first four and of all five; before View Cards is opened the sums of all 47 first cards
+// come from one count. Each must agree with the same count one card further on: opening is one
+// bet less than the mean over the first card of best play from there (with 4,900 left), and
+// full sight after one card is the mean over the second of full sight after two, which the
+// enumeration above checks. The cuts take each way a bonus card is counted.
+TEST(BestLooks, EachCountAgreesWithTheCountOneCardFurtherOn) {
+  struct Case {
+    std::string dealt;
+    std::string first;
+    Situation situation;
+  };
+  const std::vector<Case> cases = {
+      {"Kd Td 9d Jc 7c", "Qd", Situation::NoBonus()},
+      {"5h 5c 9h Kh 2h", "Ac", Situation::FixedCut(45)},
+      {"Ks Qs Js Ts 3h", "9d", Situation::FixedCut(17)},
+      {"2c 4c 7d 9h Js", "Ac", Situation::FixedCut(16)},
+      {"Ah Kh 7s 4c 2d", "Qh", Situation::RandomCut()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dealt);
+    const DealtHand dealt = Dealt(c.dealt);
+    const LookPolicy before = BestLooks(dealt, {}, {5000, 100}, c.situation, GamePayTable(), 2);
+    ExactValue after;
+    const std::vector<CardCode> firsts = Unseen(dealt, {});
+    for (const CardCode first : firsts) {
+      const LookPolicy from =
+          BestLooks(dealt, Stage(CardName(first)), {4900, 100}, c.situation, GamePayTable(), 2);
+      after = Sum(after, Of(from.best));
+    }
+    after = Reduce(after.numerator, after.denominator * static_cast<Int128>(firsts.size()));
+    ASSERT_TRUE(before.move[1]);
+    EXPECT_EQ(Of(*before.move[1]), Sum(after, {-1, 1})) << before.move[1]->ToDouble();
+
+    const LookStage one = Stage(c.first);
+    const LookPolicy seen_one = BestLooks(dealt, one, {5000, 100}, c.situation, GamePayTable(), 2);
+    ExactValue two;
+    const std::vector<CardCode> seconds = Unseen(dealt, one.seen);
+    for (const CardCode second : seconds) {
+      const LookPolicy seen_two = BestLooks(dealt, Stage(c.first + " " + CardName(second)),
+                                            {5000, 100}, c.situation, GamePayTable(), 2);
+      two = Sum(two, Of(*seen_two.move[5]));
+    }
+    two = Reduce(two.numerator, two.denominator * static_cast<Int128>(seconds.size()));
+    ASSERT_TRUE(seen_one.move[5]);
+    EXPECT_EQ(Of(*seen_one.move[5]), two) << seen_one.move[5]->ToDouble();
+  }
+}
+
 // An independent sampling of the coming cards after the first, each order's best play counted
 // by enumeration: the exact mean lies within four standard errors.
 TEST(BestLooks, FullSightAgreesWithSampling) {

@@ -65,9 +65,9 @@ int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std:
       for (std::size_t k = 0; k < kept.size(); ++k) {
         out << (k ? ", " : "") << Quoted(strategy::CardName(kept[k]));
       }
-      out << "], \"value\": " << Decimals(advice.Bets(hold)) << ", \"exact\": \"" << exact.numerator
-          << "/" << exact.denominator << "\", \"bonus\": " << (hold.brings_bonus ? "true" : "false")
-          << "}";
+      out << "], \"value\": " << JsonNumber(advice.Bets(hold)) << ", \"exact\": \""
+          << exact.numerator << "/" << exact.denominator
+          << "\", \"bonus\": " << (hold.brings_bonus ? "true" : "false") << "}";
     }
     out << "\n]";
     if (looks) WriteLooksJson(out, *looks);

@@ -91,9 +91,9 @@ void WriteLooksText(std::ostream& out, const strategy::LookPolicy& policy) {
 
 void WriteLooksJson(std::ostream& out, const strategy::LookPolicy& policy) {
   const std::optional<strategy::Fraction> open = BestMove(policy);
-  out << ", \"looks\": {\"no_look\": " << Decimals(policy.stop.ToDouble())
-      << ", \"open\": " << (open ? Decimals(open->ToDouble()) : std::string("null"))
-      << ", \"policy\": " << Decimals(policy.best.ToDouble()) << "}";
+  out << ", \"looks\": {\"no_look\": " << JsonNumber(policy.stop.ToDouble())
+      << ", \"open\": " << (open ? JsonNumber(open->ToDouble()) : std::string("null"))
+      << ", \"policy\": " << JsonNumber(policy.best.ToDouble()) << "}";
 }
 
 int RunReturnsWithLooks(const Arguments& args, std::ostream& out, std::ostream& err) {
@@ -176,8 +176,8 @@ int RunReturnsWithLooks(const Arguments& args, std::ostream& out, std::ostream& 
     const auto [gain, error] = mean_and_error(setting_situation[i]);
     if (args.json) {
       out << (i ? ", " : "") << "{\"setting\": " << Quoted(settings[i].first)
-          << ", \"return\": " << Decimals(without[i] + gain) << ", \"error\": " << Decimals(error)
-          << "}";
+          << ", \"return\": " << JsonNumber(without[i] + gain)
+          << ", \"error\": " << JsonNumber(error) << "}";
     } else {
       out << settings[i].first << " " << Decimals(without[i] + gain) << " " << Decimals(error)
           << "\n";

@@ -20,11 +20,11 @@ int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, s
   run.progress = [&](double done) { progress.Update(done); };
   const strategy::GameReturns returns = strategy::ComputeGameReturns(args.pay, run);
   if (args.json) {
-    out << "{\"plain\": " << Decimals(returns.plain) << ", \"random\": " << Decimals(returns.random)
-        << ", \"cuts\": [";
+    out << "{\"plain\": " << JsonNumber(returns.plain)
+        << ", \"random\": " << JsonNumber(returns.random) << ", \"cuts\": [";
     for (int cut = 1; cut <= 52; ++cut) {
       out << (cut > 1 ? ", " : "") << "{\"cut\": " << cut
-          << ", \"return\": " << Decimals(returns.cut[static_cast<std::size_t>(cut - 1)]) << "}";
+          << ", \"return\": " << JsonNumber(returns.cut[static_cast<std::size_t>(cut - 1)]) << "}";
     }
     out << "]}\n";
     return 0;
