@@ -293,7 +293,8 @@ void AdvisorWindow::ShowLook() {
     }
   }
   lines << (policy.best_place == 0
-                ? QString("Best play looks no further.")
+                ? QString(hand.PlacesPaid() == 0 ? "Best play does not look."
+                                                 : "Best play looks no further.")
                 : QString("Best play: %1.")
                       .arg(ToQString(play::NextLookText(hand.Dealt(), looks->next))));
   look_label_->setText(lines.join(QLatin1Char('\n')));

@@ -408,7 +408,7 @@ TEST_F(AdvisorWindowTest, NoLookPaysOnADealtRoyalFlush) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
   QString line = Text(window, "AdvisorLook");
   EXPECT_TRUE(line.contains("it does not pay")) << line.toStdString();
-  EXPECT_TRUE(line.endsWith("Best play looks no further.")) << line.toStdString();
+  EXPECT_TRUE(line.endsWith("Best play does not look.")) << line.toStdString();
   ASSERT_EQ(game.Look(1), LookCharge::Charged);
   ASSERT_TRUE(QTest::qWaitFor([&] { return game.model.Looks().has_value(); }, 60000));
   line = Text(window, "AdvisorLook");
