@@ -60,7 +60,9 @@ const strategy::StrategyChart* ChartBook::Find(const strategy::Situation& situat
 }
 
 void ChartBook::BuildNext() {
-  if (build_.isRunning() || !wanted_ || charts_.contains(ChartNumber(*wanted_))) return;
+  // A build counts as running until its result is kept: its thread may have ended before the
+  // watcher has told of it, and a new build then would drop that result.
+  if (building_ != -1 || !wanted_ || charts_.contains(ChartNumber(*wanted_))) return;
   const strategy::Situation situation = *wanted_;
   building_ = ChartNumber(situation);
   build_.setFuture(QtConcurrent::run(

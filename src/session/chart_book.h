@@ -37,7 +37,7 @@ class ChartBook : public QObject {
   // The chart of the situation if it is built, else null; asking makes it the next to build.
   const strategy::StrategyChart* Find(const strategy::Situation& situation);
   // A chart is being built.
-  bool Building() const { return build_.isRunning(); }
+  bool Building() const { return building_ != -1; }
 
  signals:
   // A chart asked for is ready.
