@@ -3,9 +3,7 @@
 
 namespace tabrill::review {
 
-namespace {
-
-strategy::Int128 Divisor(strategy::Int128 a, strategy::Int128 b) {
+strategy::Int128 GreatestDivisor(strategy::Int128 a, strategy::Int128 b) {
   if (a < 0) a = -a;
   if (b < 0) b = -b;
   while (b != 0) {
@@ -16,14 +14,12 @@ strategy::Int128 Divisor(strategy::Int128 a, strategy::Int128 b) {
   return a;
 }
 
-}  // namespace
-
 ExactDollars::ExactDollars(strategy::Int128 numerator, strategy::Int128 denominator) {
   if (denominator < 0) {
     numerator = -numerator;
     denominator = -denominator;
   }
-  const strategy::Int128 divisor = Divisor(numerator, denominator);
+  const strategy::Int128 divisor = GreatestDivisor(numerator, denominator);
   numerator_ = divisor > 1 ? numerator / divisor : numerator;
   denominator_ = divisor > 1 ? denominator / divisor : denominator;
 }
@@ -37,7 +33,7 @@ ExactDollars ExactDollars::AtBet(const strategy::Fraction& bets, std::int64_t be
 }
 
 ExactDollars& ExactDollars::operator+=(const ExactDollars& other) {
-  const strategy::Int128 common = Divisor(denominator_, other.denominator_);
+  const strategy::Int128 common = GreatestDivisor(denominator_, other.denominator_);
   const strategy::Int128 scale = other.denominator_ / common;
   strategy::Int128 mine = 0;
   strategy::Int128 theirs = 0;

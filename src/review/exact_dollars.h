@@ -8,6 +8,9 @@
 
 namespace tabrill::review {
 
+// The greatest common divisor of two whole numbers, 0 and 0 giving 0.
+strategy::Int128 GreatestDivisor(strategy::Int128 a, strategy::Int128 b);
+
 // An exact amount of dollars, a fraction kept in lowest terms, so that sums over a run's hands
 // of exact values in bets times their bets lose nothing; rounded to the cent only when shown.
 // The denominators of hold values share their factors (the draws from 47 cards or fewer, the

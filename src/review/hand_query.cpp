@@ -6,6 +6,7 @@
 #include "best_play.h"
 #include "bonus_use.h"
 #include "card_text.h"
+#include "exact_dollars.h"
 #include "look.h"
 #include "wide_int.h"
 
@@ -19,17 +20,6 @@ bool InHand(const strategy::DealtHand& hand, strategy::CardCode card) {
 
 InputError Wrong(InputField field, std::string message) {
   return {field, std::move(message)};
-}
-
-strategy::Int128 GreatestDivisor(strategy::Int128 a, strategy::Int128 b) {
-  if (a < 0) a = -a;
-  if (b < 0) b = -b;
-  while (b != 0) {
-    const strategy::Int128 rest = a % b;
-    a = b;
-    b = rest;
-  }
-  return a;
 }
 
 // The value of seeing the card at a place past one not looked at: best play knowing it,
