@@ -19,31 +19,13 @@
 #include <vector>
 
 #include "analyze_options.h"
+#include "analyzer_run.h"
 #include "named_pay_tables.h"
 #include "progress.h"
 #include "return_table.h"
 
 namespace tabrill::analyze {
 namespace {
-
-struct AnalyzerRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-  std::vector<std::string> lines;
-};
-
-AnalyzerRun Analyze(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  AnalyzerRun run;
-  run.status = RunAnalyzer(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
-}
 
 TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
   struct Case {
@@ -113,7 +95,7 @@ TEST(Analyzer, BadInputGetsOneLineAndStatusTwo) {
       {{"d\xc3\xa9\xe2\x99\xa0"}, "unknown command \"d\xc3\xa9\xe2\x99\xa0\""},
   };
   for (const Case& c : cases) {
-    const AnalyzerRun run = Analyze(c.args);
+    const AnalyzerRun run = RunOn(c.args);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_TRUE(run.out.empty()) << c.message;
     EXPECT_TRUE(run.err.starts_with("tabrill-analyze: ")) << run.err;
@@ -147,7 +129,7 @@ TEST(ReadArguments, ReadsACommandsOwnOptionsBesideTheSharedOnes) {
 
 TEST(Analyzer, HandListsTheHoldsBestFirstAndMarksThoseThatBringABonusCard) {
   // Cut at 16: the deal ends at 20, and only drawing five cards ends at position 26.
-  const AnalyzerRun run = Analyze({"hand", "2c 4c 7d 9h Js", "--cut", "16"});
+  const AnalyzerRun run = RunOn({"hand", "2c 4c 7d 9h Js", "--cut", "16"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 32u);
   const std::regex line(R"(^-?\d+\.\d{6} (-|([2-9TJQKA][cdhs])( [2-9TJQKA][cdhs])*)( bonus)?$)");
@@ -168,18 +150,18 @@ TEST(Analyzer, ARandomCutOrNoCutMarksNoHold) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"hand", "5h 5c 9h Kh 2h", "--random-cut", "--seen", "3h"},
         std::vector<std::string>{"hand", "5h 5c 9h Kh 2h"}}) {
-    const AnalyzerRun run = Analyze(args);
+    const AnalyzerRun run = RunOn(args);
     ASSERT_EQ(run.status, 0) << run.err;
     ASSERT_EQ(run.lines.size(), 32u);
     EXPECT_EQ(run.out.find("bonus"), std::string::npos);
   }
   // Seeing the 3h: drawing one to the flush makes it.
-  EXPECT_EQ(Analyze({"hand", "5h 5c 9h Kh 2h", "--seen", "3h"}).lines[0], "5.000000 5h 9h Kh 2h");
+  EXPECT_EQ(RunOn({"hand", "5h 5c 9h Kh 2h", "--seen", "3h"}).lines[0], "5.000000 5h 9h Kh 2h");
 }
 
 TEST(Analyzer, SeenCardsMaySkipPlacesNotLookedAt) {
   // The queen of hearts seen second: drawing one to the royal cannot bring it.
-  const AnalyzerRun run = Analyze({"hand", "Ts Js Qs Ks 3d", "--seen", "- Qh", "--json"});
+  const AnalyzerRun run = RunOn({"hand", "Ts Js Qs Ks 3d", "--seen", "- Qh", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(run.out.find("\"seen\": [null, \"Qh\"]"), std::string::npos) << run.out;
   // One card from the 46 unseen: As royal flush, 9s straight flush, seven spades a flush, six
@@ -191,14 +173,13 @@ TEST(Analyzer, SeenCardsMaySkipPlacesNotLookedAt) {
       std::string::npos)
       << run.out;
   // The same card seen first makes the draw of one certain: a pair of queens, worth its bet.
-  const std::vector<std::string> first =
-      Analyze({"hand", "Ts Js Qs Ks 3d", "--seen", "Qh -"}).lines;
+  const std::vector<std::string> first = RunOn({"hand", "Ts Js Qs Ks 3d", "--seen", "Qh -"}).lines;
   EXPECT_NE(std::find(first.begin(), first.end(), "0.000000 Ts Js Qs Ks"), first.end());
 }
 
 TEST(Analyzer, HandAsJson) {
   const AnalyzerRun run =
-      Analyze({"hand", "Ts Js Qs Ks 3d", "--cut", "46", "--seen", "Qh", "--json"});
+      RunOn({"hand", "Ts Js Qs Ks 3d", "--cut", "46", "--seen", "Qh", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with(
       "{\"hand\": \"Ts Js Qs Ks 3d\", \"setting\": \"cut 46\", \"seen\": [\"Qh\"], \"holds\": ["));
@@ -217,7 +198,7 @@ TEST(Analyzer, HandAsJson) {
 }
 
 TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
-  const AnalyzerRun run = Analyze({"returns", "--threads", "2"});
+  const AnalyzerRun run = RunOn({"returns", "--threads", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 54u);
   EXPECT_EQ(run.lines[0], "plain 1.218142");
@@ -230,7 +211,7 @@ TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
   }
   EXPECT_EQ(run.lines[2], "cut 1 1.218142");  // its draws end at 6 to 11: never a bonus
 
-  const AnalyzerRun json = Analyze({"returns", "--json"});
+  const AnalyzerRun json = RunOn({"returns", "--json"});
   ASSERT_EQ(json.status, 0) << json.err;
   // Every digit of the double, the same return as the six decimals of the text.
   EXPECT_TRUE(json.out.starts_with("{\"plain\": 1.2181421811014503, \"random\": ")) << json.out;
@@ -246,7 +227,7 @@ TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
 TEST(Analyzer, HelpAndVersionGoToStandardOutput) {
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help"}, {"-h"}, {"table", "--help"}, {"hand", "-h"}}) {
-    const AnalyzerRun run = Analyze(args);
+    const AnalyzerRun run = RunOn(args);
     EXPECT_EQ(run.status, 0) << args[0];
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_TRUE(run.out.starts_with("Usage: tabrill-analyze COMMAND [ARGUMENTS]\n")) << run.out;
@@ -257,13 +238,13 @@ TEST(Analyzer, HelpAndVersionGoToStandardOutput) {
   // Both together, as the game takes them: the help, whichever comes first.
   for (const std::vector<std::string>& args :
        {std::vector<std::string>{"--help", "--version"}, {"-v", "-h"}}) {
-    const AnalyzerRun run = Analyze(args);
+    const AnalyzerRun run = RunOn(args);
     EXPECT_EQ(run.status, 0) << args[0];
     EXPECT_TRUE(run.out.starts_with("Usage: tabrill-analyze COMMAND [ARGUMENTS]\n")) << run.out;
   }
   for (const std::vector<std::string>& version :
        {std::vector<std::string>{"--version"}, {"-v"}, {"-v", "--version"}}) {
-    const AnalyzerRun run = Analyze(version);
+    const AnalyzerRun run = RunOn(version);
     EXPECT_EQ(run.status, 0) << version[0];
     EXPECT_TRUE(run.err.empty()) << run.err;
     EXPECT_TRUE(std::regex_match(run.out, std::regex("tabrill-analyze \\d+\\.\\d+(\\.\\d+)?\n")))
@@ -272,7 +253,7 @@ TEST(Analyzer, HelpAndVersionGoToStandardOutput) {
 }
 
 TEST(Analyzer, TableOfJacksOrBetterIsThePublishedOne) {
-  const AnalyzerRun run = Analyze({"table", "--pay-table", "jacks-9-6"});
+  const AnalyzerRun run = RunOn({"table", "--pay-table", "jacks-9-6"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 16u) << run.out;
   EXPECT_EQ(run.lines[0], "Return table of best play, no bonus, jacks-9-6");
@@ -291,7 +272,7 @@ TEST(Analyzer, TableOfJacksOrBetterIsThePublishedOne) {
 }
 
 TEST(Analyzer, TableAsJson) {
-  const AnalyzerRun run = Analyze({"table", "--pay-table", "jacks-9-6", "--json"});
+  const AnalyzerRun run = RunOn({"table", "--pay-table", "jacks-9-6", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   const std::string number = R"((-?\d+(?:\.\d+)?(?:e[-+]\d+)?))";
   std::string rows;
@@ -329,7 +310,7 @@ TEST(Analyzer, TableAsJson) {
   EXPECT_EQ(figures[34].str().substr(0, 8), "0.995439");
 
   // The game's own table, cut at 45: the setting named as `hand` names it.
-  const AnalyzerRun cut = Analyze({"table", "--cut", "45", "--json"});
+  const AnalyzerRun cut = RunOn({"table", "--cut", "45", "--json"});
   ASSERT_EQ(cut.status, 0) << cut.err;
   EXPECT_TRUE(cut.out.starts_with("{\"setting\": \"cut 45\", \"rows\": [")) << cut.out;
   EXPECT_NE(cut.out.find(", \"total\": {\"combinations\": 239198766206400, \"return\": 1.89115"),

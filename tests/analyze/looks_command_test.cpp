@@ -7,28 +7,10 @@
 #include <vector>
 
 #include "analyze_command.h"
+#include "analyzer_run.h"
 
 namespace tabrill::analyze {
 namespace {
-
-struct LooksRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-  std::vector<std::string> lines;
-};
-
-LooksRun AnalyzeLooks(const std::vector<std::string>& args) {
-  std::ostringstream out;
-  std::ostringstream err;
-  LooksRun run;
-  run.status = RunAnalyzer(args, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
-}
 
 double Number(const std::string& text, const std::string& before) {
   const std::size_t at = text.find(before);
@@ -39,7 +21,7 @@ double Number(const std::string& text, const std::string& before) {
 // K♦ T♦ 9♦ J♣ 7♣: opening View Cards, then seeing the rest where the first card makes it pay,
 // is worth about half a bet more than never looking.
 TEST(AnalyzerLooks, HandPrintsEachFirstMoveAndTheBestPlayBesideTheHolds) {
-  const LooksRun run = AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--looks", "--threads", "2"});
+  const AnalyzerRun run = RunOn({"hand", "Kd Td 9d Jc 7c", "--looks", "--threads", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 35u) << run.out;
   const std::string best_hold = run.lines[0].substr(0, run.lines[0].find(' '));
@@ -49,8 +31,7 @@ TEST(AnalyzerLooks, HandPrintsEachFirstMoveAndTheBestPlayBesideTheHolds) {
   EXPECT_NEAR(open - std::stod(best_hold), 0.5, 0.1);
   EXPECT_EQ(run.lines[34], "looks: best play " + run.lines[33].substr(23) + ", open View Cards");
 
-  const LooksRun json =
-      AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--looks", "--json", "--threads", "2"});
+  const AnalyzerRun json = RunOn({"hand", "Kd Td 9d Jc 7c", "--looks", "--json", "--threads", "2"});
   ASSERT_EQ(json.status, 0) << json.err;
   // Every digit of the double, the values the text rounds to six decimals.
   EXPECT_TRUE(std::regex_search(
@@ -63,31 +44,31 @@ TEST(AnalyzerLooks, HandPrintsEachFirstMoveAndTheBestPlayBesideTheHolds) {
 
 TEST(AnalyzerLooks, TheMoneyAndTheSeenCardsDecideTheMoves) {
   // Money - bet <= 0: the window refuses every look.
-  const LooksRun broke = AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--looks", "--money", "100",
-                                       "--bet", "100", "--json", "--threads", "2"});
+  const AnalyzerRun broke = RunOn({"hand", "Kd Td 9d Jc 7c", "--looks", "--money", "100", "--bet",
+                                   "100", "--json", "--threads", "2"});
   ASSERT_EQ(broke.status, 0) << broke.err;
   const double no_look = Number(broke.out, "\"no_look\": ");
   EXPECT_NE(broke.out.find("\"open\": null"), std::string::npos) << broke.out;
   EXPECT_DOUBLE_EQ(Number(broke.out, "\"policy\": "), no_look);
   // Opened with the queen of diamonds seen: the move to the fifth place is the one offered.
-  const LooksRun opened =
-      AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--seen", "Qd", "--looks", "--threads", "2"});
+  const AnalyzerRun opened =
+      RunOn({"hand", "Kd Td 9d Jc 7c", "--seen", "Qd", "--looks", "--threads", "2"});
   ASSERT_EQ(opened.status, 0) << opened.err;
   ASSERT_EQ(opened.lines.size(), 35u) << opened.out;
   EXPECT_TRUE(opened.lines[32].starts_with("looks: stop ")) << opened.lines[32];
   EXPECT_TRUE(opened.lines[33].starts_with("looks: move to place 5 ")) << opened.lines[33];
   // A place paid for but not seen, with the money for the free look: refused.
-  const LooksRun gap = AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--seen", "Qd - 3h", "--looks"});
+  const AnalyzerRun gap = RunOn({"hand", "Kd Td 9d Jc 7c", "--seen", "Qd - 3h", "--looks"});
   EXPECT_EQ(gap.status, 2);
   EXPECT_TRUE(gap.out.empty());
-  const LooksRun bad_bet = AnalyzeLooks({"hand", "Kd Td 9d Jc 7c", "--looks", "--bet", "lots"});
+  const AnalyzerRun bad_bet = RunOn({"hand", "Kd Td 9d Jc 7c", "--looks", "--bet", "lots"});
   EXPECT_EQ(bad_bet.status, 2);
 }
 
 // One deal: the form of `returns`, each return followed by its standard error, after a line
 // saying that it is sampled.
 TEST(AnalyzerLooks, ReturnsSaysItIsSampledAndGivesEachSettingWithItsError) {
-  const LooksRun run = AnalyzeLooks({"returns", "--looks", "--deals", "1", "--threads", "2"});
+  const AnalyzerRun run = RunOn({"returns", "--looks", "--deals", "1", "--threads", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 55u) << run.out;
   EXPECT_TRUE(run.lines[0].starts_with("sampled: 1 random deals (seed 24)")) << run.lines[0];

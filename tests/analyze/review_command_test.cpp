@@ -7,26 +7,10 @@
 #include <vector>
 
 #include "analyze_command.h"
+#include "analyzer_run.h"
 
 namespace tabrill::analyze {
 namespace {
-
-struct Review {
-  int status = 0;
-  std::string out;
-  std::string err;
-};
-
-Review RunReview(const std::vector<std::string>& args, const std::string& in = "") {
-  std::istringstream input(in);
-  std::ostringstream out;
-  std::ostringstream err;
-  Review run;
-  run.status = RunAnalyzer(args, input, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  return run;
-}
 
 const std::string kHeader =
     "hand,cut,bet,dealt,held,seen,drawn,bonus card,bonus use,outcome,amount,looks\r\n";
@@ -43,7 +27,7 @@ const std::string kHands =
 // The figures of a run add up, to the cent: net = expected from the play + luck, best play's
 // expected = the play's + the mistakes' cost; text and JSON say the same.
 TEST(Review, FiguresOfEachHandAndTheirTotal) {
-  const Review json = RunReview({"review", "-", "--json"}, kHands);
+  const AnalyzerRun json = RunOn({"review", "-", "--json"}, kHands);
   ASSERT_EQ(json.status, 0) << json.err;
   EXPECT_NE(json.out.find("{\"hand\": 1, \"net\": 70.00, \"expected_from_play\": 70.00, "
                           "\"expected_from_best_play\": 76.38, \"luck\": 0.00, "
@@ -56,7 +40,7 @@ TEST(Review, FiguresOfEachHandAndTheirTotal) {
                           "\"mistakes_cost\": 6.38}"),
             std::string::npos)
       << json.out;
-  const Review text = RunReview({"review", "-"}, kHands);
+  const AnalyzerRun text = RunOn({"review", "-"}, kHands);
   ASSERT_EQ(text.status, 0) << text.err;
   EXPECT_NE(text.out.find("\n1             70.00          70.00          76.38         0.00"
                           "         6.38\n"),
@@ -67,7 +51,7 @@ TEST(Review, FiguresOfEachHandAndTheirTotal) {
   // The same from a file.
   const std::string path = ::testing::TempDir() + "tabrill-review-hands.csv";
   std::ofstream(path, std::ios::binary) << kHands;
-  EXPECT_EQ(RunReview({"review", path}).out, text.out);
+  EXPECT_EQ(RunOn({"review", path}).out, text.out);
 }
 
 TEST(Review, BadFilesAreNamedOnOneLineAndAnswerNothing) {
@@ -87,7 +71,7 @@ TEST(Review, BadFilesAreNamedOnOneLineAndAnswerNothing) {
       {{"review", "-", "--cut", "3"}, kHands, "--cut"},
   };
   for (const Case& c : cases) {
-    const Review run = RunReview(c.args, c.in);
+    const AnalyzerRun run = RunOn(c.args, c.in);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;

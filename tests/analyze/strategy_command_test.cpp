@@ -10,31 +10,16 @@
 #include <vector>
 
 #include "analyze_command.h"
+#include "analyzer_run.h"
 #include "card_text.h"
 
 namespace tabrill::analyze {
 namespace {
 
-struct StrategyRun {
-  int status = 0;
-  std::string out;
-  std::string err;
-  std::vector<std::string> lines;
-};
-
-StrategyRun Strategy(const std::vector<std::string>& args, const std::string& input = "") {
-  std::istringstream in(input);
-  std::ostringstream out;
-  std::ostringstream err;
-  StrategyRun run;
+AnalyzerRun Strategy(const std::vector<std::string>& args, const std::string& input = "") {
   std::vector<std::string> command = {"strategy"};
   command.insert(command.end(), args.begin(), args.end());
-  run.status = RunAnalyzer(command, in, out, err);
-  run.out = out.str();
-  run.err = err.str();
-  std::istringstream lines(run.out);
-  for (std::string line; std::getline(lines, line);) run.lines.push_back(line);
-  return run;
+  return RunOn(command, input);
 }
 
 std::vector<std::string> Words(const std::string& text) {
@@ -70,7 +55,7 @@ TEST(StrategyCommand, BadInputIsOneLineOnStderrAndStatusTwo) {
        "line 2 of standard input is longer than 200 characters"},
   };
   for (const Case& c : cases) {
-    const StrategyRun run = Strategy(c.args, c.input);
+    const AnalyzerRun run = Strategy(c.args, c.input);
     EXPECT_EQ(run.status, 2) << c.message;
     EXPECT_EQ(run.out, "") << c.message;
     // The fault on the first line, the pointer to --help on the second.
@@ -89,7 +74,7 @@ TEST(StrategyCommand, AnswersEachHandWithAHoldOfItsOwnCards) {
     std::shuffle(deck.begin(), deck.end(), random);
     input += strategy::CardListName({deck.begin(), deck.begin() + 5}) + "\n";
   }
-  const StrategyRun run = Strategy({"--hands", "-"}, input);
+  const AnalyzerRun run = Strategy({"--hands", "-"}, input);
   ASSERT_EQ(run.status, 0) << run.err;
   ASSERT_EQ(run.lines.size(), 303U);
   EXPECT_EQ(run.lines[0], "7h Ad 7d 7s 4c|7h 7d 7s");
@@ -133,13 +118,13 @@ TEST(StrategyCommand, HandsReadsLinesOfBoundedLength) {
   // Two hundred characters is a line still, with or without its line end.
   const std::string hand = "7h Ad 7d 7s 4c";
   const std::string longest = hand + std::string(200 - hand.size(), ' ');
-  const StrategyRun run = Strategy({"--hands", "-", "--cut", "45"}, longest + "\n" + longest);
+  const AnalyzerRun run = Strategy({"--hands", "-", "--cut", "45"}, longest + "\n" + longest);
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.lines, std::vector<std::string>(2, "7h Ad 7d 7s 4c|7h 7d 7s"));
 }
 
 TEST(StrategyCommand, JsonGivesTheLinesAndTheReturns) {
-  const StrategyRun run = Strategy({"--pay-table", "jacks-9-6", "--json"});
+  const AnalyzerRun run = Strategy({"--pay-table", "jacks-9-6", "--json"});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(
       run.out.rfind("{\"setting\": \"no bonus\", \"pay_table\": \"jacks-9-6\", \"lines\": [", 0),
