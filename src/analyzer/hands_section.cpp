@@ -8,6 +8,7 @@
 
 #include "card_text.h"
 #include "design_style.h"
+#include "figure_label.h"
 #include "number_text.h"
 #include "played_hand.h"
 #include "qt_text.h"
@@ -35,18 +36,11 @@ QString Kept(const strategy::DealtHand& dealt, std::uint8_t held) {
 }
 
 QLabel* Figure(QHBoxLayout& line, QWidget* parent, const char* name, const QString& caption) {
-  auto* label = new QLabel(caption, parent);
-  auto* value = new QLabel(parent);
-  value->setObjectName(name);
-  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont bold = value->font();
-  bold.setBold(true);
-  value->setFont(bold);
-  label->setBuddy(value);
-  line.addWidget(label);
-  line.addWidget(value);
+  const FigureLabels figure = MakeFigure(parent, name, caption);
+  line.addWidget(figure.caption);
+  line.addWidget(figure.value);
   line.addSpacing(10);
-  return value;
+  return figure.value;
 }
 
 // Return on a list's row, as a double click: Qt's views leave Return to the platform.

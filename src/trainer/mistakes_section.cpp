@@ -14,6 +14,7 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "figure_label.h"
 #include "hands_csv.h"
 #include "play_text.h"
 #include "qt_text.h"
@@ -99,17 +100,10 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
 QLabel* MistakesSection::AddFigure(const char* name, const QString& caption) {
   auto* grid = static_cast<QGridLayout*>(figures_->layout());
   const int row = grid->rowCount();
-  auto* label = new QLabel(caption, figures_);
-  auto* value = new QLabel(figures_);
-  value->setObjectName(name);
-  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  QFont bold = value->font();
-  bold.setBold(true);
-  value->setFont(bold);
-  label->setBuddy(value);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(value, row, 1);
-  return value;
+  const FigureLabels figure = MakeFigure(figures_, name, caption);
+  grid->addWidget(figure.caption, row, 0);
+  grid->addWidget(figure.value, row, 1);
+  return figure.value;
 }
 
 void MistakesSection::Refresh() {

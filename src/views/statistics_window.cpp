@@ -11,6 +11,7 @@
 
 #include "command_button.h"
 #include "design_style.h"
+#include "figure_label.h"
 #include "number_text.h"
 #include "qt_message_boxes.h"
 #include "qt_text.h"
@@ -174,18 +175,14 @@ StatisticsWindow::~StatisticsWindow() {
 QLabel* StatisticsWindow::AddFigure(const char* name, const QString& caption) {
   auto* grid = static_cast<QGridLayout*>(figures_->layout());
   const int row = grid->rowCount();
-  auto* label = new QLabel(caption, figures_);
-  auto* value = new QLabel(figures_);
-  value->setObjectName(name);
-  value->setFont(SerifFont(11, true));
-  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const FigureLabels figure = MakeFigure(figures_, name, caption);
+  figure.value->setFont(SerifFont(11, true));
   // Room for large figures from the start, so that the table beside them keeps its place.
-  value->setMinimumWidth(
-      QFontMetrics(value->font()).horizontalAdvance("$1,000,000, Straight flush"));
-  label->setBuddy(value);
-  grid->addWidget(label, row, 0);
-  grid->addWidget(value, row, 1);
-  return value;
+  figure.value->setMinimumWidth(
+      QFontMetrics(figure.value->font()).horizontalAdvance("$1,000,000, Straight flush"));
+  grid->addWidget(figure.caption, row, 0);
+  grid->addWidget(figure.value, row, 1);
+  return figure.value;
 }
 
 void StatisticsWindow::PlayChanged(const play::PlayModel& /*model*/) {
