@@ -11,9 +11,17 @@
 namespace tabrill::trainer {
 
 Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
-    : QObject(&table), model_(model), loader_(loader), table_(table) {}
+    : QObject(&table), model_(model), loader_(loader), table_(table) {
+  model_.Watch(*this);
+}
 
-Trainer::~Trainer() = default;
+Trainer::~Trainer() {
+  model_.Unwatch(*this);
+}
+
+void Trainer::PlayChanged(const play::PlayModel& /*model*/) {
+  if (record_.JudgeLate(tables_source_)) emit RecordChanged();
+}
 
 void Trainer::SetOn(bool on) {
   on_ = on;
@@ -109,8 +117,6 @@ void Trainer::ResetRecord() {
 }
 
 void Trainer::HandDealt(const GameState& /*state*/) {
-  // The hands drawn before the odds were ready are judged as soon as they are.
-  record_.JudgeLate(tables_source_);
   const play::HandKnowledge& hand = model_.Hand();
   record_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
   emit RecordChanged();

@@ -25,13 +25,16 @@ namespace tabrill::trainer {
 // bonus choice or a slot that costs ("Mistake?"). It never changes the game:
 // the table asks it before acting, and a choice taken back leaves everything as it was. It
 // must be told of each step after the model.
-class Trainer : public QObject, public HandListener {
+class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   Q_OBJECT
 
  public:
   // The boxes open over `table`; the counting tables come from the table's one `loader`.
   Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table);
   ~Trainer() override;
+
+  // The hands drawn before the counting tables were ready are judged the moment they are.
+  void PlayChanged(const play::PlayModel& model) override;
 
   // Turning it on starts working out the odds on a worker thread, if no one has yet.
   void SetOn(bool on);

@@ -29,8 +29,8 @@
 #include "recording_listener.h"
 #include "stacked_deck.h"
 #include "table_fixture.h"
-#include "wide_int.h"
 #include "trainer.h"
+#include "wide_int.h"
 
 namespace tabrill::testing {
 namespace {
@@ -334,6 +334,29 @@ TEST_F(TableTrainer, BeforeTheOddsAreReadyGoWaitsAndCanBeCancelled) {
   Click(Button("Go"));
   EXPECT_GE(ticks, 3);
   EXPECT_EQ(none.asked, 0);
+  ExpectState(kNoHandYet);
+}
+
+// A hand drawn before the odds were worked out is judged the moment they are, not at the next
+// deal.
+TEST_F(TableTrainer, AHandDrawnBeforeTheOddsIsJudgedWhenTheyAreReady) {
+  bool ready = false;
+  table->MistakeTrainer().SetTablesSource([&](const strategy::Situation& situation) {
+    return ready ? play::ReadyTables(situation) : std::nullopt;
+  });
+  ScriptDeckFrom(1, kTrips);
+  Deal();
+  HoldSlots({1, 2});  // one seven too few
+  Click(Button("Go"));
+  ExpectState(kNoHandYet);
+  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  ASSERT_EQ(record.Hands().size(), 1u);
+  EXPECT_FALSE(record.Hands()[0].hold);
+  EXPECT_EQ(record.Mistakes(), 0);
+  ready = true;
+  table->Session().Model().TablesBuilt();
+  ASSERT_TRUE(record.Hands()[0].hold);
+  EXPECT_EQ(record.Mistakes(), 1);
   ExpectState(kNoHandYet);
 }
 
