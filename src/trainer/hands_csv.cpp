@@ -6,6 +6,7 @@
 #include "best_play.h"
 #include "card_text.h"
 #include "hand_class.h"
+#include "play_text.h"
 #include "played_hand.h"
 #include "played_hands_csv.h"
 #include "scoring.h"
@@ -26,29 +27,9 @@ std::string Decimals(double bets) {
   return text;
 }
 
-std::string Cards(const strategy::DealtHand& hand, std::uint8_t held) {
-  std::string text;
-  for (int slot = 0; slot < strategy::kHandSize; ++slot) {
-    if (((held >> slot) & 1) == 0) continue;
-    if (!text.empty()) text += ' ';
-    text += strategy::CardName(hand[static_cast<std::size_t>(slot)]);
-  }
-  return text;
-}
-
-// The places up to the last one seen: "Qh - 3d".
-std::string Seen(const strategy::ComingCards& seen) {
-  std::string text;
-  int last = -1;
-  for (int place = 0; place < strategy::ComingCards::kPlaces; ++place) {
-    if (seen.at[static_cast<std::size_t>(place)]) last = place;
-  }
-  for (int place = 0; place <= last; ++place) {
-    if (place > 0) text += ' ';
-    const auto& card = seen.at[static_cast<std::size_t>(place)];
-    text += card ? strategy::CardName(*card) : "-";
-  }
-  return text;
+// The cards held, empty for a draw of five.
+std::string Held(const strategy::DealtHand& hand, std::uint8_t held) {
+  return held == 0 ? std::string() : play::KeptText(hand, held, TextForm::kCommandLine);
 }
 
 std::string BonusUse(const HandRecord& hand) {
@@ -105,10 +86,10 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
         std::to_string(hand.number),
         hand.cut_at_number ? "card " + std::to_string(hand.cut_card) : "random",
         std::to_string(hand.bet),
-        Cards(hand.dealt, 0x1f),
-        Cards(hand.dealt, hand.held),
-        Seen(hand.seen),
-        hand.drawn_yet ? Cards(hand.drawn, 0x1f) : std::string(),
+        play::HandText(hand.dealt, TextForm::kCommandLine),
+        Held(hand.dealt, hand.held),
+        play::ComingText(hand.seen),
+        hand.drawn_yet ? play::HandText(hand.drawn, TextForm::kCommandLine) : std::string(),
         hand.bonus ? strategy::CardName(*hand.bonus) : std::string(),
         BonusUse(hand),
         hand.scored ? OutcomeName(hand.outcome) : std::string(),
