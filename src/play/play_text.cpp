@@ -142,4 +142,13 @@ std::string CostText(double bets, double dollars) {
   return BetsText(bets) + " bets (" + DollarsText(dollars) + ")";
 }
 
+std::string PercentText(double percent) {
+  return BetsNumberText(percent, 1, Sign::kLossOnly) + "%";
+}
+
+std::string ShareText(double share) {
+  const double percent = share * 100.0;
+  return BetsNumberText(percent, percent > 0 && percent < 1 ? 3 : 1, Sign::kLossOnly) + "%";
+}
+
 }  // namespace tabrill::play

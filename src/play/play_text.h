@@ -64,5 +64,10 @@ std::string DollarsText(double dollars);
 std::string SignedDollarsText(double dollars);
 // What a choice costs, in bets and in dollars: "0.6954 bets ($695.42)".
 std::string CostText(double bets, double dollars);
+// A percentage to one place: "98.5%", "−3.0%".
+std::string PercentText(double percent);
+// A share of the hands (0..1) as a percentage, a rare hand below 1% with its digits, as a royal
+// flush comes about once in 40,000 hands: "6.2%", "0.002%".
+std::string ShareText(double share);
 
 }  // namespace tabrill::play

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands_csv.h"
 
-#include <cstdio>
-
 #include "best_play.h"
 #include "card_text.h"
 #include "hand_class.h"
+#include "number_text.h"
 #include "play_text.h"
 #include "played_hand.h"
 #include "played_hands_csv.h"
@@ -15,16 +14,9 @@ namespace tabrill::trainer {
 
 namespace {
 
-std::string Exact(const strategy::Fraction& value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", value.ToDouble());
-  return text;
-}
-
-std::string Decimals(double bets) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", bets);
-  return text;
+// Bets and dollars to six places, as the command line writes them: "-0.250000".
+std::string Decimals(double value) {
+  return BetsNumberText(value, 6, Sign::kLossOnly, TextForm::kCommandLine);
 }
 
 // The cards held, empty for a draw of five.
@@ -40,12 +32,6 @@ std::string BonusUse(const HandRecord& hand) {
   }
   if (hand.bonus_choice && hand.bonus_choice->move == BonusMove::kDiscard) return "discarded";
   return "not placed";
-}
-
-std::string Dollars(const review::ExactDollars& dollars) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", dollars.ToDouble());
-  return text;
 }
 
 // The hand's name as the pay table gives it.
@@ -79,7 +65,7 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
     const review::PlayedHand played = PlayedHandOf(hand);
     const review::HandValues values = review::JudgeHand(played, tables);
     const auto judged = [&](const review::ExactDollars& dollars) {
-      return values.judged ? Dollars(dollars) : std::string();
+      return values.judged ? Decimals(dollars.ToDouble()) : std::string();
     };
     const bool bonus = played.bonus_end != review::BonusEnd::kNone;
     const std::vector<std::string> fields = {
@@ -94,9 +80,9 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
         BonusUse(hand),
         hand.scored ? OutcomeName(hand.outcome) : std::string(),
         hand.scored ? std::to_string(hand.amount) : std::string(),
-        hand.hold ? Exact(hand.hold->value) : std::string(),
-        hand.hold ? Exact(hand.hold->best) : std::string(),
-        hand.hold ? Exact(hand.hold->cost) : std::string(),
+        hand.hold ? Decimals(hand.hold->value.ToDouble()) : std::string(),
+        hand.hold ? Decimals(hand.hold->best.ToDouble()) : std::string(),
+        hand.hold ? Decimals(hand.hold->cost.ToDouble()) : std::string(),
         hand.bonus_choice || hand.bonus_place ? std::to_string(hand.BonusCost()) : std::string(),
         review::LooksText(played.looks),
         judged(values.hold_best),

@@ -46,6 +46,12 @@ TEST(PlayTextTest, AmountsInBetsAndDollars) {
   EXPECT_EQ(DollarsText(1234.5), "$1,234.50");
   EXPECT_EQ(SignedDollarsText(12.34), "+$12.34");
   EXPECT_EQ(CostText(0.69542, 695.42), "0.6954 bets ($695.42)");
+  EXPECT_EQ(PercentText(98.46), "98.5%");
+  EXPECT_EQ(PercentText(-3.04), minus + "3.0%");
+  EXPECT_EQ(ShareText(0.0625), "6.2%");
+  EXPECT_EQ(ShareText(0.00002), "0.002%");
+  EXPECT_EQ(ShareText(0.0), "0.0%");
+  EXPECT_EQ(ShareText(1.0), "100.0%");
 }
 
 // The command line, the cards typed into the Hand Analyzer and the saved hands write cards in
