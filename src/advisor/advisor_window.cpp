@@ -9,6 +9,7 @@
 
 #include "bonus_use.h"
 #include "design_style.h"
+#include "number_text.h"
 #include "play_text.h"
 #include "qt_text.h"
 #include "table_palette.h"
@@ -344,11 +345,11 @@ void AdvisorWindow::ShowReturns() {
       cut.IsRandom() ? returns->random : returns->cut[static_cast<std::size_t>(cut.card - 1)];
   const QString setting =
       cut.IsRandom() ? QString("cut at random") : QString("cut at card %1").arg(cut.card);
-  returns_label_->setText(
-      QString("Best play returns %1 per bet with the deck %2; the most is %3, "
-              "cut at card %4.")
-          .arg(QString::number(now, 'f', 6), setting, QString::number(*best, 'f', 6))
-          .arg(best_cut));
+  returns_label_->setText(QString("Best play returns %1 per bet with the deck %2; the most is %3, "
+                                  "cut at card %4.")
+                              .arg(ToQString(BetsNumberText(now, 6, Sign::kLossOnly)), setting,
+                                   ToQString(BetsNumberText(*best, 6, Sign::kLossOnly)))
+                              .arg(best_cut));
 }
 
 }  // namespace tabrill::advisor

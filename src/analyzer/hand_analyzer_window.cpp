@@ -17,6 +17,7 @@
 
 #include "card_text.h"
 #include "number_text.h"
+#include "play_text.h"
 #include "qt_text.h"
 
 namespace tabrill::review {
@@ -26,14 +27,6 @@ namespace {
 // How soon the window asks again for tables or a chart being built.
 constexpr int kAskAgainMs = 250;
 
-const char* const kSuitSymbols[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
-const char* const kRankNames[] = {"2", "3", "4", "5", "6", "7", "8", "9", "T", "J", "Q", "K", "A"};
-
-QString CardFace(strategy::CardCode card) {
-  return QString::fromUtf8(kRankNames[strategy::RankOf(card)]) +
-         QString::fromUtf8(kSuitSymbols[strategy::SuitOf(card)]);
-}
-
 QTableWidgetItem* AnswerCell(const QString& text, Qt::Alignment alignment = Qt::AlignLeft) {
   auto* item = new QTableWidgetItem(text);
   item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -41,22 +34,15 @@ QTableWidgetItem* AnswerCell(const QString& text, Qt::Alignment alignment = Qt::
   return item;
 }
 
+// The cards kept as they are typed into the window, "Qh Jh".
 QString KeptText(const strategy::DealtHand& cards, std::uint8_t held) {
   if (held == 0) return "Draw five";
-  std::string text;
-  for (int slot = 0; slot < strategy::kHandSize; ++slot) {
-    if (((held >> slot) & 1) == 0) continue;
-    if (!text.empty()) text += ' ';
-    text += strategy::CardName(cards[static_cast<std::size_t>(slot)]);
-  }
-  return ToQString(text);
+  return ToQString(play::KeptText(cards, held, TextForm::kCommandLine));
 }
 
 QString PlaceWords(int place) {
-  static const char* const kPlaces[] = {"the next card", "the 2nd coming card",
-                                        "the 3rd coming card", "the 4th coming card",
-                                        "the 5th coming card"};
-  return kPlaces[place];
+  return place == 0 ? QString("the next card")
+                    : QString("the %1 coming card").arg(ToQString(play::PlaceText(place)));
 }
 
 QLabel* ErrorLabel(const char* name, QWidget* parent) {
@@ -207,7 +193,7 @@ void HandAnalyzerWindow::BuildGrid(QWidget& grid) {
     for (int rank = 12; rank >= 0; --rank) {
       const strategy::CardCode card = strategy::MakeCard(rank, suit);
       auto* button = new QToolButton(&grid);
-      button->setText(CardFace(card));
+      button->setText(ToQString(play::CardFaceText(card)));
       button->setObjectName(ToQString("Card" + strategy::CardName(card)));
       button->setAccessibleName(ToQString(strategy::CardName(card)));
       button->setCheckable(true);

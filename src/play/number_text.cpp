@@ -5,20 +5,22 @@
 #include <cmath>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace tabrill {
 
 namespace {
 
-constexpr std::string_view kMinus = "\u2212";
-
 // `digits` is a magnitude written out, with or without a fraction after a point.
-std::string Signed(std::string digits, bool negative, Sign sign, std::string_view unit) {
-  const std::size_t point = std::min(digits.find('.'), digits.size());
-  for (std::size_t at = point; at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+std::string Signed(std::string digits, bool negative, Sign sign, std::string_view unit,
+                   TextForm form = TextForm::kWindow) {
+  if (form == TextForm::kWindow) {
+    const std::size_t point = std::min(digits.find('.'), digits.size());
+    for (std::size_t at = point; at > 3; at -= 3) digits.insert(at - 3, 1, ',');
+  }
   const bool nothing = digits.find_first_not_of("0.,") == std::string::npos;
   std::string text;
-  if (!nothing && negative) text = kMinus;
+  if (!nothing && negative) text = form == TextForm::kWindow ? "\u2212" : "-";
   if (!nothing && !negative && sign == Sign::kGainToo) text.push_back('+');
   return text.append(unit).append(digits);
 }
@@ -50,8 +52,15 @@ std::string BetsNumberText(std::int64_t bets, Sign sign) {
   return Signed(Magnitude(bets), bets < 0, sign, "");
 }
 
-std::string BetsNumberText(double bets, int decimals, Sign sign) {
-  return Signed(Magnitude(bets, decimals), bets < 0, sign, "");
+std::string BetsNumberText(double bets, int decimals, Sign sign, TextForm form) {
+  return Signed(Magnitude(bets, decimals), bets < 0, sign, "", form);
+}
+
+std::string CentsText(std::int64_t cents, Sign sign, TextForm form) {
+  std::string digits = Magnitude(cents);
+  if (digits.size() < 3) digits.insert(0, 3 - digits.size(), '0');
+  digits.insert(digits.size() - 2, 1, '.');
+  return Signed(std::move(digits), cents < 0, sign, form == TextForm::kWindow ? "$" : "", form);
 }
 
 }  // namespace tabrill

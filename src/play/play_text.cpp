@@ -1,15 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play_text.h"
 
-#include "number_text.h"
+#include <cctype>
+
+#include "card_text.h"
+#include "pay_table.h"
 
 namespace tabrill::play {
 
-std::string CardText(strategy::CardCode card) {
+namespace {
+
+const char* SuitSymbol(strategy::CardCode card) {
+  static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
+  return kSuits[strategy::SuitOf(card)];
+}
+
+}  // namespace
+
+std::string CardText(strategy::CardCode card, TextForm form) {
+  if (form == TextForm::kCommandLine) return strategy::CardName(card);
   static const char* const kRanks[] = {"2", "3",  "4", "5", "6", "7", "8",
                                        "9", "10", "J", "Q", "K", "A"};
-  static const char* const kSuits[] = {"\u2663", "\u2666", "\u2665", "\u2660"};
-  return std::string(kRanks[strategy::RankOf(card)]) + kSuits[strategy::SuitOf(card)];
+  return kRanks[strategy::RankOf(card)] + std::string(SuitSymbol(card));
+}
+
+std::string CardFaceText(strategy::CardCode card) {
+  return strategy::CardName(card).substr(0, 1) + SuitSymbol(card);
 }
 
 std::string HoldText(const strategy::DealtHand& dealt, std::uint8_t held) {
@@ -21,18 +37,19 @@ std::string HoldText(const strategy::DealtHand& dealt, std::uint8_t held) {
   return text;
 }
 
-std::string KeptText(const strategy::DealtHand& dealt, std::uint8_t held) {
+std::string KeptText(const strategy::DealtHand& dealt, std::uint8_t held, TextForm form) {
   std::string kept;
   for (int slot = 0; slot < strategy::kHandSize; ++slot) {
     if (((held >> slot) & 1) == 0) continue;
     if (!kept.empty()) kept += ' ';
-    kept += CardText(dealt[static_cast<std::size_t>(slot)]);
+    kept += CardText(dealt[static_cast<std::size_t>(slot)], form);
   }
-  return kept.empty() ? "nothing" : kept;
+  if (!kept.empty()) return kept;
+  return form == TextForm::kWindow ? "nothing" : "-";
 }
 
-std::string HandText(const strategy::DealtHand& hand) {
-  return KeptText(hand, 0x1f);
+std::string HandText(const strategy::DealtHand& hand, TextForm form) {
+  return KeptText(hand, 0x1f, form);
 }
 
 std::string SeenText(const strategy::ComingCards& coming) {
@@ -46,17 +63,33 @@ std::string SeenText(const strategy::ComingCards& coming) {
   return seen.empty() ? seen : "Seen coming: " + seen + ".";
 }
 
+std::string ComingText(const strategy::ComingCards& coming) {
+  std::size_t places = coming.at.size();
+  while (places > 0 && !coming.at[places - 1]) --places;
+  std::string text;
+  for (std::size_t place = 0; place < places; ++place) {
+    if (place > 0) text += ' ';
+    text += coming.at[place] ? CardText(*coming.at[place], TextForm::kCommandLine) : "-";
+  }
+  return text;
+}
+
 std::string PlaceText(int place) {
   static const char* const kNames[] = {"next", "2nd", "3rd", "4th", "5th"};
   return place >= 0 && place < strategy::ComingCards::kPlaces ? kNames[place] : "a";
 }
 
+std::string MoveText(int place, TextForm form) {
+  if (place == 1) return "open View Cards";
+  return form == TextForm::kWindow ? "move the slider to the " + PlaceText(place - 1) + " card"
+                                   : "move to place " + std::to_string(place);
+}
+
 std::string NextLookText(const strategy::DealtHand& dealt, const strategy::NextLook& next) {
   switch (next.step) {
     case strategy::NextLook::Step::kOpen:
-      return "open View Cards";
     case strategy::NextLook::Step::kMoveTo:
-      return "move the slider to the " + PlaceText(next.place - 1) + " card";
+      return MoveText(next.place);
     case strategy::NextLook::Step::kLookBack:
       return "look at the " + PlaceText(next.place - 1) + " card, paid for";
     case strategy::NextLook::Step::kHold:
@@ -66,31 +99,19 @@ std::string NextLookText(const strategy::DealtHand& dealt, const strategy::NextL
 }
 
 std::string HandInWords(strategy::HandClass hand_class) {
+  std::string words(strategy::HandClassName(hand_class));
+  words[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(words[0])));
   switch (hand_class) {
-    case strategy::HandClass::kRoyalFlush:
-      return "a royal flush";
-    case strategy::HandClass::kStraightFlush:
-      return "a straight flush";
     case strategy::HandClass::kFourOfAKind:
-      return "four of a kind";
-    case strategy::HandClass::kFullHouse:
-      return "a full house";
-    case strategy::HandClass::kFlush:
-      return "a flush";
-    case strategy::HandClass::kStraight:
-      return "a straight";
     case strategy::HandClass::kThreeOfAKind:
-      return "three of a kind";
     case strategy::HandClass::kTwoPairs:
-      return "two pairs";
     case strategy::HandClass::kUpperPair:
-      return "jacks or better";
-    case strategy::HandClass::kLowerPair:
-      return "a lower pair";
     case strategy::HandClass::kNothing:
-      return "nothing";
+      return words;
+    default:
+      // A hand counted one by one.
+      return "a " + words;
   }
-  return "nothing";
 }
 
 std::string SignedBetsText(double bets) {
@@ -119,6 +140,15 @@ std::string SignedDollarsText(double dollars) {
 
 std::string CostText(double bets, double dollars) {
   return BetsText(bets) + " bets (" + DollarsText(dollars) + ")";
+}
+
+std::string PercentText(double percent) {
+  return BetsNumberText(percent, 1, Sign::kLossOnly) + "%";
+}
+
+std::string ShareText(double share) {
+  const double percent = share * 100.0;
+  return BetsNumberText(percent, percent > 0 && percent < 1 ? 3 : 1, Sign::kLossOnly) + "%";
 }
 
 }  // namespace tabrill::play

@@ -65,20 +65,6 @@ strategy::Fraction LookFurtherOn(const strategy::DealtHand& dealt,
 
 }  // namespace
 
-std::string ComingText(const strategy::ComingCards& coming) {
-  int last = -1;
-  for (int place = 0; place < strategy::ComingCards::kPlaces; ++place) {
-    if (coming.at[static_cast<std::size_t>(place)]) last = place;
-  }
-  std::string text;
-  for (int place = 0; place <= last; ++place) {
-    if (place > 0) text += ' ';
-    const auto& card = coming.at[static_cast<std::size_t>(place)];
-    text += card ? strategy::CardName(*card) : "-";
-  }
-  return text;
-}
-
 strategy::Situation HandSetup::Situation() const {
   return cut.Situation();
 }

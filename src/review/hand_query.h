@@ -12,6 +12,7 @@
 #include "cut.h"
 #include "fraction.h"
 #include "hand_class.h"
+#include "play_text.h"
 #include "situation.h"
 #include "strategy_chart.h"
 
@@ -30,8 +31,9 @@ struct HandInput {
   friend bool operator==(const HandInput&, const HandInput&) = default;
 };
 
-// The coming cards by place as the Seen field takes them: "Qh - 3d", up to the last one seen.
-std::string ComingText(const strategy::ComingCards& coming);
+// The coming cards by place as the Seen field takes them: "Qh - 3d", up to the last one seen
+// (the one text of play_text.h).
+using play::ComingText;
 
 // Which field of the input is wrong.
 enum class InputField { kHand, kSeen, kBonus };

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands_csv.h"
 
-#include <cstdio>
-
 #include "best_play.h"
 #include "card_text.h"
 #include "hand_class.h"
+#include "number_text.h"
+#include "play_text.h"
 #include "played_hand.h"
 #include "played_hands_csv.h"
 #include "scoring.h"
@@ -14,41 +14,14 @@ namespace tabrill::trainer {
 
 namespace {
 
-std::string Exact(const strategy::Fraction& value) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", value.ToDouble());
-  return text;
+// Bets and dollars to six places, as the command line writes them: "-0.250000".
+std::string Decimals(double value) {
+  return BetsNumberText(value, 6, Sign::kLossOnly, TextForm::kCommandLine);
 }
 
-std::string Decimals(double bets) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", bets);
-  return text;
-}
-
-std::string Cards(const strategy::DealtHand& hand, std::uint8_t held) {
-  std::string text;
-  for (int slot = 0; slot < strategy::kHandSize; ++slot) {
-    if (((held >> slot) & 1) == 0) continue;
-    if (!text.empty()) text += ' ';
-    text += strategy::CardName(hand[static_cast<std::size_t>(slot)]);
-  }
-  return text;
-}
-
-// The places up to the last one seen: "Qh - 3d".
-std::string Seen(const strategy::ComingCards& seen) {
-  std::string text;
-  int last = -1;
-  for (int place = 0; place < strategy::ComingCards::kPlaces; ++place) {
-    if (seen.at[static_cast<std::size_t>(place)]) last = place;
-  }
-  for (int place = 0; place <= last; ++place) {
-    if (place > 0) text += ' ';
-    const auto& card = seen.at[static_cast<std::size_t>(place)];
-    text += card ? strategy::CardName(*card) : "-";
-  }
-  return text;
+// The cards held, empty for a draw of five.
+std::string Held(const strategy::DealtHand& hand, std::uint8_t held) {
+  return held == 0 ? std::string() : play::KeptText(hand, held, TextForm::kCommandLine);
 }
 
 std::string BonusUse(const HandRecord& hand) {
@@ -59,12 +32,6 @@ std::string BonusUse(const HandRecord& hand) {
   }
   if (hand.bonus_choice && hand.bonus_choice->move == BonusMove::kDiscard) return "discarded";
   return "not placed";
-}
-
-std::string Dollars(const review::ExactDollars& dollars) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%.6f", dollars.ToDouble());
-  return text;
 }
 
 // The hand's name as the pay table gives it.
@@ -98,24 +65,24 @@ std::string HandsCsv(const std::vector<HandRecord>& hands, const review::TablesS
     const review::PlayedHand played = PlayedHandOf(hand);
     const review::HandValues values = review::JudgeHand(played, tables);
     const auto judged = [&](const review::ExactDollars& dollars) {
-      return values.judged ? Dollars(dollars) : std::string();
+      return values.judged ? Decimals(dollars.ToDouble()) : std::string();
     };
     const bool bonus = played.bonus_end != review::BonusEnd::kNone;
     const std::vector<std::string> fields = {
         std::to_string(hand.number),
         hand.cut_at_number ? "card " + std::to_string(hand.cut_card) : "random",
         std::to_string(hand.bet),
-        Cards(hand.dealt, 0x1f),
-        Cards(hand.dealt, hand.held),
-        Seen(hand.seen),
-        hand.drawn_yet ? Cards(hand.drawn, 0x1f) : std::string(),
+        play::HandText(hand.dealt, TextForm::kCommandLine),
+        Held(hand.dealt, hand.held),
+        play::ComingText(hand.seen),
+        hand.drawn_yet ? play::HandText(hand.drawn, TextForm::kCommandLine) : std::string(),
         hand.bonus ? strategy::CardName(*hand.bonus) : std::string(),
         BonusUse(hand),
         hand.scored ? OutcomeName(hand.outcome) : std::string(),
         hand.scored ? std::to_string(hand.amount) : std::string(),
-        hand.hold ? Exact(hand.hold->value) : std::string(),
-        hand.hold ? Exact(hand.hold->best) : std::string(),
-        hand.hold ? Exact(hand.hold->cost) : std::string(),
+        hand.hold ? Decimals(hand.hold->value.ToDouble()) : std::string(),
+        hand.hold ? Decimals(hand.hold->best.ToDouble()) : std::string(),
+        hand.hold ? Decimals(hand.hold->cost.ToDouble()) : std::string(),
         hand.bonus_choice || hand.bonus_place ? std::to_string(hand.BonusCost()) : std::string(),
         review::LooksText(played.looks),
         judged(values.hold_best),

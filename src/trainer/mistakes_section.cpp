@@ -111,10 +111,11 @@ void MistakesSection::Refresh() {
   mistakes_->setText(CostText(record.Mistakes(), record.MistakeBets(), record.MistakeDollars()));
   const int judged = record.DecisionsJudged();
   judged_->setText(
-      judged == 0 ? QStringLiteral("none yet")
-                  : QString("%1, %2% played best")
-                        .arg(judged)
-                        .arg(QString::number(100.0 * record.DecisionsBest() / judged, 'f', 1)));
+      judged == 0
+          ? QStringLiteral("none yet")
+          : QString("%1, %2 played best")
+                .arg(judged)
+                .arg(ToQString(play::PercentText(100.0 * record.DecisionsBest() / judged))));
   looks_->setText(
       CostText(record.LooksBelowCost(), record.LookLossBets(), record.LookLossDollars()));
   const auto first = record.FirstJudgedHand();

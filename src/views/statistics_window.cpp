@@ -13,6 +13,7 @@
 #include "design_style.h"
 #include "figure_label.h"
 #include "number_text.h"
+#include "play_text.h"
 #include "qt_message_boxes.h"
 #include "qt_text.h"
 #include "table_palette.h"
@@ -25,11 +26,8 @@ constexpr int kShareColumn = 2;
 constexpr int kExpectedColumn = 3;
 const QString kDash = QStringLiteral("\u2013");
 
-// Rare hands keep their digits: a royal flush comes about once in 40,000 hands.
-QString PercentText(std::optional<double> share) {
-  if (!share) return kDash;
-  const double percent = *share * 100.0;
-  return QString::number(percent, 'f', percent > 0 && percent < 1 ? 3 : 1) + "%";
+QString ShareText(std::optional<double> share) {
+  return share ? ToQString(play::ShareText(*share)) : kDash;
 }
 
 QString HandsText(int hands) {
@@ -233,8 +231,7 @@ void StatisticsWindow::Refresh() {
   shown_.net->setText(ToQString(MoneyText(r.Net(), Sign::kGainToo)));
   const std::optional<double> back = r.ReturnPercent();
   // A loss shows the true minus of every other amount here.
-  shown_.return_percent->setText(back ? ToQString(BetsNumberText(*back, 1, Sign::kLossOnly)) + "%"
-                                      : kDash);
+  shown_.return_percent->setText(back ? ToQString(play::PercentText(*back)) : kDash);
   shown_.biggest_win->setText(r.BiggestWin() ? QString("%1, %2")
                                                    .arg(ToQString(MoneyText(*r.BiggestWin())))
                                                    .arg(ToQString(HandName(r.BiggestWinHand())))
@@ -250,7 +247,7 @@ void StatisticsWindow::Refresh() {
   for (int row = 0; row < kOutcomes; ++row) {
     const Outcome outcome = kAllOutcomes[static_cast<std::size_t>(row)];
     outcomes_->item(row, 1)->setText(QString::number(r.Count(outcome)));
-    outcomes_->item(row, kShareColumn)->setText(PercentText(r.Share(outcome)));
+    outcomes_->item(row, kShareColumn)->setText(ShareText(r.Share(outcome)));
   }
   ShowExpected();
   chart_->Show(r.Balance(), r.GameStarts());
@@ -261,7 +258,7 @@ void StatisticsWindow::ShowExpected() {
   for (int row = 0; row < kOutcomes; ++row) {
     const auto outcome = static_cast<std::size_t>(kAllOutcomes[static_cast<std::size_t>(row)]);
     outcomes_->item(row, kExpectedColumn)
-        ->setText(expected ? PercentText((*expected)[outcome]) : kDash);
+        ->setText(expected ? ShareText((*expected)[outcome]) : kDash);
   }
   // How far one hand strays from the mean tells how long a run must be before its return says
   // much.

@@ -65,5 +65,41 @@ TEST(NumberTextTest, FractionsKeepTheirPlacesAndWhatRoundsToNothingHasNoSign) {
   }
 }
 
+// The command line's numbers are plain ASCII: no separators, '-' before a loss, and still no
+// sign on what shows as nothing.
+TEST(NumberTextTest, TheCommandLinesNumbersArePlain) {
+  const TextForm plain = TextForm::kCommandLine;
+  EXPECT_EQ(BetsNumberText(-1234.5, 6, Sign::kLossOnly, plain), "-1234.500000");
+  EXPECT_EQ(BetsNumberText(1234567.0, 2, Sign::kGainToo, plain), "+1234567.00");
+  EXPECT_EQ(BetsNumberText(-0.0000004, 6, Sign::kLossOnly, plain), "0.000000");
+  EXPECT_EQ(BetsNumberText(-0.0, 6, Sign::kLossOnly, plain), "0.000000");
+  EXPECT_EQ(BetsNumberText(0.000000000123, 9, Sign::kLossOnly, plain), "0.000000000");
+}
+
+TEST(NumberTextTest, CentsAreDollarsToTheCentExactly) {
+  const struct {
+    std::int64_t cents;
+    Sign sign;
+    std::string window;
+    std::string command_line;
+  } cases[] = {
+      {0, Sign::kGainToo, "$0.00", "0.00"},
+      {5, Sign::kLossOnly, "$0.05", "0.05"},
+      {-5, Sign::kLossOnly, kMinus + "$0.05", "-0.05"},
+      {12, Sign::kGainToo, "+$0.12", "+0.12"},
+      {-100, Sign::kGainToo, kMinus + "$1.00", "-1.00"},
+      {799000, Sign::kLossOnly, "$7,990.00", "7990.00"},
+      {-123456789, Sign::kLossOnly, kMinus + "$1,234,567.89", "-1234567.89"},
+      // Past what a double holds to the cent.
+      {std::numeric_limits<std::int64_t>::min(), Sign::kLossOnly,
+       kMinus + "$92,233,720,368,547,758.08", "-92233720368547758.08"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.cents);
+    EXPECT_EQ(CentsText(c.cents, c.sign, TextForm::kWindow), c.window);
+    EXPECT_EQ(CentsText(c.cents, c.sign, TextForm::kCommandLine), c.command_line);
+  }
+}
+
 }  // namespace
 }  // namespace tabrill

@@ -8,6 +8,7 @@
 
 #include "card_text.h"
 #include "named_pay_tables.h"
+#include "number_text.h"
 
 namespace tabrill::analyze {
 
@@ -61,8 +62,12 @@ strategy::Situation Arguments::ChosenSituation() const {
                       : strategy::Situation::NoBonus();
 }
 
+std::string Arguments::CutName() const {
+  return cut ? "cut " + std::to_string(*cut) : random_cut ? "random cut" : "no bonus";
+}
+
 std::string Arguments::SettingName() const {
-  std::string name = cut ? "cut " + std::to_string(*cut) : random_cut ? "random cut" : "no bonus";
+  std::string name = CutName();
   if (pay_table_name != "game") name += ", " + pay_table_name;
   return name;
 }
@@ -152,11 +157,7 @@ std::string JsonNumber(double value) {
 }
 
 std::string Decimals(double value, int places) {
-  char text[64];
-  std::snprintf(text, sizeof text, "%.*f", places, value);
-  const std::string shown = text;
-  const bool zero = shown.find_first_not_of("-0.") == std::string::npos;
-  return zero && shown.starts_with('-') ? shown.substr(1) : shown;
+  return BetsNumberText(value, places, Sign::kLossOnly, TextForm::kCommandLine);
 }
 
 }  // namespace tabrill::analyze

@@ -58,8 +58,9 @@ struct Arguments {
   std::optional<std::string> Value(std::string_view option) const;
   // The cut chosen: a fixed cut, the random cut, or by default a draw that never brings a bonus.
   strategy::Situation ChosenSituation() const;
-  // "no bonus", "cut 45" or "random cut", followed by ", jacks-9-6" for a pay table other than
-  // the game's.
+  // "no bonus", "cut 45" or "random cut".
+  std::string CutName() const;
+  // The cut's name followed by ", jacks-9-6" for a pay table other than the game's.
   std::string SettingName() const;
 };
 
@@ -92,7 +93,8 @@ std::string Quoted(std::string_view text);
 // Every digit the double holds, in the fewest that read back as the same double: for JSON.
 std::string JsonNumber(double value);
 
-// Six decimals; a value that rounds to nothing is 0.000000, never -0.000000.
+// Six decimals in the command line's form (number_text.h); a value that rounds to nothing is
+// 0.000000, never -0.000000.
 std::string Decimals(double value, int places = 6);
 
 }  // namespace tabrill::analyze

@@ -9,6 +9,7 @@
 #include "advice.h"
 #include "card_text.h"
 #include "looks_report.h"
+#include "play_text.h"
 #include "situation.h"
 
 namespace tabrill::analyze {
@@ -75,9 +76,8 @@ int RunHand(const Arguments& args, std::istream& /*in*/, std::ostream& out, std:
     return 0;
   }
   for (const strategy::HoldValue& hold : advice.holds) {
-    const std::vector<CardCode> kept = held_cards(hold);
     out << Decimals(advice.Bets(hold)) << " "
-        << (kept.empty() ? std::string("-") : strategy::CardListName(kept))
+        << play::KeptText(dealt, hold.held, TextForm::kCommandLine)
         << (hold.brings_bonus ? " bonus" : "") << "\n";
   }
   if (looks) WriteLooksText(out, *looks);

@@ -15,6 +15,7 @@
 #include "card_text.h"
 #include "game_returns.h"
 #include "parallel.h"
+#include "play_text.h"
 #include "progress.h"
 
 namespace tabrill::analyze {
@@ -48,10 +49,6 @@ std::optional<strategy::Fraction> BestMove(const strategy::LookPolicy& policy) {
   return best;
 }
 
-std::string MoveName(int place) {
-  return place == 1 ? "open View Cards" : "move to place " + std::to_string(place);
-}
-
 }  // namespace
 
 strategy::LookPolicy HandLooks(const Arguments& args, const strategy::DealtHand& dealt,
@@ -83,10 +80,15 @@ void WriteLooksText(std::ostream& out, const strategy::LookPolicy& policy) {
   out << (opened ? "looks: stop " : "looks: no look ") << Decimals(policy.stop.ToDouble()) << "\n";
   for (int place = 1; place <= strategy::ComingCards::kPlaces; ++place) {
     const auto& move = policy.move[static_cast<std::size_t>(place)];
-    if (move) out << "looks: " << MoveName(place) << " " << Decimals(move->ToDouble()) << "\n";
+    if (move) {
+      out << "looks: " << play::MoveText(place, TextForm::kCommandLine) << " "
+          << Decimals(move->ToDouble()) << "\n";
+    }
   }
   out << "looks: best play " << Decimals(policy.best.ToDouble()) << ", "
-      << (policy.best_place == 0 ? std::string("hold") : MoveName(policy.best_place)) << "\n";
+      << (policy.best_place == 0 ? std::string("hold")
+                                 : play::MoveText(policy.best_place, TextForm::kCommandLine))
+      << "\n";
 }
 
 void WriteLooksJson(std::ostream& out, const strategy::LookPolicy& policy) {

@@ -2,7 +2,6 @@
 #include "review_command.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <istream>
 #include <ostream>
@@ -10,6 +9,7 @@
 #include "best_play.h"
 #include "card_text.h"
 #include "luck.h"
+#include "number_text.h"
 #include "played_hands_csv.h"
 
 namespace tabrill::analyze {
@@ -18,11 +18,7 @@ namespace {
 
 // Cents as dollars to two places, "-12.05"; no sign on nothing.
 std::string Cents(std::int64_t cents) {
-  char text[40];
-  std::snprintf(text, sizeof text, "%s%lld.%02lld", cents < 0 ? "-" : "",
-                static_cast<long long>(std::llabs(cents) / 100),
-                static_cast<long long>(std::llabs(cents) % 100));
-  return text;
+  return CentsText(cents, Sign::kLossOnly, TextForm::kCommandLine);
 }
 
 struct Row {

@@ -17,6 +17,7 @@
 #include "card_text.h"
 #include "named_pay_tables.h"
 #include "parallel.h"
+#include "play_text.h"
 #include "progress.h"
 #include "situation.h"
 #include "strategy_chart.h"
@@ -83,19 +84,10 @@ void AnswerHands(const strategy::StrategyChart& chart, const std::vector<strateg
   });
   std::string text;
   for (std::size_t i = 0; i < hands.size(); ++i) {
-    const std::vector<CardCode>& cards = hands[i].cards;
-    text += strategy::CardListName(cards);
-    text += '|';
-    bool any = false;
-    for (int slot = 0; slot < strategy::kHandSize; ++slot) {
-      if ((held[i] >> slot) & 1) {
-        if (any) text += ' ';
-        text += strategy::CardName(cards[static_cast<std::size_t>(slot)]);
-        any = true;
-      }
-    }
-    if (!any) text += '-';
-    text += '\n';
+    strategy::DealtHand dealt{};
+    std::copy(hands[i].cards.begin(), hands[i].cards.end(), dealt.begin());
+    text += play::HandText(dealt, TextForm::kCommandLine) + '|' +
+            play::KeptText(dealt, held[i], TextForm::kCommandLine) + '\n';
   }
   out << text;
 }
@@ -128,9 +120,7 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
     AnswerHands(chart, hands, args.threads, out);
     return 0;
   }
-  const std::string setting = args.cut          ? "cut " + std::to_string(*args.cut)
-                              : args.random_cut ? "random cut"
-                                                : "no bonus";
+  const std::string setting = args.CutName();
   const auto& lines = chart.Lines();
   if (args.json) {
     out << "{\"setting\": " << Quoted(setting) << ", \"pay_table\": " << Quoted(args.pay_table_name)
