@@ -446,7 +446,11 @@ class Chart {
   void Assign() {
     line_of_key_ = LinesOfKeys(lines_);
     chosen_.resize(data_.Deals());
-    for (std::size_t d = 0; d < chosen_.size(); ++d) chosen_[d] = ChoiceOf(d, line_of_key_);
+    chosen_bets_.resize(data_.Deals());
+    for (std::size_t d = 0; d < chosen_.size(); ++d) {
+      chosen_[d] = ChoiceOf(d, line_of_key_);
+      chosen_bets_[d] = data_.Bets(chosen_[d]);
+    }
   }
 
   // What a change to the lines loses against the chart as it is, in bets over every deal. The
@@ -465,6 +469,7 @@ class Chart {
     }
     std::vector<int> line_of_key(data_.keys.size(), -1);
     std::vector<std::size_t> changed;
+    std::vector<bool> is_changed(data_.keys.size(), false);
     for (std::size_t id = 0; id < data_.keys.size(); ++id) {
       const int old_line = line_of_key_[id];
       const auto old_at = static_cast<std::size_t>(old_line);
@@ -474,6 +479,7 @@ class Chart {
           change.joined->Fits(pattern)) {
         line_of_key[id] = new_index[change.place];
         changed.push_back(id);
+        is_changed[id] = true;
       } else if (was_changed) {
         // A dropped line's patterns go to the next line they fit, if any.
         for (std::size_t line = old_at + 1; line < count; ++line) {
@@ -483,18 +489,30 @@ class Chart {
           }
         }
         changed.push_back(id);
+        is_changed[id] = true;
       } else if (old_line >= 0) {
         line_of_key[id] = new_index[old_at];
       }
     }
+    // A deal keeps its choice where the entry it chose kept its line and no changed pattern can
+    // come before it: the changed patterns only move down (to a later line, or to none), but
+    // for those the joined line takes up at its place. Such a deal adds nothing to the cost,
+    // and every other deal adds in the same order as before.
     std::vector<bool> seen(data_.Deals(), false);
     double cost = 0;
     for (const std::size_t id : changed) {
       data_.deals_of[id].ForEach([&](std::uint32_t deal) {
         if (seen[deal]) return;
         seen[deal] = true;
-        cost += data_.weight[deal] *
-                (data_.Bets(chosen_[deal]) - data_.Bets(ChoiceOf(deal, line_of_key)));
+        const std::uint32_t before = chosen_[deal];
+        const std::size_t chosen_key = data_.pattern[before];
+        if (!is_changed[chosen_key] &&
+            (!change.joined || static_cast<std::size_t>(line_of_key_[chosen_key]) < change.place)) {
+          return;
+        }
+        const std::uint32_t after = ChoiceOf(deal, line_of_key);
+        if (after == before) return;
+        cost += data_.weight[deal] * (chosen_bets_[deal] - data_.Bets(after));
       });
     }
     return cost;
@@ -505,6 +523,7 @@ class Chart {
   std::vector<LinePattern> lines_;
   std::vector<int> line_of_key_;
   std::vector<std::uint32_t> chosen_;
+  std::vector<double> chosen_bets_;  // by deal: what the chosen entry wins, in bets
 };
 
 }  // namespace

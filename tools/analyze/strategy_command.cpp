@@ -20,6 +20,7 @@
 #include "play_text.h"
 #include "progress.h"
 #include "situation.h"
+#include "stored_charts.h"
 #include "strategy_chart.h"
 
 namespace tabrill::analyze {
@@ -111,11 +112,19 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
     }
   }
   const strategy::Situation situation = args.ChosenSituation();
-  Progress progress(err, "tabrill-analyze strategy");
-  strategy::ChartOptions build;
-  build.threads = args.threads;
-  build.progress = [&](double done) { progress.Update(done); };
-  const strategy::StrategyChart chart = strategy::BuildStrategyChart(args.pay, situation, build);
+  // The game's own settings have their charts stored in the program, the very ones worked out
+  // (a test holds them equal bit for bit); any other pay table's chart is worked out here.
+  const strategy::StrategyChart* stored =
+      args.pay_table_name == "game" ? strategy::StoredGameChart(situation) : nullptr;
+  std::optional<strategy::StrategyChart> built;
+  if (!stored) {
+    Progress progress(err, "tabrill-analyze strategy");
+    strategy::ChartOptions build;
+    build.threads = args.threads;
+    build.progress = [&](double done) { progress.Update(done); };
+    built = strategy::BuildStrategyChart(args.pay, situation, build);
+  }
+  const strategy::StrategyChart& chart = stored ? *stored : *built;
   if (hands_from) {
     AnswerHands(chart, hands, args.threads, out);
     return 0;
