@@ -185,6 +185,7 @@ void HandsSection::Refresh() {
   if (values_.size() > hands.size()) {
     values_.clear();
     best_held_.clear();
+    judged_early_.clear();
     sums_ = LuckSums();
     list_->setRowCount(0);
   }
@@ -192,12 +193,19 @@ void HandsSection::Refresh() {
   // Only the new hands and those not judged yet are looked at: a hand once judged stays as it
   // is, and its values are in the sums, so a long run costs no more at each step.
   std::vector<std::size_t> to_judge;
+  bool judged_again = false;
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    if (!values_[i].judged) to_judge.push_back(i);
+    if (!values_[i].judged) {
+      to_judge.push_back(i);
+    } else if (judged_early_[i] && !hands[i].JudgementsLeft()) {
+      to_judge.push_back(i);
+      judged_again = true;
+    }
   }
   for (std::size_t i = values_.size(); i < hands.size(); ++i) {
     values_.emplace_back();
     best_held_.push_back(hands[i].hold ? hands[i].hold->best_held : 0);
+    judged_early_.push_back(false);
     to_judge.push_back(i);
   }
   int not_judged = 0;
@@ -206,10 +214,11 @@ void HandsSection::Refresh() {
     HandValues& values = values_[i];
     const PlayedHand played = trainer::PlayedHandOf(hand);
     values = JudgeHand(played, tables_);
+    judged_early_[i] = values.judged && hand.JudgementsLeft();
     if (!values.judged) {
       ++not_judged;
     } else {
-      sums_.Add(values);
+      if (!judged_again) sums_.Add(values);
       if (!hand.hold && tables_) {
         if (const auto tables = tables_(played.cut.Situation())) {
           best_held_[i] =
@@ -236,6 +245,13 @@ void HandsSection::Refresh() {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       item->setToolTip(texts[column]);
       list_->setItem(row, column, item);
+    }
+  }
+  if (judged_again) {
+    // The values of a hand judged again replace those in the sums.
+    sums_ = LuckSums();
+    for (const HandValues& values : values_) {
+      if (values.judged) sums_.Add(values);
     }
   }
   LuckSums counted = sums_;

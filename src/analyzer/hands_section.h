@@ -53,6 +53,8 @@ class HandsSection : public QWidget {
   // The values of each hand listed, kept once judged.
   std::vector<HandValues> values_;
   std::vector<std::uint8_t> best_held_;
+  // Judged here while the record still had judgements to make: judged again once it has.
+  std::vector<bool> judged_early_;
   // The sums over the hands judged so far.
   LuckSums sums_;
   QWidget* luck_figures_;

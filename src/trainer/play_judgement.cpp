@@ -98,6 +98,13 @@ LookJudgement LookAfterDraw() {
   return judgement;
 }
 
+bool AnyMove(const strategy::LookPolicy& policy) {
+  for (const auto& move : policy.move) {
+    if (move) return true;
+  }
+  return false;
+}
+
 BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                           const strategy::PayTable& pay, BonusMove move, int slot) {
   BonusJudgement judgement;

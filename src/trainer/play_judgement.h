@@ -66,5 +66,7 @@ struct LookJudgement {
 LookJudgement JudgeLook(const strategy::LookPolicy& policy, bool before_open, int place);
 // A look after the draw changes nothing the player decides: it costs its whole bet.
 LookJudgement LookAfterDraw();
+// Some paid move was there to make: the draw with no further look is judged only then.
+bool AnyMove(const strategy::LookPolicy& policy);
 
 }  // namespace tabrill::trainer

@@ -28,6 +28,14 @@ bool HandRecord::LooksJudged() const {
   return false;
 }
 
+bool HandRecord::JudgementsLeft() const {
+  if ((drawn_yet && !hold) || asked_at_draw) return true;
+  for (const LookRecord& look : looks) {
+    if (look.asked) return true;
+  }
+  return false;
+}
+
 void PlayRecord::Reset() {
   PlayRecord fresh;
   if (in_play_) {
@@ -48,21 +56,28 @@ void PlayRecord::StartHand(bool cut_at_number, int cut_card, const strategy::Dea
 }
 
 void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price,
-                        std::optional<LookJudgement> judgement) {
+                        std::optional<LookJudgement> judgement,
+                        std::optional<play::LookQuestion> asked) {
   if (!in_play_) return;
-  if (!current_.drawn_yet && place >= 0 && place < strategy::ComingCards::kPlaces) {
-    current_.seen.at[static_cast<std::size_t>(place)] = card;
-  }
-  current_.looks.push_back({place, price, judgement});
-  if (!judgement || !judgement->Mistake()) return;
-  const double loss_bets = judgement->cost.ToDouble();
+  const bool before_draw =
+      !current_.drawn_yet && place >= 0 && place < strategy::ComingCards::kPlaces;
+  if (before_draw) current_.seen.at[static_cast<std::size_t>(place)] = card;
+  if (judgement || !before_draw) asked.reset();
+  current_.looks.push_back({place, price, judgement, std::move(asked)});
+  if (judgement) JudgedLook(current_, *judgement, price, current_.drawn_yet);
+}
+
+void PlayRecord::JudgedLook(const HandRecord& hand, const LookJudgement& judgement,
+                            std::int32_t price, bool after_draw) {
+  if (!judgement.Mistake()) return;
+  const double loss_bets = judgement.cost.ToDouble();
   ++bad_looks_;
   look_loss_bets_ += loss_bets;
   look_loss_dollars_ += loss_bets * price;
-  lines_.push_back({current_.number, current_.dealt,
-                    current_.drawn_yet ? "looked at a card after the draw" : LookPlay(*judgement),
-                    current_.drawn_yet ? "no look after the draw" : BestLookPlay(*judgement),
-                    loss_bets, loss_bets * price, true});
+  lines_.push_back({hand.number, hand.dealt,
+                    after_draw ? "looked at a card after the draw" : LookPlay(judgement),
+                    after_draw ? "no look after the draw" : BestLookPlay(judgement), loss_bets,
+                    loss_bets * price, true});
 }
 
 void PlayRecord::DrewWithoutLooking(const LookJudgement& judgement, std::int32_t bet) {
@@ -72,16 +87,25 @@ void PlayRecord::DrewWithoutLooking(const LookJudgement& judgement, std::int32_t
   Judged(judgement.Mistake(), cost, cost * bet, LookPlay(judgement), BestLookPlay(judgement));
 }
 
+void PlayRecord::DrewBeforeTables(const play::LookQuestion& asked) {
+  if (in_play_ && !current_.drawn_yet) current_.asked_at_draw = asked;
+}
+
 void PlayRecord::Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
                         std::string best) {
+  JudgedOf(current_, mistake, cost_bets, cost_dollars, std::move(play), std::move(best));
+}
+
+void PlayRecord::JudgedOf(const HandRecord& hand, bool mistake, double cost_bets,
+                          double cost_dollars, std::string play, std::string best) {
   ++judged_;
-  if (!first_judged_) first_judged_ = current_.number;
+  if (!first_judged_ || hand.number < *first_judged_) first_judged_ = hand.number;
   if (!mistake) return;
   ++mistakes_;
   mistake_bets_ += cost_bets;
   mistake_dollars_ += cost_dollars;
-  lines_.push_back({current_.number, current_.dealt, std::move(play), std::move(best), cost_bets,
-                    cost_dollars, false});
+  lines_.push_back(
+      {hand.number, hand.dealt, std::move(play), std::move(best), cost_bets, cost_dollars, false});
 }
 
 void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
@@ -92,11 +116,7 @@ void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
   current_.drawn_yet = true;
   current_.hold = hold;
   current_.hold_bet = bet;
-  if (!hold) return;
-  const double cost = hold->cost.ToDouble();
-  Judged(hold->Mistake(), cost, cost * bet, HoldPlay(current_.dealt, held),
-         "hold " + play::KeptText(current_.dealt, hold->best_held) + " (" +
-             play::SignedBetsText(hold->best.ToDouble()) + ")");
+  if (hold) JudgedHold(current_);
 }
 
 void PlayRecord::BonusOffered(strategy::CardCode bonus) {
@@ -134,35 +154,57 @@ void PlayRecord::Scored(Outcome outcome, std::int32_t amount, std::int32_t bet) 
 }
 
 void PlayRecord::JudgedHold(const HandRecord& hand) {
-  ++judged_;
-  if (!first_judged_ || hand.number < *first_judged_) first_judged_ = hand.number;
-  if (!hand.hold->Mistake()) return;
   const double cost = hand.hold->cost.ToDouble();
-  ++mistakes_;
-  mistake_bets_ += cost;
-  mistake_dollars_ += cost * hand.hold_bet;
-  lines_.push_back({hand.number, hand.dealt, HoldPlay(hand.dealt, hand.held),
-                    "hold " + play::KeptText(hand.dealt, hand.hold->best_held) + " (" +
-                        play::SignedBetsText(hand.hold->best.ToDouble()) + ")",
-                    cost, cost * hand.hold_bet, false});
+  JudgedOf(hand, hand.hold->Mistake(), cost, cost * hand.hold_bet, HoldPlay(hand.dealt, hand.held),
+           "hold " + play::KeptText(hand.dealt, hand.hold->best_held) + " (" +
+               play::SignedBetsText(hand.hold->best.ToDouble()) + ")");
 }
 
 bool PlayRecord::JudgeLate(
-    const std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>&
-        tables) {
+    const std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>& tables,
+    const LateLooks& looks) {
   bool judged = false;
   for (HandRecord& hand : hands_) {
-    if (!hand.drawn_yet || hand.hold) continue;
+    if (!hand.JudgementsLeft()) continue;
+    const bool hold_left = hand.drawn_yet && !hand.hold;
     const strategy::Situation situation =
         hand.cut_at_number && hand.cut_card >= 1 && hand.cut_card <= strategy::kDeckSize
             ? strategy::Situation::FixedCut(hand.cut_card)
             : strategy::Situation::RandomCut();
     const auto ready = tables ? tables(situation) : std::nullopt;
     if (!ready) return judged;
-    // Its looks stay unjudged: best play with looks takes too long to work out for every
-    // hand of a run at once; the hold is judged with every card the looks showed.
-    hand.hold = JudgeHold(strategy::AdviseAt(hand.dealt, hand.seen, situation, *ready), hand.held);
-    JudgedHold(hand);
+    if (hold_left) {
+      // With every card the looks showed.
+      hand.hold =
+          JudgeHold(strategy::AdviseAt(hand.dealt, hand.seen, situation, *ready), hand.held);
+      JudgedHold(hand);
+      judged = true;
+    }
+    if (!looks) continue;
+    // Each paid look and the draw as the trainer judges them on time, from best play with
+    // looks on the question just before it.
+    for (LookRecord& look : hand.looks) {
+      if (!look.asked) continue;
+      const std::optional<play::LookAdvice> advice = looks(*look.asked);
+      if (!advice) continue;
+      if (advice->policy) {
+        look.judgement =
+            JudgeLook(*advice->policy, look.asked->stage.paid_up_to == 0, look.place + 1);
+        JudgedLook(hand, *look.judgement, look.price, false);
+      }
+      look.asked.reset();
+      judged = true;
+    }
+    if (!hand.asked_at_draw) continue;
+    const std::optional<play::LookAdvice> advice = looks(*hand.asked_at_draw);
+    if (!advice) continue;
+    if (advice->policy && AnyMove(*advice->policy)) {
+      hand.look_at_draw = JudgeLook(*advice->policy, hand.asked_at_draw->stage.paid_up_to == 0, 0);
+      const double cost = hand.look_at_draw->cost.ToDouble();
+      JudgedOf(hand, hand.look_at_draw->Mistake(), cost, cost * hand.hold_bet,
+               LookPlay(*hand.look_at_draw), BestLookPlay(*hand.look_at_draw));
+    }
+    hand.asked_at_draw.reset();
     judged = true;
   }
   return judged;

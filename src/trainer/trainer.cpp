@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainer.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "best_play.h"
 #include "mistake_box.h"
 #include "pay_table.h"
@@ -13,14 +15,58 @@ namespace tabrill::trainer {
 Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
     : QObject(&table), model_(model), loader_(loader), table_(table) {
   model_.Watch(*this);
+  connect(&late_watcher_, &QFutureWatcher<std::vector<play::LookAdvice>>::finished, this,
+          &Trainer::LateLooksWorkedOut);
 }
 
 Trainer::~Trainer() {
   model_.Unwatch(*this);
+  late_watcher_.disconnect(this);
+  late_watcher_.waitForFinished();
 }
 
 void Trainer::PlayChanged(const play::PlayModel& /*model*/) {
-  if (record_.JudgeLate(tables_source_)) emit RecordChanged();
+  JudgeLate();
+}
+
+namespace {
+
+// The late questions worked out on the worker at a time: a few tenths of a second, so that the
+// trainer waits no longer than that when it goes.
+constexpr std::size_t kLateQuestionsAtATime = 4;
+
+}  // namespace
+
+void Trainer::JudgeLate() {
+  std::vector<play::LookQuestion> missing;
+  const bool judged = record_.JudgeLate(
+      tables_source_, [&](const play::LookQuestion& question) -> std::optional<play::LookAdvice> {
+        for (const auto& [asked, advice] : late_answers_) {
+          if (play::SameQuestion(asked, question)) return advice;
+        }
+        missing.push_back(question);
+        return std::nullopt;
+      });
+  late_answers_.clear();
+  if (judged) emit RecordChanged();
+  if (missing.empty() || late_watcher_.isRunning()) return;
+  if (missing.size() > kLateQuestionsAtATime) missing.resize(kLateQuestionsAtATime);
+  late_asked_ = missing;
+  late_watcher_.setFuture(QtConcurrent::run([work = loader_.LooksWork(), missing] {
+    std::vector<play::LookAdvice> answers;
+    answers.reserve(missing.size());
+    for (const play::LookQuestion& question : missing) answers.push_back(work(question));
+    return answers;
+  }));
+}
+
+void Trainer::LateLooksWorkedOut() {
+  const std::vector<play::LookAdvice> answers = late_watcher_.result();
+  for (std::size_t i = 0; i < answers.size() && i < late_asked_.size(); ++i) {
+    late_answers_.emplace_back(late_asked_[i], answers[i]);
+  }
+  late_asked_.clear();
+  JudgeLate();
 }
 
 void Trainer::SetOn(bool on) {
@@ -32,18 +78,6 @@ void Trainer::StartTables() {
   // The tables, then best play with looks for every change of the hand.
   loader_.StartLooks();
 }
-
-namespace {
-
-// Some paid move was there to make.
-bool AnyMove(const strategy::LookPolicy& policy) {
-  for (const auto& move : policy.move) {
-    if (move) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 const strategy::Advice* Trainer::ReadyAdvice() const {
   const play::HandKnowledge& hand = model_.Hand();
@@ -136,6 +170,7 @@ void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCha
     return;
   }
   std::optional<LookJudgement> judgement;
+  std::optional<play::LookQuestion> asked;
   if (charge == LookCharge::Charged) {
     // A paid move judged by best play with looks as it stood before it, as the Advisor showed
     // it: the move went to the place it showed.
@@ -143,9 +178,13 @@ void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCha
     const auto& question = model_.QuestionBeforeLook();
     if (before && before->policy && question) {
       judgement = JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1);
+    } else if (question && !tables_source_(question->situation)) {
+      // Judged once the counting tables are ready, on the question as it stood.
+      asked = question;
     }
   }
-  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, judgement);
+  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, judgement,
+                 asked);
   emit RecordChanged();
 }
 
@@ -157,6 +196,9 @@ void Trainer::HandDrawn(const GameState& /*state*/) {
   const auto& looks = model_.LooksAtDraw();
   if (looks && looks->policy && AnyMove(*looks->policy)) {
     record_.DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0), hand.Bet());
+  } else if (const auto& question = model_.QuestionAtDraw();
+             !looks && question && !tables_source_(question->situation)) {
+    record_.DrewBeforeTables(*question);
   }
   std::optional<HoldJudgement> judgement;
   if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());

@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QFutureWatcher>
 #include <QObject>
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "advice.h"
 #include "bonus.h"
@@ -33,7 +36,8 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table);
   ~Trainer() override;
 
-  // The hands drawn before the counting tables were ready are judged the moment they are.
+  // The hands drawn before the counting tables were ready are judged the moment they are;
+  // their looks once best play with looks is worked out for them on a worker thread.
   void PlayChanged(const play::PlayModel& model) override;
 
   // Turning it on starts working out the odds on a worker thread, if no one has yet.
@@ -71,6 +75,10 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
 
  private:
   void StartTables();
+  // Judges what the record left for the counting tables, and starts working out best play with
+  // looks for the questions still to answer.
+  void JudgeLate();
+  void LateLooksWorkedOut();
 
   // The model's advice on the hand once the tables source says they are ready, else null.
   const strategy::Advice* ReadyAdvice() const;
@@ -83,6 +91,11 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   bool on_ = false;
   PlayRecord record_;
   TablesSource tables_source_ = &play::ReadyTables;
+  // Best play with looks for the record's late questions: those being worked out, and the
+  // answers not yet handed to the record.
+  std::vector<play::LookQuestion> late_asked_;
+  std::vector<std::pair<play::LookQuestion, play::LookAdvice>> late_answers_;
+  QFutureWatcher<std::vector<play::LookAdvice>> late_watcher_;
 };
 
 }  // namespace tabrill::trainer

@@ -70,5 +70,39 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   EXPECT_EQ(trainer.Record().Mistakes(), 1);
 }
 
+// A paid look made before the odds were ready, the hand judged here before the record judged
+// the look: once it has, the luck follows the record's judgement, as the saved hands do.
+TEST_F(HandsSectionTest, TheLuckFollowsTheLooksTheRecordJudgesLate) {
+  game.CutAt(20);
+  game.Deal({"KH", "QH", "7C", "4D", "2S", "JH", "TH", "3C", "9S", "5D"});
+  ASSERT_EQ(game.Look(1), LookCharge::Charged);
+  game.Hold({1, 2});
+  if (game.Draw()) game.DiscardBonus();
+  ready = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0, 3)->text() != "not judged yet"; }, 5000));
+  const auto luck_now = [&] {
+    return LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()),
+                  [](const strategy::Situation& s) {
+                    return std::optional(strategy::TablesFor(play::GamePay(), s));
+                  });
+  };
+  const auto shown = [&](const LuckFigures& luck) {
+    return MoneyText(static_cast<double>(luck.expected_best_cents) / 100, 2, Sign::kGainToo);
+  };
+  const LuckFigures before = luck_now();
+  EXPECT_EQ(Text("ExpectedFromBestPlay").toStdString(), shown(before));
+
+  game.model.TablesBuilt();
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !trainer.Record().Hands()[0].JudgementsLeft(); }, 20000));
+  ASSERT_TRUE(trainer.Record().Hands()[0].looks[0].judgement);
+  const LuckFigures after = luck_now();
+  ASSERT_NE(after.expected_best_cents, before.expected_best_cents)
+      << "the look's worth is best play with looks', not the single look's";
+  EXPECT_EQ(Text("ExpectedFromBestPlay").toStdString(), shown(after));
+  EXPECT_EQ(Text("Luck").toStdString(),
+            MoneyText(static_cast<double>(after.LuckCents()) / 100, 2, Sign::kGainToo));
+}
+
 }  // namespace
 }  // namespace tabrill::review

@@ -266,7 +266,8 @@ TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
   ASSERT_TRUE(record.JudgeLate(Counted));
   EXPECT_FALSE(record.JudgeLate(Counted)) << "judged once";
   // The holds of both hands drawn before the odds (the royal flush above and this one) are
-  // judged, this one with both cards its looks showed; the looks stay unjudged.
+  // judged, this one with both cards its looks showed; the looks, kept with no question of
+  // best play with looks to judge them on, stay unjudged.
   EXPECT_EQ(record.DecisionsJudged(), judged_before + 2);
   EXPECT_EQ(record.Mistakes(), mistakes_before + 1);
   EXPECT_EQ(record.LooksBelowCost(), looks_before);
