@@ -151,11 +151,11 @@ void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
 }
 
 std::optional<HandInput> HandsSection::HandAt(int number, bool at_bonus) const {
-  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
-  const trainer::HandRecord* hand = nullptr;
+  const std::vector<HandRecord>& hands = trainer_.Record().Hands();
+  const HandRecord* hand = nullptr;
   if (number >= 1 && number <= static_cast<int>(hands.size())) {
     hand = &hands[static_cast<std::size_t>(number - 1)];
-  } else if (const trainer::HandRecord* in_play = trainer_.Record().InPlay();
+  } else if (const HandRecord* in_play = trainer_.Record().InPlay();
              in_play != nullptr && in_play->number == number) {
     hand = in_play;
   }
@@ -180,7 +180,7 @@ void HandsSection::Choose(int number, bool at_bonus) {
 }
 
 void HandsSection::Refresh() {
-  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
+  const std::vector<HandRecord>& hands = trainer_.Record().Hands();
   // A reset of the record starts the list again.
   if (values_.size() > hands.size()) {
     values_.clear();
@@ -210,7 +210,7 @@ void HandsSection::Refresh() {
   }
   int not_judged = 0;
   for (const std::size_t i : to_judge) {
-    const trainer::HandRecord& hand = hands[i];
+    const HandRecord& hand = hands[i];
     HandValues& values = values_[i];
     const PlayedHand played = trainer::PlayedHandOf(hand);
     values = JudgeHand(played, tables_);

@@ -19,7 +19,7 @@
 #include "play_text.h"
 #include "qt_text.h"
 #include "table_palette.h"
-#include "trainer_text.h"
+#include "judgement_text.h"
 
 namespace tabrill::trainer {
 

@@ -8,7 +8,7 @@
 #include "pay_table.h"
 #include "play_judgement.h"
 #include "qt_text.h"
-#include "trainer_text.h"
+#include "judgement_text.h"
 
 namespace tabrill::trainer {
 

@@ -278,7 +278,7 @@ TEST_F(TableTrainer, ABonusChoiceThatCostsIsAskedAboutAndChooseAgainChangesNothi
   EXPECT_EQ(none.asked, 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Nobody Wins") << "the jacks paired";
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   EXPECT_EQ(record.Mistakes(), hold_mistakes) << "warnings heeded are no mistakes";
   EXPECT_EQ(record.DecisionsJudged(), 3);
 }
@@ -349,7 +349,7 @@ TEST_F(TableTrainer, AHandDrawnBeforeTheOddsIsJudgedWhenTheyAreReady) {
   HoldSlots({1, 2});  // one seven too few
   Click(Button("Go"));
   ExpectState(kNoHandYet);
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_FALSE(record.Hands()[0].hold);
   EXPECT_EQ(record.Mistakes(), 0);
@@ -467,7 +467,7 @@ TEST_F(TableTrainer, ARefusedLookIsNoCardSeenForTheRecordAndTheSavedHands) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == "ViewForm") window->close();
   }
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   EXPECT_EQ(table->Session().Model().Hand().Coming().Count(), 0);
   ASSERT_NE(record.InPlay(), nullptr);
   EXPECT_EQ(record.InPlay()->seen.Count(), 0);
@@ -617,7 +617,7 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
 
   HoldSlots({3});
   Click(Button("Go"));
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   EXPECT_EQ(record.LooksBelowCost(), 1);
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_EQ(record.Hands()[0].seen.Count(), 1);
@@ -687,7 +687,7 @@ TEST_F(TableTrainer, ALookLeftOutWhereItPaysIsAskedAboutAtGoBeforeTheHold) {
     EXPECT_TRUE(keep.text.contains("Best play moves the slider to the 5th card first"))
         << keep.text.toStdString();
   }
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_EQ(record.LooksBelowCost(), 0) << "opening View Cards was best play";
   EXPECT_EQ(record.Mistakes(), 1);
@@ -717,7 +717,7 @@ TEST_F(TableTrainer, ALookWhereNoLookPaysIsListedWithItsCost) {
   MistakeAnswer none("MistakeKeep");
   Click(Button("Go"));
   EXPECT_EQ(none.asked, 0);
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->MistakeTrainer().Record();
   EXPECT_EQ(record.LooksBelowCost(), 1);
   EXPECT_DOUBLE_EQ(record.LookLossBets(), 1.0);
   EXPECT_EQ(record.Mistakes(), 0);

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "play_record.h"
 
-#include "hand_query.h"
+#include "judgement_text.h"
 #include "pay_table.h"
 #include "play_text.h"
-#include "trainer_text.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 int HandRecord::BonusCost() const {
   return (bonus_choice ? bonus_choice->Cost() : 0) + (bonus_place ? bonus_place->Cost() : 0);
@@ -210,4 +209,4 @@ bool PlayRecord::JudgeLate(
   return judged;
 }
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

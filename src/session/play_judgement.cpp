@@ -8,7 +8,7 @@
 #include "bonus_use.h"
 #include "wide_int.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 namespace {
 
@@ -128,4 +128,4 @@ BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode b
   return judgement;
 }
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

@@ -13,7 +13,7 @@
 #include "play_judgement.h"
 #include "play_model.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 // A look at a coming card, with what it cost against best play with looks.
 struct LookRecord {
@@ -162,4 +162,4 @@ class PlayRecord {
   std::vector<MistakeLine> lines_;
 };
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

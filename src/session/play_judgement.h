@@ -10,7 +10,7 @@
 #include "look_policy.h"
 #include "pay_table.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 // The hold drawn to against the best hold of the hand as the player knows it, in exact bets.
 // A hold that ties the best is never a mistake, whichever of the equal holds it is.
@@ -69,4 +69,4 @@ LookJudgement LookAfterDraw();
 // Some paid move was there to make: the draw with no further look is judged only then.
 bool AnyMove(const strategy::LookPolicy& policy);
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill
