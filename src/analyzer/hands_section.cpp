@@ -71,9 +71,9 @@ class ReturnOpens : public QObject {
 
 }  // namespace
 
-HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidget* parent)
+HandsSection::HandsSection(const SessionRecord& record, TablesSource tables, QWidget* parent)
     : QWidget(parent),
-      trainer_(trainer),
+      record_(record),
       tables_(std::move(tables)),
       list_(new QTableWidget(0, kHandColumns, this)) {
   setObjectName("HandsSection");
@@ -117,7 +117,15 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
   again_->setSingleShot(true);
   again_->setInterval(1000);
   connect(again_, &QTimer::timeout, this, &HandsSection::Refresh);
-  connect(&trainer_, &trainer::Trainer::RecordChanged, this, &HandsSection::Refresh);
+  Refresh();
+  record_.Watch(*this);
+}
+
+HandsSection::~HandsSection() {
+  record_.Unwatch(*this);
+}
+
+void HandsSection::RecordChanged(const SessionRecord& /*record*/) {
   Refresh();
 }
 
@@ -151,11 +159,11 @@ void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
 }
 
 std::optional<HandInput> HandsSection::HandAt(int number, bool at_bonus) const {
-  const std::vector<HandRecord>& hands = trainer_.Record().Hands();
+  const std::vector<HandRecord>& hands = record_.Played().Hands();
   const HandRecord* hand = nullptr;
   if (number >= 1 && number <= static_cast<int>(hands.size())) {
     hand = &hands[static_cast<std::size_t>(number - 1)];
-  } else if (const HandRecord* in_play = trainer_.Record().InPlay();
+  } else if (const HandRecord* in_play = record_.Played().InPlay();
              in_play != nullptr && in_play->number == number) {
     hand = in_play;
   }
@@ -180,7 +188,7 @@ void HandsSection::Choose(int number, bool at_bonus) {
 }
 
 void HandsSection::Refresh() {
-  const std::vector<HandRecord>& hands = trainer_.Record().Hands();
+  const std::vector<HandRecord>& hands = record_.Played().Hands();
   // A reset of the record starts the list again.
   if (values_.size() > hands.size()) {
     values_.clear();

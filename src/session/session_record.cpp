@@ -8,7 +8,10 @@ namespace tabrill {
 SessionRecord::SessionRecord(std::int32_t money) : balance_{BalancePoint{0, money}} {}
 
 void SessionRecord::Reset(std::int32_t money) {
+  PlayRecord played = std::move(played_);
+  played.Reset();
   *this = SessionRecord(money);
+  played_ = std::move(played);
   Changed();
 }
 

@@ -9,6 +9,7 @@
 #include "game_state.h"
 #include "hand_listener.h"
 #include "outcome.h"
+#include "play_record.h"
 
 namespace tabrill {
 
@@ -28,17 +29,19 @@ class RecordWatcher {
   virtual void RecordChanged(const SessionRecord& record) = 0;
 };
 
-// What this run of the program has seen of the game since the record began or was last reset:
-// figures only, no Qt. A win is a hand that raised Money, a loss one that lowered it; a hand of
-// jacks or better (or any hand at a bet of 0) is neither and ends both runs. The session keeps
-// one for the whole run, among the table's listeners from the start; the Statistics window
-// reads it and watches it.
+// What this run of the program has seen of the game since the record began or was last reset,
+// no Qt: the figures, which it counts itself, and every hand as played with its decisions and
+// their judgements (PlayRecord), which the trainer fills in, knowing the odds. A win is a hand
+// that raised Money, a loss one that lowered it; a hand of jacks or better (or any hand at a bet
+// of 0) is neither and ends both runs. The session keeps the one record of the run, among the
+// table's listeners from the start; the Statistics window and its parts read it and watch it.
 class SessionRecord : public HandListener {
  public:
   // Starts with the balance on the table now.
   explicit SessionRecord(std::int32_t money);
 
-  // Forgets everything and starts again from the balance given; its watchers stay and hear it.
+  // Forgets everything and starts again from the balance given; a hand in play goes on as the
+  // first of the hands as played. Its watchers stay and hear it.
   void Reset(std::int32_t money);
 
   // Watchers are told after every change, in the order they were added. Copying a record
@@ -86,6 +89,12 @@ class SessionRecord : public HandListener {
   int GamesStarted() const { return games_started_; }
   int GamesOver() const { return games_over_; }
 
+  // Every hand as played, with its decisions and their judgements, the mistakes and their cost.
+  const PlayRecord& Played() const { return played_; }
+  // For the one who fills it in, who then tells the watchers (PlayedChanged).
+  PlayRecord& Played() { return played_; }
+  void PlayedChanged() const { Changed(); }
+
   // The balance at the start and after every hand; a new game adds a point at the same hand.
   const std::vector<BalancePoint>& Balance() const { return balance_; }
   // Where each new game began.
@@ -122,6 +131,7 @@ class SessionRecord : public HandListener {
   int games_over_ = 0;
   std::vector<BalancePoint> balance_;
   std::vector<BalancePoint> game_starts_;
+  PlayRecord played_;
   mutable Watchers watchers_;
 };
 

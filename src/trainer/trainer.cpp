@@ -4,16 +4,17 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include "best_play.h"
+#include "judgement_text.h"
 #include "mistake_box.h"
 #include "pay_table.h"
 #include "play_judgement.h"
 #include "qt_text.h"
-#include "judgement_text.h"
 
 namespace tabrill::trainer {
 
-Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
-    : QObject(&table), model_(model), loader_(loader), table_(table) {
+Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, SessionRecord& record,
+                 QWidget& table)
+    : QObject(&table), model_(model), loader_(loader), record_(record), table_(table) {
   model_.Watch(*this);
   connect(&late_watcher_, &QFutureWatcher<std::vector<play::LookAdvice>>::finished, this,
           &Trainer::LateLooksWorkedOut);
@@ -39,7 +40,7 @@ constexpr std::size_t kLateQuestionsAtATime = 4;
 
 void Trainer::JudgeLate() {
   std::vector<play::LookQuestion> missing;
-  const bool judged = record_.JudgeLate(
+  const bool judged = record_.Played().JudgeLate(
       tables_source_, [&](const play::LookQuestion& question) -> std::optional<play::LookAdvice> {
         for (const auto& [asked, advice] : late_answers_) {
           if (play::SameQuestion(asked, question)) return advice;
@@ -48,7 +49,7 @@ void Trainer::JudgeLate() {
         return std::nullopt;
       });
   late_answers_.clear();
-  if (judged) emit RecordChanged();
+  if (judged) record_.PlayedChanged();
   if (missing.empty() || late_watcher_.isRunning()) return;
   if (missing.size() > kLateQuestionsAtATime) missing.resize(kLateQuestionsAtATime);
   late_asked_ = missing;
@@ -140,20 +141,15 @@ bool Trainer::ConfirmPlace(int slot) {
 void Trainer::BonusAnswered(BonusChoice choice) {
   // Closing the offer by its frame chooses nothing: the card waits for its slot.
   if (choice == BonusChoice::Close) return;
-  record_.BonusChosen(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard,
-                      model_.HandBet());
-  emit RecordChanged();
-}
-
-void Trainer::ResetRecord() {
-  record_.Reset();
-  emit RecordChanged();
+  record_.Played().BonusChosen(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard,
+                               model_.HandBet());
+  record_.PlayedChanged();
 }
 
 void Trainer::HandDealt(const GameState& /*state*/) {
   const play::HandKnowledge& hand = model_.Hand();
-  record_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
-  emit RecordChanged();
+  record_.Played().StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
+  record_.PlayedChanged();
 }
 
 void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
@@ -164,8 +160,8 @@ void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCha
   if (!model_.HoldsOpen() || !look) {
     // After the draw a look can change nothing the player decides.
     if (charge == LookCharge::Charged) {
-      record_.Looked(-1, 0, cost, LookAfterDraw());
-      emit RecordChanged();
+      record_.Played().Looked(-1, 0, cost, LookAfterDraw());
+      record_.PlayedChanged();
     }
     return;
   }
@@ -183,9 +179,9 @@ void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCha
       asked = question;
     }
   }
-  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, judgement,
-                 asked);
-  emit RecordChanged();
+  record_.Played().Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0,
+                          judgement, asked);
+  record_.PlayedChanged();
 }
 
 void Trainer::HandDrawn(const GameState& /*state*/) {
@@ -195,29 +191,30 @@ void Trainer::HandDrawn(const GameState& /*state*/) {
   // look was open to the player.
   const auto& looks = model_.LooksAtDraw();
   if (looks && looks->policy && AnyMove(*looks->policy)) {
-    record_.DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0), hand.Bet());
+    record_.Played().DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0),
+                                        hand.Bet());
   } else if (const auto& question = model_.QuestionAtDraw();
              !looks && question && !tables_source_(question->situation)) {
-    record_.DrewBeforeTables(*question);
+    record_.Played().DrewBeforeTables(*question);
   }
   std::optional<HoldJudgement> judgement;
   if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());
-  record_.Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());
-  emit RecordChanged();
+  record_.Played().Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());
+  record_.PlayedChanged();
 }
 
 void Trainer::BonusOffered(const GameState& /*state*/) {
-  if (const auto& bonus = model_.Hand().BonusCard()) record_.BonusOffered(*bonus);
+  if (const auto& bonus = model_.Hand().BonusCard()) record_.Played().BonusOffered(*bonus);
 }
 
 void Trainer::BonusPlaced(const GameState& /*state*/, int slot) {
-  record_.BonusPlaced(slot, model_.HandBet());
-  emit RecordChanged();
+  record_.Played().BonusPlaced(slot, model_.HandBet());
+  record_.PlayedChanged();
 }
 
 void Trainer::HandScored(const GameState& /*state*/, Outcome outcome, std::int32_t amount) {
-  record_.Scored(outcome, amount, model_.HandBet());
-  emit RecordChanged();
+  record_.Played().Scored(outcome, amount, model_.HandBet());
+  record_.PlayedChanged();
 }
 
 }  // namespace tabrill::trainer

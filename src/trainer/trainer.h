@@ -17,23 +17,25 @@
 #include "odds_loader.h"
 #include "play_model.h"
 #include "play_record.h"
+#include "session_record.h"
 #include "situation.h"
 
 namespace tabrill::trainer {
 
 // Warn on Mistakes: reads the hand, its advice and best play with looks from the model of play
-// as the Advisor does, judges every decision carried out against best play (each paid look,
-// and the draw where a look that pays was left out, by best play with looks) into a record of
-// the run, and, while it is on, asks before a draw that leaves out a look that pays, a hold, a
-// bonus choice or a slot that costs ("Mistake?"). It never changes the game:
-// the table asks it before acting, and a choice taken back leaves everything as it was. It
-// must be told of each step after the model.
+// as the Advisor does, fills in the session's record of the run with every hand as played and
+// every decision carried out judged against best play (each paid look, and the draw where a
+// look that pays was left out, by best play with looks), and, while it is on, asks before a draw
+// that leaves out a look that pays, a hold, a bonus choice or a slot that costs ("Mistake?"). It
+// never changes the game: the table asks it before acting, and a choice taken back leaves
+// everything as it was. It must be told of each step after the model.
 class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   Q_OBJECT
 
  public:
-  // The boxes open over `table`; the counting tables come from the table's one `loader`.
-  Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table);
+  // The boxes open over `table`; the counting tables come from the table's one `loader`; the
+  // hands go into the session's `record`. All three must outlive the trainer.
+  Trainer(const play::PlayModel& model, OddsLoader& loader, SessionRecord& record, QWidget& table);
   ~Trainer() override;
 
   // The hands drawn before the counting tables were ready are judged the moment they are;
@@ -54,8 +56,8 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   // The offer answered as the dialog closes: a Take or Discard is a decision of the hand.
   void BonusAnswered(BonusChoice choice);
 
-  const PlayRecord& Record() const { return record_; }
-  void ResetRecord();
+  // The hands as played in the session's record.
+  const PlayRecord& Record() const { return record_.Played(); }
 
   // Where the counting tables come from; tests give tables that are not ready yet.
   using TablesSource =
@@ -69,9 +71,6 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   void BonusOffered(const GameState& state) override;
   void BonusPlaced(const GameState& state, int slot) override;
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
-
- signals:
-  void RecordChanged();
 
  private:
   void StartTables();
@@ -87,9 +86,9 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
 
   const play::PlayModel& model_;
   OddsLoader& loader_;
+  SessionRecord& record_;
   QWidget& table_;
   bool on_ = false;
-  PlayRecord record_;
   TablesSource tables_source_ = &play::ReadyTables;
   // Best play with looks for the record's late questions: those being worked out, and the
   // answers not yet handed to the record.

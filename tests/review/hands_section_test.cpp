@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "odds_loader.h"
 #include "played_hand.h"
+#include "trainer.h"
 
 namespace tabrill::review {
 namespace {
@@ -25,7 +26,7 @@ struct HandsSectionTest : ::testing::Test {
     };
     trainer.SetTablesSource(source);
     game.Listeners().Add(trainer);
-    section = std::make_unique<HandsSection>(trainer, source, nullptr);
+    section = std::make_unique<HandsSection>(record, source, nullptr);
     list = section->findChild<QTableWidget*>("HandList");
   }
   ~HandsSectionTest() override { game.Listeners().Remove(trainer); }
@@ -37,7 +38,8 @@ struct HandsSectionTest : ::testing::Test {
   testing::ModelGame game;
   QWidget table;
   OddsLoader loader{game.model};
-  trainer::Trainer trainer{game.model, loader, table};
+  SessionRecord record{game.state.Money};
+  trainer::Trainer trainer{game.model, loader, record, table};
   std::unique_ptr<HandsSection> section;
   QTableWidget* list = nullptr;
 };

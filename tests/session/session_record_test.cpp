@@ -126,6 +126,40 @@ TEST_F(SessionRecordTest, ResetStartsAgainFromTheBalanceGiven) {
   EXPECT_EQ(record.LongestLossRun(), 1);
 }
 
+// The hands as played are part of the one record: its watchers hear them filled in, and a reset
+// forgets them with the figures, all but the hand in play, which goes on as the first.
+TEST_F(SessionRecordTest, TheHandsAsPlayedAreResetWithTheFiguresAndWatchedWithThem) {
+  struct Counter : RecordWatcher {
+    void RecordChanged(const SessionRecord& /*record*/) override { ++told; }
+    int told = 0;
+  } watcher;
+  record.Watch(watcher);
+  const strategy::DealtHand dealt = {1, 2, 3, 4, 5};
+  for (int hand = 0; hand < 2; ++hand) {
+    record.Played().StartHand(false, 1, dealt);
+    record.Played().Drawn(0, dealt, std::nullopt, 100);
+    record.Played().Scored(Outcome::Nothing, -100, 100);
+  }
+  record.Played().StartHand(true, 30, dealt);
+  record.PlayedChanged();
+  EXPECT_EQ(watcher.told, 1);
+  game.StandPat(HandOf(Outcome::Nothing));
+  const int told = watcher.told;
+
+  record.Reset(game.state.Money);
+  EXPECT_EQ(watcher.told, told + 1);
+  EXPECT_EQ(record.Hands(), 0);
+  EXPECT_TRUE(record.Played().Hands().empty());
+  ASSERT_NE(record.Played().InPlay(), nullptr);
+  EXPECT_EQ(record.Played().InPlay()->number, 1);
+  EXPECT_EQ(record.Played().InPlay()->cut_card, 30);
+  // Copying a record copies its hands, never its watchers.
+  const SessionRecord copy = record;
+  EXPECT_EQ(copy.WatcherCount(), 0u);
+  ASSERT_NE(copy.Played().InPlay(), nullptr);
+  record.Unwatch(watcher);
+}
+
 TEST_F(SessionRecordTest, TheBiggestWinNamesTheFirstOfEqualWins) {
   // A straight at $250 and a flush at $200 both win $1000.
   const struct {

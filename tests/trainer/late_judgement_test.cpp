@@ -62,7 +62,8 @@ struct JudgedGame {
   testing::ModelGame game;
   QWidget table;
   OddsLoader loader{game.model};
-  Trainer trainer{game.model, loader, table};
+  SessionRecord record{game.state.Money};
+  Trainer trainer{game.model, loader, record, table};
 };
 
 // Two hands, the money low enough that the looks it allows decide best play with looks: a
