@@ -54,20 +54,30 @@ void PlayRecord::StartHand(bool cut_at_number, int cut_card, const strategy::Dea
   in_play_ = true;
 }
 
-void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price,
-                        std::optional<LookJudgement> judgement,
-                        std::optional<play::LookQuestion> asked) {
+void PlayRecord::Looked(int place, strategy::CardCode card, std::int32_t price) {
   if (!in_play_) return;
   const bool before_draw =
       !current_.drawn_yet && place >= 0 && place < strategy::ComingCards::kPlaces;
   if (before_draw) current_.seen.at[static_cast<std::size_t>(place)] = card;
-  if (judgement || !before_draw) asked.reset();
-  current_.looks.push_back({place, price, judgement, std::move(asked)});
-  if (judgement) JudgedLook(current_, *judgement, price, current_.drawn_yet);
+  current_.looks.push_back({before_draw ? place : -1, price, std::nullopt, std::nullopt});
 }
 
-void PlayRecord::JudgedLook(const HandRecord& hand, const LookJudgement& judgement,
-                            std::int32_t price, bool after_draw) {
+void PlayRecord::JudgeLatestLook(std::optional<LookJudgement> judgement,
+                                 std::optional<play::LookQuestion> asked) {
+  if (!in_play_ || current_.looks.empty()) return;
+  LookRecord& look = current_.looks.back();
+  if (look.judgement || look.asked) return;
+  const bool after_draw = look.place < 0;
+  if (judgement) {
+    look.judgement = judgement;
+    CountLook(current_, *judgement, look.price, after_draw);
+  } else if (!after_draw) {
+    look.asked = std::move(asked);
+  }
+}
+
+void PlayRecord::CountLook(const HandRecord& hand, const LookJudgement& judgement,
+                           std::int32_t price, bool after_draw) {
   if (!judgement.Mistake()) return;
   const double loss_bets = judgement.cost.ToDouble();
   ++bad_looks_;
@@ -79,15 +89,25 @@ void PlayRecord::JudgedLook(const HandRecord& hand, const LookJudgement& judgeme
                     loss_bets * price, true});
 }
 
-void PlayRecord::DrewWithoutLooking(const LookJudgement& judgement, std::int32_t bet) {
-  if (!in_play_ || current_.drawn_yet) return;
-  current_.look_at_draw = judgement;
-  const double cost = judgement.cost.ToDouble();
-  Judged(judgement.Mistake(), cost, cost * bet, LookPlay(judgement), BestLookPlay(judgement));
-}
-
-void PlayRecord::DrewBeforeTables(const play::LookQuestion& asked) {
-  if (in_play_ && !current_.drawn_yet) current_.asked_at_draw = asked;
+void PlayRecord::JudgeDraw(std::optional<LookJudgement> look_at_draw,
+                           std::optional<play::LookQuestion> asked,
+                           std::optional<HoldJudgement> hold) {
+  if (!in_play_ || !current_.drawn_yet || current_.hold || current_.look_at_draw ||
+      current_.asked_at_draw) {
+    return;
+  }
+  if (look_at_draw) {
+    current_.look_at_draw = look_at_draw;
+    const double cost = look_at_draw->cost.ToDouble();
+    Judged(look_at_draw->Mistake(), cost, cost * current_.hold_bet, LookPlay(*look_at_draw),
+           BestLookPlay(*look_at_draw));
+  } else {
+    current_.asked_at_draw = std::move(asked);
+  }
+  if (hold) {
+    current_.hold = hold;
+    JudgedHold(current_);
+  }
 }
 
 void PlayRecord::Judged(bool mistake, double cost_bets, double cost_dollars, std::string play,
@@ -107,15 +127,12 @@ void PlayRecord::JudgedOf(const HandRecord& hand, bool mistake, double cost_bets
       {hand.number, hand.dealt, std::move(play), std::move(best), cost_bets, cost_dollars, false});
 }
 
-void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn,
-                       std::optional<HoldJudgement> hold, std::int32_t bet) {
+void PlayRecord::Drawn(std::uint8_t held, const strategy::DealtHand& drawn, std::int32_t bet) {
   if (!in_play_ || current_.drawn_yet) return;
   current_.held = held;
   current_.drawn = drawn;
   current_.drawn_yet = true;
-  current_.hold = hold;
   current_.hold_bet = bet;
-  if (hold) JudgedHold(current_);
 }
 
 void PlayRecord::BonusOffered(strategy::CardCode bonus) {
@@ -189,7 +206,7 @@ bool PlayRecord::JudgeLate(
       if (advice->policy) {
         look.judgement =
             JudgeLook(*advice->policy, look.asked->stage.paid_up_to == 0, look.place + 1);
-        JudgedLook(hand, *look.judgement, look.price, false);
+        CountLook(hand, *look.judgement, look.price, false);
       }
       look.asked.reset();
       judged = true;

@@ -74,30 +74,35 @@ struct MistakeLine {
   bool look = false;
 };
 
-// The trainer's record of the run: every hand with the decisions made and best play, the
-// mistakes and their cost, and the looks that did not pay. It hears the hand from the trainer,
-// which knows the odds; the decisions counted are those carried out, not a warning heeded.
+// Every hand of the run as played, with the decisions made and best play, the mistakes and
+// their cost, and the looks that did not pay. The session's record tells it the hand as it
+// goes (StartHand, Looked, Drawn, the bonus card, Scored); the trainer, which knows the odds,
+// then judges each look and each draw (JudgeLatestLook, JudgeDraw), or leaves them to be
+// judged once the counting tables are ready (JudgeLate). The bonus choices need no odds: they
+// are judged as they are told. The decisions counted are those carried out, not a warning
+// heeded.
 class PlayRecord {
  public:
   // Forgets every finished hand; a hand in play goes on as the first of the new record.
   void Reset();
 
   void StartHand(bool cut_at_number, int cut_card, const strategy::DealtHand& dealt);
-  // A look that took `price` dollars (0 for one paid for before); `judgement` empty when it
-  // was not judged. A paid look below best play is counted among the looks that did not pay.
-  // `asked`: what best play with looks depended on before a paid look not judged for want of
-  // the counting tables, so that it can be judged once they are ready.
-  void Looked(int place, strategy::CardCode card, std::int32_t price,
-              std::optional<LookJudgement> judgement,
-              std::optional<play::LookQuestion> asked = std::nullopt);
-  // At the draw, before the hold: drawing with no further look, judged against best play with
-  // looks; a look that paid and was left out is a mistake.
-  void DrewWithoutLooking(const LookJudgement& judgement, std::int32_t bet);
-  // At the draw, before the hold, while the counting tables are not ready: what best play with
-  // looks depends on, so that the draw is judged once they are.
-  void DrewBeforeTables(const play::LookQuestion& asked);
-  void Drawn(std::uint8_t held, const strategy::DealtHand& drawn, std::optional<HoldJudgement> hold,
-             std::int32_t bet);
+  // A look that showed `card` at `place` (0: the next card; -1 after the draw) and took
+  // `price` dollars (0 for one paid for before).
+  void Looked(int place, strategy::CardCode card, std::int32_t price);
+  // The judgement of the latest look, once: a paid look below best play is counted among the
+  // looks that did not pay. Without one, `asked` is what best play with looks depended on
+  // before a paid look made before the counting tables were ready, to judge it once they are.
+  void JudgeLatestLook(std::optional<LookJudgement> judgement,
+                       std::optional<play::LookQuestion> asked = std::nullopt);
+  // The draw to `held`, which brought `drawn`, at `bet`.
+  void Drawn(std::uint8_t held, const strategy::DealtHand& drawn, std::int32_t bet);
+  // The judgements of the draw, once: drawing with no further look against best play with
+  // looks (a look that paid and was left out is a mistake), or the question to judge it on
+  // once the counting tables are ready (`asked`); then the hold, empty while the odds were
+  // not worked out.
+  void JudgeDraw(std::optional<LookJudgement> look_at_draw, std::optional<play::LookQuestion> asked,
+                 std::optional<HoldJudgement> hold);
   void BonusOffered(strategy::CardCode bonus);
   // Take or Discard pressed on the offer.
   void BonusChosen(BonusMove move, std::int32_t bet);
@@ -142,8 +147,8 @@ class PlayRecord {
   void JudgedHold(const HandRecord& hand);
   // Records the judgement of a paid look of `hand` that took `price` dollars: a look below
   // best play is counted among the looks that did not pay.
-  void JudgedLook(const HandRecord& hand, const LookJudgement& judgement, std::int32_t price,
-                  bool after_draw);
+  void CountLook(const HandRecord& hand, const LookJudgement& judgement, std::int32_t price,
+                 bool after_draw);
   // Records a judgement of `hand`'s decisions: counted, and listed when a mistake.
   void JudgedOf(const HandRecord& hand, bool mistake, double cost_bets, double cost_dollars,
                 std::string play, std::string best);

@@ -146,41 +146,30 @@ void Trainer::BonusAnswered(BonusChoice choice) {
   record_.PlayedChanged();
 }
 
-void Trainer::HandDealt(const GameState& /*state*/) {
-  const play::HandKnowledge& hand = model_.Hand();
-  record_.Played().StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
-  record_.PlayedChanged();
-}
-
 void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
-                           std::int32_t cost) {
-  // A refused look showed no card and took nothing.
-  if (charge == LookCharge::Refused) return;
+                           std::int32_t /*cost*/) {
+  // A refused look showed no card and took nothing; a look paid for before is not judged.
+  if (charge != LookCharge::Charged) return;
   const auto& look = model_.Hand().LatestLook();
   if (!model_.HoldsOpen() || !look) {
     // After the draw a look can change nothing the player decides.
-    if (charge == LookCharge::Charged) {
-      record_.Played().Looked(-1, 0, cost, LookAfterDraw());
-      record_.PlayedChanged();
-    }
+    record_.Played().JudgeLatestLook(LookAfterDraw());
+    record_.PlayedChanged();
     return;
   }
-  std::optional<LookJudgement> judgement;
-  std::optional<play::LookQuestion> asked;
-  if (charge == LookCharge::Charged) {
-    // A paid move judged by best play with looks as it stood before it, as the Advisor showed
-    // it: the move went to the place it showed.
-    const auto& before = model_.LooksBeforeLook();
-    const auto& question = model_.QuestionBeforeLook();
-    if (before && before->policy && question) {
-      judgement = JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1);
-    } else if (question && !tables_source_(question->situation)) {
-      // Judged once the counting tables are ready, on the question as it stood.
-      asked = question;
-    }
+  // A paid move judged by best play with looks as it stood before it, as the Advisor showed
+  // it: the move went to the place it showed.
+  const auto& before = model_.LooksBeforeLook();
+  const auto& question = model_.QuestionBeforeLook();
+  if (before && before->policy && question) {
+    record_.Played().JudgeLatestLook(
+        JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1));
+  } else if (question && !tables_source_(question->situation)) {
+    // Judged once the counting tables are ready, on the question as it stood.
+    record_.Played().JudgeLatestLook(std::nullopt, question);
+  } else {
+    return;
   }
-  record_.Played().Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0,
-                          judgement, asked);
   record_.PlayedChanged();
 }
 
@@ -188,32 +177,19 @@ void Trainer::HandDrawn(const GameState& /*state*/) {
   const play::HandKnowledge& hand = model_.Hand();
   if (!hand.HasHand()) return;
   // The draw with no further look, when best play with looks was worked out by then and some
-  // look was open to the player.
+  // look was open to the player; while the tables are not ready, the question to judge it on.
+  std::optional<LookJudgement> look_at_draw;
+  std::optional<play::LookQuestion> asked;
   const auto& looks = model_.LooksAtDraw();
   if (looks && looks->policy && AnyMove(*looks->policy)) {
-    record_.Played().DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0),
-                                        hand.Bet());
+    look_at_draw = JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0);
   } else if (const auto& question = model_.QuestionAtDraw();
              !looks && question && !tables_source_(question->situation)) {
-    record_.Played().DrewBeforeTables(*question);
+    asked = question;
   }
-  std::optional<HoldJudgement> judgement;
-  if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());
-  record_.Played().Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());
-  record_.PlayedChanged();
-}
-
-void Trainer::BonusOffered(const GameState& /*state*/) {
-  if (const auto& bonus = model_.Hand().BonusCard()) record_.Played().BonusOffered(*bonus);
-}
-
-void Trainer::BonusPlaced(const GameState& /*state*/, int slot) {
-  record_.Played().BonusPlaced(slot, model_.HandBet());
-  record_.PlayedChanged();
-}
-
-void Trainer::HandScored(const GameState& /*state*/, Outcome outcome, std::int32_t amount) {
-  record_.Played().Scored(outcome, amount, model_.HandBet());
+  std::optional<HoldJudgement> hold;
+  if (const strategy::Advice* advice = ReadyAdvice()) hold = JudgeHold(*advice, hand.Held());
+  record_.Played().JudgeDraw(look_at_draw, asked, hold);
   record_.PlayedChanged();
 }
 

@@ -23,12 +23,13 @@
 namespace tabrill::trainer {
 
 // Warn on Mistakes: reads the hand, its advice and best play with looks from the model of play
-// as the Advisor does, fills in the session's record of the run with every hand as played and
-// every decision carried out judged against best play (each paid look, and the draw where a
-// look that pays was left out, by best play with looks), and, while it is on, asks before a draw
-// that leaves out a look that pays, a hold, a bonus choice or a slot that costs ("Mistake?"). It
-// never changes the game: the table asks it before acting, and a choice taken back leaves
-// everything as it was. It must be told of each step after the model.
+// as the Advisor does, fills in the judgements of the hands in the session's record of the run
+// (which keeps the hands as played itself): every decision carried out against best play (each
+// paid look, and the draw where a look that pays was left out, by best play with looks, the
+// bonus choice answered), and, while it is on, asks before a draw that leaves out a look that
+// pays, a hold, a bonus choice or a slot that costs ("Mistake?"). It never changes the game:
+// the table asks it before acting, and a choice taken back leaves everything as it was. It
+// must be told of each step after the model and the record.
 class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   Q_OBJECT
 
@@ -64,13 +65,10 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
       std::function<std::optional<strategy::AdviceTables>(const strategy::Situation&)>;
   void SetTablesSource(TablesSource source) { tables_source_ = std::move(source); }
 
-  void HandDealt(const GameState& state) override;
+  // The session's record hears the hand first; the trainer then judges the look and the draw.
   void CardLookedAt(const GameState& state, int position, LookCharge charge,
                     std::int32_t cost) override;
   void HandDrawn(const GameState& state) override;
-  void BonusOffered(const GameState& state) override;
-  void BonusPlaced(const GameState& state, int slot) override;
-  void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
 
  private:
   void StartTables();

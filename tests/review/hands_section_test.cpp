@@ -25,11 +25,15 @@ struct HandsSectionTest : ::testing::Test {
       return ready ? std::optional(strategy::TablesFor(play::GamePay(), situation)) : std::nullopt;
     };
     trainer.SetTablesSource(source);
+    game.Listeners().Add(record);
     game.Listeners().Add(trainer);
     section = std::make_unique<HandsSection>(record, source, nullptr);
     list = section->findChild<QTableWidget*>("HandList");
   }
-  ~HandsSectionTest() override { game.Listeners().Remove(trainer); }
+  ~HandsSectionTest() override {
+    game.Listeners().Remove(trainer);
+    game.Listeners().Remove(record);
+  }
   QString Text(const char* name) const {
     return section->LuckLine()->findChild<QLabel*>(name)->text();
   }
@@ -38,7 +42,7 @@ struct HandsSectionTest : ::testing::Test {
   testing::ModelGame game;
   QWidget table;
   OddsLoader loader{game.model};
-  SessionRecord record{game.state.Money};
+  SessionRecord record{game.model, game.state.Money};
   trainer::Trainer trainer{game.model, loader, record, table};
   std::unique_ptr<HandsSection> section;
   QTableWidget* list = nullptr;

@@ -29,11 +29,15 @@ struct JudgedGame {
     trainer.SetTablesSource([this](const strategy::Situation& situation) {
       return ready ? Counted(situation) : std::nullopt;
     });
+    game.Listeners().Add(record);
     game.Listeners().Add(trainer);
     // On time, best play with looks follows the hand, and each decision waits for it.
     if (ready) loader.StartLooks();
   }
-  ~JudgedGame() { game.Listeners().Remove(trainer); }
+  ~JudgedGame() {
+    game.Listeners().Remove(trainer);
+    game.Listeners().Remove(record);
+  }
 
   // Before a decision: the looks worked out, when they are wanted.
   void Settle() {
@@ -62,7 +66,7 @@ struct JudgedGame {
   testing::ModelGame game;
   QWidget table;
   OddsLoader loader{game.model};
-  SessionRecord record{game.state.Money};
+  SessionRecord record{game.model, game.state.Money};
   Trainer trainer{game.model, loader, record, table};
 };
 
