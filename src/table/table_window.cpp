@@ -20,11 +20,9 @@
 #include "design_style.h"
 #include "frame_watch.h"
 #include "hand_flow.h"
-#include "hands_section.h"
 #include "hint_frame.h"
 #include "large_cards_fit.h"
 #include "layout_table.h"
-#include "mistakes_section.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
@@ -205,20 +203,7 @@ void TableWindow::BuildViewMenu() {
   view->addSeparator();
   item = view->addAction("&Pay Table", this, [this] { views_->OpenPayTable(); });
   item->setObjectName("MenuViewPayTable");
-  item = view->addAction("&Statistics", this, [this] {
-    const bool first = views_->Statistics() == nullptr;
-    views_->OpenStatistics();
-    if (!first) return;
-    // The hands as played, part of the session's one record of the run, in the Statistics:
-    // the mistakes, beside them every hand of the run, and the luck of the run; a hand of
-    // either list opens in the Hand Analyzer.
-    auto* mistakes = new trainer::MistakesSection(session_->Record(), nullptr);
-    auto* hands = new review::HandsSection(session_->Record(), &play::ReadyTables, nullptr);
-    views_->Statistics()->AddSection(hands->BesideMistakes(*mistakes));
-    hands->AlsoOpensFrom(*mistakes->findChild<QTableWidget*>("MistakeList"), 2);
-    connect(hands, &review::HandsSection::HandChosen, this,
-            [this](const review::HandInput& input) { views_->OpenHandAnalyzer(input); });
-  });
+  item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
   item->setObjectName("MenuViewStatistics");
   item = view->addAction("Strategy &Chart", this, [this] { views_->OpenStrategyChart(); });
   item->setObjectName("MenuViewStrategyChart");
