@@ -57,8 +57,6 @@ class Trainer : public QObject, public HandListener, public play::PlayWatcher {
   // The offer answered as the dialog closes: a Take or Discard is a decision of the hand.
   void BonusAnswered(BonusChoice choice);
 
-  // The hands as played in the session's record.
-  const PlayRecord& Record() const { return record_.Played(); }
 
   // Where the counting tables come from; tests give tables that are not ready yet.
   using TablesSource =

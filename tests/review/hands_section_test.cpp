@@ -64,7 +64,7 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   EXPECT_EQ(list->item(0, 3)->text(), "7h 7d 7s");
   EXPECT_EQ(list->item(0, 4)->text(), "$444.86");
   const LuckFigures luck =
-      LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()), [](const strategy::Situation& s) {
+      LuckOf(trainer::PlayedHandsOf(record.Played().Hands()), [](const strategy::Situation& s) {
         return std::optional(strategy::TablesFor(play::GamePay(), s));
       });
   EXPECT_EQ(luck.MistakesCents(), 44486);
@@ -73,7 +73,7 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   EXPECT_TRUE(section->LuckLine()->findChild<QLabel*>("LuckNote")->isHidden());
   // The trainer's record judges it too, at the next deal.
   game.Deal({"2C", "4C", "7D", "9H", "JS"});
-  EXPECT_EQ(trainer.Record().Mistakes(), 1);
+  EXPECT_EQ(record.Played().Mistakes(), 1);
 }
 
 // A paid look made before the odds were ready, the hand judged here before the record judged
@@ -87,7 +87,7 @@ TEST_F(HandsSectionTest, TheLuckFollowsTheLooksTheRecordJudgesLate) {
   ready = true;
   ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0, 3)->text() != "not judged yet"; }, 5000));
   const auto luck_now = [&] {
-    return LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()),
+    return LuckOf(trainer::PlayedHandsOf(record.Played().Hands()),
                   [](const strategy::Situation& s) {
                     return std::optional(strategy::TablesFor(play::GamePay(), s));
                   });
@@ -99,9 +99,8 @@ TEST_F(HandsSectionTest, TheLuckFollowsTheLooksTheRecordJudgesLate) {
   EXPECT_EQ(Text("ExpectedFromBestPlay").toStdString(), shown(before));
 
   game.model.TablesBuilt();
-  ASSERT_TRUE(
-      QTest::qWaitFor([&] { return !trainer.Record().Hands()[0].JudgementsLeft(); }, 20000));
-  ASSERT_TRUE(trainer.Record().Hands()[0].looks[0].judgement);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !record.Played().Hands()[0].JudgementsLeft(); }, 20000));
+  ASSERT_TRUE(record.Played().Hands()[0].looks[0].judgement);
   const LuckFigures after = luck_now();
   ASSERT_NE(after.expected_best_cents, before.expected_best_cents)
       << "the look's worth is best play with looks', not the single look's";

@@ -53,7 +53,7 @@ struct JudgedGame {
     if (game.Draw()) game.DiscardBonus();
   }
   bool LeftToJudge() const {
-    for (const HandRecord& hand : trainer.Record().Hands()) {
+    for (const HandRecord& hand : record.Played().Hands()) {
       if (!hand.hold || hand.asked_at_draw) return true;
       for (const LookRecord& look : hand.looks) {
         if (look.asked) return true;
@@ -126,8 +126,8 @@ TEST(LateJudgement, HandsPlayedBeforeTheTablesAreJudgedAsTheyWouldHaveBeenOnTime
   PlayTwoHands(on_time);
   JudgedGame late(false);
   PlayTwoHands(late);
-  const PlayRecord& expected = on_time.trainer.Record();
-  const PlayRecord& record = late.trainer.Record();
+  const PlayRecord& expected = on_time.record.Played();
+  const PlayRecord& record = late.record.Played();
   ASSERT_EQ(record.Hands().size(), 2u);
   EXPECT_EQ(record.DecisionsJudged(), 0);
   EXPECT_FALSE(record.Hands()[0].looks[0].judgement);
