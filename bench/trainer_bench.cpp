@@ -11,7 +11,7 @@
 #include "deals.h"
 #include "look.h"
 #include "play_judgement.h"
-#include "trainer_text.h"
+#include "judgement_text.h"
 
 namespace tabrill::trainer {
 namespace {

@@ -71,9 +71,9 @@ class ReturnOpens : public QObject {
 
 }  // namespace
 
-HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidget* parent)
+HandsSection::HandsSection(const SessionRecord& record, TablesSource tables, QWidget* parent)
     : QWidget(parent),
-      trainer_(trainer),
+      record_(record),
       tables_(std::move(tables)),
       list_(new QTableWidget(0, kHandColumns, this)) {
   setObjectName("HandsSection");
@@ -117,7 +117,15 @@ HandsSection::HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidg
   again_->setSingleShot(true);
   again_->setInterval(1000);
   connect(again_, &QTimer::timeout, this, &HandsSection::Refresh);
-  connect(&trainer_, &trainer::Trainer::RecordChanged, this, &HandsSection::Refresh);
+  Refresh();
+  record_.Watch(*this);
+}
+
+HandsSection::~HandsSection() {
+  record_.Unwatch(*this);
+}
+
+void HandsSection::RecordChanged(const SessionRecord& /*record*/) {
   Refresh();
 }
 
@@ -151,11 +159,11 @@ void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
 }
 
 std::optional<HandInput> HandsSection::HandAt(int number, bool at_bonus) const {
-  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
-  const trainer::HandRecord* hand = nullptr;
+  const std::vector<HandRecord>& hands = record_.Played().Hands();
+  const HandRecord* hand = nullptr;
   if (number >= 1 && number <= static_cast<int>(hands.size())) {
     hand = &hands[static_cast<std::size_t>(number - 1)];
-  } else if (const trainer::HandRecord* in_play = trainer_.Record().InPlay();
+  } else if (const HandRecord* in_play = record_.Played().InPlay();
              in_play != nullptr && in_play->number == number) {
     hand = in_play;
   }
@@ -180,11 +188,12 @@ void HandsSection::Choose(int number, bool at_bonus) {
 }
 
 void HandsSection::Refresh() {
-  const std::vector<trainer::HandRecord>& hands = trainer_.Record().Hands();
+  const std::vector<HandRecord>& hands = record_.Played().Hands();
   // A reset of the record starts the list again.
   if (values_.size() > hands.size()) {
     values_.clear();
     best_held_.clear();
+    judged_early_.clear();
     sums_ = LuckSums();
     list_->setRowCount(0);
   }
@@ -192,24 +201,32 @@ void HandsSection::Refresh() {
   // Only the new hands and those not judged yet are looked at: a hand once judged stays as it
   // is, and its values are in the sums, so a long run costs no more at each step.
   std::vector<std::size_t> to_judge;
+  bool judged_again = false;
   for (std::size_t i = 0; i < values_.size(); ++i) {
-    if (!values_[i].judged) to_judge.push_back(i);
+    if (!values_[i].judged) {
+      to_judge.push_back(i);
+    } else if (judged_early_[i] && !hands[i].JudgementsLeft()) {
+      to_judge.push_back(i);
+      judged_again = true;
+    }
   }
   for (std::size_t i = values_.size(); i < hands.size(); ++i) {
     values_.emplace_back();
     best_held_.push_back(hands[i].hold ? hands[i].hold->best_held : 0);
+    judged_early_.push_back(false);
     to_judge.push_back(i);
   }
   int not_judged = 0;
   for (const std::size_t i : to_judge) {
-    const trainer::HandRecord& hand = hands[i];
+    const HandRecord& hand = hands[i];
     HandValues& values = values_[i];
     const PlayedHand played = trainer::PlayedHandOf(hand);
     values = JudgeHand(played, tables_);
+    judged_early_[i] = values.judged && hand.JudgementsLeft();
     if (!values.judged) {
       ++not_judged;
     } else {
-      sums_.Add(values);
+      if (!judged_again) sums_.Add(values);
       if (!hand.hold && tables_) {
         if (const auto tables = tables_(played.cut.Situation())) {
           best_held_[i] =
@@ -236,6 +253,13 @@ void HandsSection::Refresh() {
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
       item->setToolTip(texts[column]);
       list_->setItem(row, column, item);
+    }
+  }
+  if (judged_again) {
+    // The values of a hand judged again replace those in the sums.
+    sums_ = LuckSums();
+    for (const HandValues& values : values_) {
+      if (values.judged) sums_.Add(values);
     }
   }
   LuckSums counted = sums_;

@@ -10,22 +10,26 @@
 
 #include "hand_query.h"
 #include "luck.h"
-#include "trainer.h"
+#include "session_record.h"
 
 namespace tabrill::review {
 
-// The run's hands in the Statistics: every hand of the trainer's record (number, dealt, held,
+// The run's hands in the Statistics: every hand of the session's record (number, dealt, held,
 // best hold, cost, outcome, net), and in one line beside it the luck of the run told from its
 // play: expected from the play made, expected from best play, and luck, in the one form of
 // money and bets. A hand
 // drawn before the counting tables were ready is judged once they are. Return or a double
 // click on a row of the list, or of a list of mistakes it is given, asks for that hand as it
 // stood at the decision.
-class HandsSection : public QWidget {
+class HandsSection : public QWidget, public RecordWatcher {
   Q_OBJECT
 
  public:
-  HandsSection(trainer::Trainer& trainer, TablesSource tables, QWidget* parent);
+  // Watches `record`, which must outlive the section.
+  HandsSection(const SessionRecord& record, TablesSource tables, QWidget* parent);
+  ~HandsSection() override;
+
+  void RecordChanged(const SessionRecord& record) override;
 
   // Rows of `list` whose first column is a hand's number open that hand too; a row whose play
   // names the bonus card opens it at the bonus card's offer.
@@ -48,11 +52,13 @@ class HandsSection : public QWidget {
   void Refresh();
   void Choose(int number, bool at_bonus);
 
-  trainer::Trainer& trainer_;
+  const SessionRecord& record_;
   TablesSource tables_;
   // The values of each hand listed, kept once judged.
   std::vector<HandValues> values_;
   std::vector<std::uint8_t> best_held_;
+  // Judged here while the record still had judgements to make: judged again once it has.
+  std::vector<bool> judged_early_;
   // The sums over the hands judged so far.
   LuckSums sums_;
   QWidget* luck_figures_;

@@ -105,9 +105,9 @@ void PlayModel::KeepShares(const Cut& cut, const OutcomeShares& shares) {
 }
 
 void PlayModel::Changed() {
+  question_told_ = LookQuestionNow();
   if (looks_) {
-    const auto question = LookQuestionNow();
-    if (!question || !SameQuestion(*question, *looks_question_)) {
+    if (!question_told_ || !SameQuestion(*question_told_, *looks_question_)) {
       looks_.reset();
       looks_question_.reset();
     }
@@ -137,6 +137,7 @@ void PlayModel::HandDealt(const GameState& state) {
   advice_.reset();
   question_before_look_.reset();
   looks_before_look_.reset();
+  question_at_draw_.reset();
   looks_at_draw_.reset();
   Changed();
 }
@@ -153,7 +154,7 @@ void PlayModel::CardLookedAt(const GameState& state, int position, LookCharge ch
   if (HoldsOpen()) {
     // The looks kept so far were worked out for the hand as it stood before this look (the
     // money it took is already off the state).
-    question_before_look_ = looks_question_;
+    question_before_look_ = question_told_;
     looks_before_look_ = looks_;
     before_look_ = hand_;
     hand_.Look(state, position);
@@ -169,6 +170,7 @@ void PlayModel::SettingsChanged(const GameState& state) {
 }
 
 void PlayModel::HandDrawn(const GameState& state) {
+  question_at_draw_ = question_told_;
   looks_at_draw_ = looks_;
   hand_.Draw(state);
   Changed();

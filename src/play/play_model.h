@@ -115,8 +115,12 @@ class PlayModel : public HandListener {
   // Best play with looks as it stood just before the latest charged or free look, and just
   // before the draw, when it was worked out by then; until the next deal.
   const std::optional<LookAdvice>& LooksBeforeLook() const { return looks_before_look_; }
-  const std::optional<LookQuestion>& QuestionBeforeLook() const { return question_before_look_; }
   const std::optional<LookAdvice>& LooksAtDraw() const { return looks_at_draw_; }
+  // What best play with looks depended on just before the latest look and just before the
+  // draw, worked out or not: the money and the bet then, the places paid and the cards seen.
+  // Until the next deal.
+  const std::optional<LookQuestion>& QuestionBeforeLook() const { return question_before_look_; }
+  const std::optional<LookQuestion>& QuestionAtDraw() const { return question_at_draw_; }
 
   // The cut of the coming deals.
   Cut CutNow() const { return CutInForce(state_); }
@@ -156,8 +160,12 @@ class PlayModel : public HandListener {
   // The looks worked out for looks_question_, dropped as soon as it is no more the question.
   std::optional<LookQuestion> looks_question_;
   std::optional<LookAdvice> looks_;
+  // The question as the watchers were last told it: a look has already taken its money off
+  // the state when the model hears of it.
+  std::optional<LookQuestion> question_told_;
   std::optional<LookQuestion> question_before_look_;
   std::optional<LookAdvice> looks_before_look_;
+  std::optional<LookQuestion> question_at_draw_;
   std::optional<LookAdvice> looks_at_draw_;
   Cut told_cut_;
   std::map<ShareKey, OutcomeShares> shares_;

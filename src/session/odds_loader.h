@@ -40,6 +40,7 @@ class OddsLoader : public QObject, public play::PlayWatcher {
   // How best play with looks is worked out: exactly by default. Play tests that are not about
   // it give a quick one of their own.
   void LooksWith(LookWork work) { look_work_ = std::move(work); }
+  const LookWork& LooksWork() const { return look_work_; }
   // Never waits: whether advice can be counted for any cut.
   bool TablesReady() const { return play::GameTablesReady(); }
   // The tables are being built on a worker thread.

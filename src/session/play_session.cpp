@@ -11,7 +11,7 @@ PlaySession::PlaySession(GameState& state, MessageBoxes& boxes, RandomSource& ra
       odds_(std::make_unique<OddsLoader>(*model_)),
       shares_(std::make_unique<SharesCounter>(*model_)),
       charts_(std::make_unique<ChartBook>()),
-      record_(state.Money) {
+      record_(*model_, state.Money) {
   services_.listeners.Add(*model_);
   services_.listeners.Add(record_);
 }

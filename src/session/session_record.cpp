@@ -5,10 +5,14 @@
 
 namespace tabrill {
 
-SessionRecord::SessionRecord(std::int32_t money) : balance_{BalancePoint{0, money}} {}
+SessionRecord::SessionRecord(const play::PlayModel& model, std::int32_t money)
+    : model_(&model), balance_{BalancePoint{0, money}} {}
 
 void SessionRecord::Reset(std::int32_t money) {
-  *this = SessionRecord(money);
+  PlayRecord played = std::move(played_);
+  played.Reset();
+  *this = SessionRecord(*model_, money);
+  played_ = std::move(played);
   Changed();
 }
 
@@ -50,16 +54,45 @@ void SessionRecord::NewGameStarted(const GameState& state) {
   Changed();
 }
 
+void SessionRecord::HandDealt(const GameState& /*state*/) {
+  const play::HandKnowledge& hand = model_->Hand();
+  played_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
+  Changed();
+}
+
 void SessionRecord::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
                                  std::int32_t cost) {
-  if (charge != LookCharge::Charged) return;
-  ++looks_bought_;
-  looks_cost_ += cost;
+  // A refused look showed no card and took nothing.
+  if (charge == LookCharge::Refused) return;
+  const auto& look = model_->Hand().LatestLook();
+  if (model_->HoldsOpen() && look) {
+    played_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0);
+  } else if (charge == LookCharge::Charged) {
+    // After the draw: a look that can change nothing the player decides.
+    played_.Looked(-1, 0, cost);
+  }
+  if (charge == LookCharge::Charged) {
+    ++looks_bought_;
+    looks_cost_ += cost;
+  }
+  Changed();
+}
+
+void SessionRecord::HandDrawn(const GameState& /*state*/) {
+  const play::HandKnowledge& hand = model_->Hand();
+  if (!hand.HasHand()) return;
+  played_.Drawn(hand.Held(), hand.Final(), hand.Bet());
   Changed();
 }
 
 void SessionRecord::BonusOffered(const GameState& /*state*/) {
   ++bonuses_offered_;
+  if (const auto& bonus = model_->Hand().BonusCard()) played_.BonusOffered(*bonus);
+  Changed();
+}
+
+void SessionRecord::BonusPlaced(const GameState& /*state*/, int slot) {
+  played_.BonusPlaced(slot, model_->HandBet());
   Changed();
 }
 
@@ -91,6 +124,7 @@ void SessionRecord::HandScored(const GameState& state, Outcome outcome, std::int
   longest_wins_ = std::max(longest_wins_, wins_now_);
   longest_losses_ = std::max(longest_losses_, losses_now_);
   balance_.push_back(BalancePoint{hands_, state.Money});
+  played_.Scored(outcome, amount, model_->HandBet());
   Changed();
 }
 

@@ -9,6 +9,8 @@
 #include "game_state.h"
 #include "hand_listener.h"
 #include "outcome.h"
+#include "play_model.h"
+#include "play_record.h"
 
 namespace tabrill {
 
@@ -28,17 +30,21 @@ class RecordWatcher {
   virtual void RecordChanged(const SessionRecord& record) = 0;
 };
 
-// What this run of the program has seen of the game since the record began or was last reset:
-// figures only, no Qt. A win is a hand that raised Money, a loss one that lowered it; a hand of
-// jacks or better (or any hand at a bet of 0) is neither and ends both runs. The session keeps
-// one for the whole run, among the table's listeners from the start; the Statistics window
-// reads it and watches it.
+// What this run of the program has seen of the game since the record began or was last reset,
+// no Qt: the figures, and every hand as played (PlayRecord), both of which it keeps itself,
+// the hand read from the model of play; the trainer, knowing the odds, fills in the judgements
+// of the looks and the draws, and the bonus choices answered. A win is a hand
+// that raised Money, a loss one that lowered it; a hand of jacks or better (or any hand at a bet
+// of 0) is neither and ends both runs. The session keeps the one record of the run, among the
+// table's listeners from the start; the Statistics window and its parts read it and watch it.
 class SessionRecord : public HandListener {
  public:
-  // Starts with the balance on the table now.
-  explicit SessionRecord(std::int32_t money);
+  // Starts with the balance on the table now. The hand is read from `model`, which must be
+  // among the listeners before the record and outlive it.
+  SessionRecord(const play::PlayModel& model, std::int32_t money);
 
-  // Forgets everything and starts again from the balance given; its watchers stay and hear it.
+  // Forgets everything and starts again from the balance given; a hand in play goes on as the
+  // first of the hands as played. Its watchers stay and hear it.
   void Reset(std::int32_t money);
 
   // Watchers are told after every change, in the order they were added. Copying a record
@@ -48,11 +54,14 @@ class SessionRecord : public HandListener {
   std::size_t WatcherCount() const { return watchers_.list.size(); }
 
   void NewGameStarted(const GameState& state) override;
+  void HandDealt(const GameState& state) override;
   void CardLookedAt(const GameState& state, int position, LookCharge charge,
                     std::int32_t cost) override;
   void BonusOffered(const GameState& state) override;
   void BonusTaken(const GameState& state) override;
   void BonusDiscarded(const GameState& state) override;
+  void HandDrawn(const GameState& state) override;
+  void BonusPlaced(const GameState& state, int slot) override;
   void HandScored(const GameState& state, Outcome outcome, std::int32_t amount) override;
   void GameOver(const GameState& state) override;
 
@@ -86,6 +95,12 @@ class SessionRecord : public HandListener {
   int GamesStarted() const { return games_started_; }
   int GamesOver() const { return games_over_; }
 
+  // Every hand as played, with its decisions and their judgements, the mistakes and their cost.
+  const PlayRecord& Played() const { return played_; }
+  // For the trainer, which fills in the judgements, then tells the watchers (PlayedChanged).
+  PlayRecord& Played() { return played_; }
+  void PlayedChanged() const { Changed(); }
+
   // The balance at the start and after every hand; a new game adds a point at the same hand.
   const std::vector<BalancePoint>& Balance() const { return balance_; }
   // Where each new game began.
@@ -102,6 +117,7 @@ class SessionRecord : public HandListener {
     std::vector<RecordWatcher*> list;
   };
 
+  const play::PlayModel* model_;
   int hands_ = 0;
   std::int64_t money_bet_ = 0;
   std::int64_t money_won_ = 0;
@@ -122,6 +138,7 @@ class SessionRecord : public HandListener {
   int games_over_ = 0;
   std::vector<BalancePoint> balance_;
   std::vector<BalancePoint> game_starts_;
+  PlayRecord played_;
   mutable Watchers watchers_;
 };
 

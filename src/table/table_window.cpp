@@ -20,11 +20,9 @@
 #include "design_style.h"
 #include "frame_watch.h"
 #include "hand_flow.h"
-#include "hands_section.h"
 #include "hint_frame.h"
 #include "large_cards_fit.h"
 #include "layout_table.h"
-#include "mistakes_section.h"
 #include "new_game.h"
 #include "options_dialog.h"
 #include "outer_size.h"
@@ -144,7 +142,7 @@ TableWindow::TableWindow(GameState& state, MessageBoxes& boxes, RandomSource& ra
   hint_ = std::make_unique<TableHint>(session_->Model(), session_->Odds(),
                                       [this](const TableHint::Marks& marks) { ShowHint(marks); });
   services_.listeners.Add(*hint_);
-  trainer_ = new trainer::Trainer(session_->Model(), session_->Odds(), *this);
+  trainer_ = new trainer::Trainer(session_->Model(), session_->Odds(), session_->Record(), *this);
   services_.listeners.Add(*trainer_);
   new FrameWatch(*this, [this] { FrameMarginsChanged(); });
   // The restored geometry is the design's; the program then shows the window maximized.
@@ -205,22 +203,7 @@ void TableWindow::BuildViewMenu() {
   view->addSeparator();
   item = view->addAction("&Pay Table", this, [this] { views_->OpenPayTable(); });
   item->setObjectName("MenuViewPayTable");
-  item = view->addAction("&Statistics", this, [this] {
-    const bool first = views_->Statistics() == nullptr;
-    views_->OpenStatistics();
-    if (!first) return;
-    // The trainer's record is part of the Statistics, and starts again at its Reset.
-    // Beside the mistakes every hand of the run, and the luck of the run; a hand of either
-    // list opens in the Hand Analyzer.
-    auto* mistakes = new trainer::MistakesSection(*trainer_, nullptr);
-    auto* hands = new review::HandsSection(*trainer_, &play::ReadyTables, nullptr);
-    views_->Statistics()->AddSection(hands->BesideMistakes(*mistakes));
-    hands->AlsoOpensFrom(*mistakes->findChild<QTableWidget*>("MistakeList"), 2);
-    connect(hands, &review::HandsSection::HandChosen, this,
-            [this](const review::HandInput& input) { views_->OpenHandAnalyzer(input); });
-    connect(views_->Statistics(), &StatisticsWindow::RecordReset, trainer_,
-            &trainer::Trainer::ResetRecord);
-  });
+  item = view->addAction("&Statistics", this, [this] { views_->OpenStatistics(); });
   item->setObjectName("MenuViewStatistics");
   item = view->addAction("Strategy &Chart", this, [this] { views_->OpenStrategyChart(); });
   item->setObjectName("MenuViewStrategyChart");

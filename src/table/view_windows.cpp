@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include "card_text.h"
+#include "hands_section.h"
+#include "mistakes_section.h"
 
 namespace tabrill {
 
@@ -43,12 +45,23 @@ void ViewWindows::OpenPayTable() {
 }
 
 void ViewWindows::OpenStatistics() {
-  if (!statistics_) {
+  const bool first = !statistics_;
+  if (first) {
     statistics_ = std::make_unique<StatisticsWindow>(session_.Model(), session_.Record());
     // The shares under best play are counted only while the window is shown.
     statistics_->installEventFilter(this);
   }
   Present(*statistics_);
+  if (!first) return;
+  // The hands as played, part of the session's one record of the run, under the figures: the
+  // mistakes, beside them every hand of the run, and the luck of the run; a hand of either
+  // list opens in the Hand Analyzer.
+  auto* mistakes = new trainer::MistakesSection(session_.Record(), nullptr);
+  auto* hands = new review::HandsSection(session_.Record(), &play::ReadyTables, nullptr);
+  statistics_->AddSection(hands->BesideMistakes(*mistakes));
+  hands->AlsoOpensFrom(*mistakes->findChild<QTableWidget*>("MistakeList"), 2);
+  connect(hands, &review::HandsSection::HandChosen, this,
+          [this](const review::HandInput& input) { OpenHandAnalyzer(input); });
 }
 
 void ViewWindows::OpenHowToPlay() {

@@ -33,7 +33,8 @@ inline constexpr std::array<ViewWindowNames, 6> kViewWindows = {{
 }};
 
 // The windows of the View menu, beside the table: the advisor, the pay table, the statistics of
-// the run, the strategy chart and the help. It only makes them: each reads what it shows from
+// the run (with the hands as played: the mistakes, every hand and the luck), the strategy chart
+// and the help. It only makes them: each reads what it shows from
 // the session of play, which follows the game from the start, so a window made when first
 // opened shows the hand on the table, the hand just scored and every hand of the run. Each
 // window opens (or comes to the front) on its command and is kept until the program ends, a

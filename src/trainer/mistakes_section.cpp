@@ -16,10 +16,10 @@
 
 #include "figure_label.h"
 #include "hands_csv.h"
+#include "judgement_text.h"
 #include "play_text.h"
 #include "qt_text.h"
 #include "table_palette.h"
-#include "trainer_text.h"
 
 namespace tabrill::trainer {
 
@@ -36,9 +36,9 @@ QString CostText(int count, double bets, double dollars) {
 
 }  // namespace
 
-MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
+MistakesSection::MistakesSection(const SessionRecord& record, QWidget* parent)
     : QWidget(parent),
-      trainer_(trainer),
+      record_(record),
       figures_(new QWidget(this)),
       list_(new QTableWidget(0, kListColumns, this)),
       save_(new QPushButton(QStringLiteral("Save &Hands\u2026"), this)) {
@@ -93,7 +93,15 @@ MistakesSection::MistakesSection(Trainer& trainer, QWidget* parent)
     return QFileDialog::getSaveFileName(this, "Save Hands", "tabrill-hands.csv",
                                         "CSV files (*.csv);;All files (*)");
   };
-  connect(&trainer_, &Trainer::RecordChanged, this, &MistakesSection::Refresh);
+  Refresh();
+  record_.Watch(*this);
+}
+
+MistakesSection::~MistakesSection() {
+  record_.Unwatch(*this);
+}
+
+void MistakesSection::RecordChanged(const SessionRecord& /*record*/) {
   Refresh();
 }
 
@@ -107,7 +115,7 @@ QLabel* MistakesSection::AddFigure(const char* name, const QString& caption) {
 }
 
 void MistakesSection::Refresh() {
-  const PlayRecord& record = trainer_.Record();
+  const PlayRecord& record = record_.Played();
   mistakes_->setText(CostText(record.Mistakes(), record.MistakeBets(), record.MistakeDollars()));
   const int judged = record.DecisionsJudged();
   judged_->setText(
@@ -151,7 +159,7 @@ void MistakesSection::SaveClick() {
 }
 
 bool MistakesSection::SaveTo(const QString& path) {
-  const std::string csv = HandsCsv(trainer_.Record().Hands());
+  const std::string csv = HandsCsv(record_.Played().Hands());
   const auto size = static_cast<qint64>(csv.size());
   QString reason;
   // Only a file is written. A pipe would keep the game waiting until something read it, and a

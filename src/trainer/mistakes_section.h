@@ -8,18 +8,23 @@
 #include <QWidget>
 #include <functional>
 
-#include "trainer.h"
+#include "session_record.h"
 
 namespace tabrill::trainer {
 
 // The trainer's part of the Statistics: the mistakes and what they cost, the decisions judged
 // and the share played best, from which hand on they are judged, the list of mistakes and of
-// looks that did not pay, and "Save Hands…", which writes the run's hands as CSV.
-class MistakesSection : public QWidget {
+// looks that did not pay, and "Save Hands…", which writes the run's hands as CSV. It reads the
+// hands as played in the session's record of the run, and watches it.
+class MistakesSection : public QWidget, public RecordWatcher {
   Q_OBJECT
 
  public:
-  MistakesSection(Trainer& trainer, QWidget* parent);
+  // `record` must outlive the section.
+  MistakesSection(const SessionRecord& record, QWidget* parent);
+  ~MistakesSection() override;
+
+  void RecordChanged(const SessionRecord& record) override;
 
   // Where Save Hands writes; an empty answer saves nothing. The file dialog unless set.
   using PathChooser = std::function<QString()>;
@@ -33,7 +38,7 @@ class MistakesSection : public QWidget {
   void SaveClick();
   QLabel* AddFigure(const char* name, const QString& caption);
 
-  Trainer& trainer_;
+  const SessionRecord& record_;
   QWidget* figures_;
   QLabel* mistakes_;
   QLabel* judged_;

@@ -8,7 +8,7 @@
 
 namespace tabrill::trainer {
 
-// A hand of the trainer's record as the luck of the run reads it: its decisions, and the values
+// A hand of the session's record as the luck of the run reads it: its decisions, and the values
 // judged as it was played.
 review::PlayedHand PlayedHandOf(const HandRecord& hand);
 std::vector<review::PlayedHand> PlayedHandsOf(const std::vector<HandRecord>& hands);

@@ -1,26 +1,73 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "trainer.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include "best_play.h"
+#include "judgement_text.h"
 #include "mistake_box.h"
 #include "pay_table.h"
 #include "play_judgement.h"
 #include "qt_text.h"
-#include "trainer_text.h"
 
 namespace tabrill::trainer {
 
-Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, QWidget& table)
-    : QObject(&table), model_(model), loader_(loader), table_(table) {
+Trainer::Trainer(const play::PlayModel& model, OddsLoader& loader, SessionRecord& record,
+                 QWidget& table)
+    : QObject(&table), model_(model), loader_(loader), record_(record), table_(table) {
   model_.Watch(*this);
+  connect(&late_watcher_, &QFutureWatcher<std::vector<play::LookAdvice>>::finished, this,
+          &Trainer::LateLooksWorkedOut);
 }
 
 Trainer::~Trainer() {
   model_.Unwatch(*this);
+  late_watcher_.disconnect(this);
+  late_watcher_.waitForFinished();
 }
 
 void Trainer::PlayChanged(const play::PlayModel& /*model*/) {
-  if (record_.JudgeLate(tables_source_)) emit RecordChanged();
+  JudgeLate();
+}
+
+namespace {
+
+// The late questions worked out on the worker at a time: a few tenths of a second, so that the
+// trainer waits no longer than that when it goes.
+constexpr std::size_t kLateQuestionsAtATime = 4;
+
+}  // namespace
+
+void Trainer::JudgeLate() {
+  std::vector<play::LookQuestion> missing;
+  const bool judged = record_.Played().JudgeLate(
+      tables_source_, [&](const play::LookQuestion& question) -> std::optional<play::LookAdvice> {
+        for (const auto& [asked, advice] : late_answers_) {
+          if (play::SameQuestion(asked, question)) return advice;
+        }
+        missing.push_back(question);
+        return std::nullopt;
+      });
+  late_answers_.clear();
+  if (judged) record_.PlayedChanged();
+  if (missing.empty() || late_watcher_.isRunning()) return;
+  if (missing.size() > kLateQuestionsAtATime) missing.resize(kLateQuestionsAtATime);
+  late_asked_ = missing;
+  late_watcher_.setFuture(QtConcurrent::run([work = loader_.LooksWork(), missing] {
+    std::vector<play::LookAdvice> answers;
+    answers.reserve(missing.size());
+    for (const play::LookQuestion& question : missing) answers.push_back(work(question));
+    return answers;
+  }));
+}
+
+void Trainer::LateLooksWorkedOut() {
+  const std::vector<play::LookAdvice> answers = late_watcher_.result();
+  for (std::size_t i = 0; i < answers.size() && i < late_asked_.size(); ++i) {
+    late_answers_.emplace_back(late_asked_[i], answers[i]);
+  }
+  late_asked_.clear();
+  JudgeLate();
 }
 
 void Trainer::SetOn(bool on) {
@@ -32,18 +79,6 @@ void Trainer::StartTables() {
   // The tables, then best play with looks for every change of the hand.
   loader_.StartLooks();
 }
-
-namespace {
-
-// Some paid move was there to make.
-bool AnyMove(const strategy::LookPolicy& policy) {
-  for (const auto& move : policy.move) {
-    if (move) return true;
-  }
-  return false;
-}
-
-}  // namespace
 
 const strategy::Advice* Trainer::ReadyAdvice() const {
   const play::HandKnowledge& hand = model_.Hand();
@@ -106,76 +141,56 @@ bool Trainer::ConfirmPlace(int slot) {
 void Trainer::BonusAnswered(BonusChoice choice) {
   // Closing the offer by its frame chooses nothing: the card waits for its slot.
   if (choice == BonusChoice::Close) return;
-  record_.BonusChosen(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard,
-                      model_.HandBet());
-  emit RecordChanged();
-}
-
-void Trainer::ResetRecord() {
-  record_.Reset();
-  emit RecordChanged();
-}
-
-void Trainer::HandDealt(const GameState& /*state*/) {
-  const play::HandKnowledge& hand = model_.Hand();
-  record_.StartHand(!hand.CutAtDeal().IsRandom(), hand.CutAtDeal().card, hand.Dealt());
-  emit RecordChanged();
+  record_.Played().BonusChosen(choice == BonusChoice::Take ? BonusMove::kTake : BonusMove::kDiscard,
+                               model_.HandBet());
+  record_.PlayedChanged();
 }
 
 void Trainer::CardLookedAt(const GameState& /*state*/, int /*position*/, LookCharge charge,
-                           std::int32_t cost) {
-  // A refused look showed no card and took nothing.
-  if (charge == LookCharge::Refused) return;
+                           std::int32_t /*cost*/) {
+  // A refused look showed no card and took nothing; a look paid for before is not judged.
+  if (charge != LookCharge::Charged) return;
   const auto& look = model_.Hand().LatestLook();
   if (!model_.HoldsOpen() || !look) {
     // After the draw a look can change nothing the player decides.
-    if (charge == LookCharge::Charged) {
-      record_.Looked(-1, 0, cost, LookAfterDraw());
-      emit RecordChanged();
-    }
+    record_.Played().JudgeLatestLook(LookAfterDraw());
+    record_.PlayedChanged();
     return;
   }
-  std::optional<LookJudgement> judgement;
-  if (charge == LookCharge::Charged) {
-    // A paid move judged by best play with looks as it stood before it, as the Advisor showed
-    // it: the move went to the place it showed.
-    const auto& before = model_.LooksBeforeLook();
-    const auto& question = model_.QuestionBeforeLook();
-    if (before && before->policy && question) {
-      judgement = JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1);
-    }
+  // A paid move judged by best play with looks as it stood before it, as the Advisor showed
+  // it: the move went to the place it showed.
+  const auto& before = model_.LooksBeforeLook();
+  const auto& question = model_.QuestionBeforeLook();
+  if (before && before->policy && question) {
+    record_.Played().JudgeLatestLook(
+        JudgeLook(*before->policy, question->stage.paid_up_to == 0, look->place + 1));
+  } else if (question && !tables_source_(question->situation)) {
+    // Judged once the counting tables are ready, on the question as it stood.
+    record_.Played().JudgeLatestLook(std::nullopt, question);
+  } else {
+    return;
   }
-  record_.Looked(look->place, look->card, charge == LookCharge::Charged ? cost : 0, judgement);
-  emit RecordChanged();
+  record_.PlayedChanged();
 }
 
 void Trainer::HandDrawn(const GameState& /*state*/) {
   const play::HandKnowledge& hand = model_.Hand();
   if (!hand.HasHand()) return;
   // The draw with no further look, when best play with looks was worked out by then and some
-  // look was open to the player.
+  // look was open to the player; while the tables are not ready, the question to judge it on.
+  std::optional<LookJudgement> look_at_draw;
+  std::optional<play::LookQuestion> asked;
   const auto& looks = model_.LooksAtDraw();
   if (looks && looks->policy && AnyMove(*looks->policy)) {
-    record_.DrewWithoutLooking(JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0), hand.Bet());
+    look_at_draw = JudgeLook(*looks->policy, hand.PlacesPaid() == 0, 0);
+  } else if (const auto& question = model_.QuestionAtDraw();
+             !looks && question && !tables_source_(question->situation)) {
+    asked = question;
   }
-  std::optional<HoldJudgement> judgement;
-  if (const strategy::Advice* advice = ReadyAdvice()) judgement = JudgeHold(*advice, hand.Held());
-  record_.Drawn(hand.Held(), hand.Final(), judgement, hand.Bet());
-  emit RecordChanged();
-}
-
-void Trainer::BonusOffered(const GameState& /*state*/) {
-  if (const auto& bonus = model_.Hand().BonusCard()) record_.BonusOffered(*bonus);
-}
-
-void Trainer::BonusPlaced(const GameState& /*state*/, int slot) {
-  record_.BonusPlaced(slot, model_.HandBet());
-  emit RecordChanged();
-}
-
-void Trainer::HandScored(const GameState& /*state*/, Outcome outcome, std::int32_t amount) {
-  record_.Scored(outcome, amount, model_.HandBet());
-  emit RecordChanged();
+  std::optional<HoldJudgement> hold;
+  if (const strategy::Advice* advice = ReadyAdvice()) hold = JudgeHold(*advice, hand.Held());
+  record_.Played().JudgeDraw(look_at_draw, asked, hold);
+  record_.PlayedChanged();
 }
 
 }  // namespace tabrill::trainer

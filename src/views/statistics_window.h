@@ -30,15 +30,15 @@ class StatisticsWindow : public QWidget, public RecordWatcher, public play::Play
   ~StatisticsWindow() override;
 
   const SessionRecord& Record() const { return record_; }
-  // Adds a part of the record kept elsewhere (the trainer's) under the figures.
+  // Adds a part of the record under the figures (the hands as played).
   void AddSection(QWidget* section);
 
   void RecordChanged(const SessionRecord& record) override;
   void PlayChanged(const play::PlayModel& model) override;
 
  signals:
-  // The player asked for the record to start again, and it has: the parts added start again
-  // with the rest.
+  // The player asked for the record to start again, and it has: the parts added, which read
+  // the same record, start again with the rest.
   void RecordReset();
 
  private:

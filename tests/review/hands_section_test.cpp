@@ -12,6 +12,7 @@
 #include "number_text.h"
 #include "odds_loader.h"
 #include "played_hand.h"
+#include "trainer.h"
 
 namespace tabrill::review {
 namespace {
@@ -24,11 +25,15 @@ struct HandsSectionTest : ::testing::Test {
       return ready ? std::optional(strategy::TablesFor(play::GamePay(), situation)) : std::nullopt;
     };
     trainer.SetTablesSource(source);
+    game.Listeners().Add(record);
     game.Listeners().Add(trainer);
-    section = std::make_unique<HandsSection>(trainer, source, nullptr);
+    section = std::make_unique<HandsSection>(record, source, nullptr);
     list = section->findChild<QTableWidget*>("HandList");
   }
-  ~HandsSectionTest() override { game.Listeners().Remove(trainer); }
+  ~HandsSectionTest() override {
+    game.Listeners().Remove(trainer);
+    game.Listeners().Remove(record);
+  }
   QString Text(const char* name) const {
     return section->LuckLine()->findChild<QLabel*>(name)->text();
   }
@@ -37,7 +42,8 @@ struct HandsSectionTest : ::testing::Test {
   testing::ModelGame game;
   QWidget table;
   OddsLoader loader{game.model};
-  trainer::Trainer trainer{game.model, loader, table};
+  SessionRecord record{game.model, game.state.Money};
+  trainer::Trainer trainer{game.model, loader, record, table};
   std::unique_ptr<HandsSection> section;
   QTableWidget* list = nullptr;
 };
@@ -58,7 +64,7 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   EXPECT_EQ(list->item(0, 3)->text(), "7h 7d 7s");
   EXPECT_EQ(list->item(0, 4)->text(), "$444.86");
   const LuckFigures luck =
-      LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()), [](const strategy::Situation& s) {
+      LuckOf(trainer::PlayedHandsOf(record.Played().Hands()), [](const strategy::Situation& s) {
         return std::optional(strategy::TablesFor(play::GamePay(), s));
       });
   EXPECT_EQ(luck.MistakesCents(), 44486);
@@ -67,7 +73,40 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   EXPECT_TRUE(section->LuckLine()->findChild<QLabel*>("LuckNote")->isHidden());
   // The trainer's record judges it too, at the next deal.
   game.Deal({"2C", "4C", "7D", "9H", "JS"});
-  EXPECT_EQ(trainer.Record().Mistakes(), 1);
+  EXPECT_EQ(record.Played().Mistakes(), 1);
+}
+
+// A paid look made before the odds were ready, the hand judged here before the record judged
+// the look: once it has, the luck follows the record's judgement, as the saved hands do.
+TEST_F(HandsSectionTest, TheLuckFollowsTheLooksTheRecordJudgesLate) {
+  game.CutAt(20);
+  game.Deal({"KH", "QH", "7C", "4D", "2S", "JH", "TH", "3C", "9S", "5D"});
+  ASSERT_EQ(game.Look(1), LookCharge::Charged);
+  game.Hold({1, 2});
+  if (game.Draw()) game.DiscardBonus();
+  ready = true;
+  ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0, 3)->text() != "not judged yet"; }, 5000));
+  const auto luck_now = [&] {
+    return LuckOf(trainer::PlayedHandsOf(record.Played().Hands()),
+                  [](const strategy::Situation& s) {
+                    return std::optional(strategy::TablesFor(play::GamePay(), s));
+                  });
+  };
+  const auto shown = [&](const LuckFigures& luck) {
+    return MoneyText(static_cast<double>(luck.expected_best_cents) / 100, 2, Sign::kGainToo);
+  };
+  const LuckFigures before = luck_now();
+  EXPECT_EQ(Text("ExpectedFromBestPlay").toStdString(), shown(before));
+
+  game.model.TablesBuilt();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !record.Played().Hands()[0].JudgementsLeft(); }, 20000));
+  ASSERT_TRUE(record.Played().Hands()[0].looks[0].judgement);
+  const LuckFigures after = luck_now();
+  ASSERT_NE(after.expected_best_cents, before.expected_best_cents)
+      << "the look's worth is best play with looks', not the single look's";
+  EXPECT_EQ(Text("ExpectedFromBestPlay").toStdString(), shown(after));
+  EXPECT_EQ(Text("Luck").toStdString(),
+            MoneyText(static_cast<double>(after.LuckCents()) / 100, 2, Sign::kGainToo));
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
-#include "played_game.h"
+#include "model_game.h"
 #include "scoring.h"
 #include "session_record.h"
 
@@ -14,8 +14,8 @@ class SessionRecordTest : public ::testing::Test {
  protected:
   SessionRecordTest() { game.Listeners().Add(record); }
 
-  testing::PlayedGame game;
-  SessionRecord record{game.state.Money};
+  testing::ModelGame game;
+  SessionRecord record{game.model, game.state.Money};
 };
 
 TEST_F(SessionRecordTest, AddsUpAScriptedSession) {
@@ -124,6 +124,61 @@ TEST_F(SessionRecordTest, ResetStartsAgainFromTheBalanceGiven) {
   // Runs begin afresh too: a loss after a reset is a run of one.
   game.StandPat(HandOf(Outcome::Nothing));
   EXPECT_EQ(record.LongestLossRun(), 1);
+}
+
+// The record keeps every hand as played, read from the model: the cards dealt, the looks and
+// what they showed, the hold and the draw, the bonus card and where it went, the outcome. A
+// reset forgets them with the figures, all but the hand in play, which goes on as the first.
+TEST_F(SessionRecordTest, KeepsTheHandsAsPlayedAndResetsThemWithTheFigures) {
+  struct Counter : RecordWatcher {
+    void RecordChanged(const SessionRecord& /*record*/) override { ++told; }
+    int told = 0;
+  } watcher;
+  record.Watch(watcher);
+  game.CutAt(20);
+  game.Deal({"7H", "7D", "7S", "2C", "9D", "AH", "KD", "4C"});
+  ASSERT_EQ(game.Look(2), LookCharge::Charged);
+  ASSERT_EQ(game.Look(1), LookCharge::Free);
+  game.Hold({1, 2, 3});
+  if (game.Draw()) game.DiscardBonus();
+  ASSERT_EQ(record.Played().Hands().size(), 1u);
+  const HandRecord& hand = record.Played().Hands()[0];
+  EXPECT_TRUE(hand.cut_at_number);
+  EXPECT_EQ(hand.cut_card, 20);
+  EXPECT_EQ(hand.dealt, game.model.Hand().Dealt());
+  ASSERT_EQ(hand.looks.size(), 2u);
+  EXPECT_EQ(hand.looks[0].place, 1);
+  EXPECT_EQ(hand.looks[0].price, 100);
+  EXPECT_EQ(hand.looks[1].place, 0);
+  EXPECT_EQ(hand.looks[1].price, 0);
+  EXPECT_EQ(hand.seen.at, game.model.Hand().Coming().at);
+  EXPECT_EQ(hand.held, 0b00111);
+  EXPECT_TRUE(hand.drawn_yet);
+  EXPECT_EQ(hand.drawn, game.model.Hand().Final());
+  EXPECT_NE(hand.drawn, hand.dealt);
+  EXPECT_EQ(hand.hold_bet, 100);
+  EXPECT_TRUE(hand.scored);
+  EXPECT_EQ(hand.outcome, Outcome::ThreeOfAKind);
+  EXPECT_FALSE(hand.hold) << "judged by the trainer, not here";
+  EXPECT_GE(watcher.told, 5) << "the deal, each look, the draw and the score";
+
+  game.Deal(HandOf(Outcome::Nothing));
+  const int told = watcher.told;
+  record.Reset(game.state.Money);
+  EXPECT_EQ(watcher.told, told + 1);
+  EXPECT_EQ(record.Hands(), 0);
+  EXPECT_TRUE(record.Played().Hands().empty());
+  ASSERT_NE(record.Played().InPlay(), nullptr);
+  EXPECT_EQ(record.Played().InPlay()->number, 1);
+  game.Hold({1, 2, 3, 4, 5});
+  game.Draw();
+  ASSERT_EQ(record.Played().Hands().size(), 1u);
+  EXPECT_EQ(record.Played().Hands()[0].outcome, Outcome::Nothing);
+  // Copying a record copies its hands, never its watchers.
+  const SessionRecord copy = record;
+  EXPECT_EQ(copy.WatcherCount(), 0u);
+  EXPECT_EQ(copy.Played().Hands().size(), 1u);
+  record.Unwatch(watcher);
 }
 
 TEST_F(SessionRecordTest, TheBiggestWinNamesTheFirstOfEqualWins) {

@@ -232,7 +232,7 @@ TEST_F(TableTrainer, WithTheTrainerOffNothingIsAsked) {
   EXPECT_EQ(none.asked, 0);
   ExpectState(kNoHandYet);
   // Judged all the same, for the record.
-  EXPECT_EQ(table->MistakeTrainer().Record().Mistakes(), 1);
+  EXPECT_EQ(table->Session().Record().Played().Mistakes(), 1);
 }
 
 // A hand of nothing drawn to nothing with the jack of diamonds offered: it pairs the jack of
@@ -244,7 +244,7 @@ TEST_F(TableTrainer, ABonusChoiceThatCostsIsAskedAboutAndChooseAgainChangesNothi
   int hold_mistakes = -1;
   const bool opened = Go("BonusTake", [&] {
     TurnOn();
-    hold_mistakes = table->MistakeTrainer().Record().Mistakes();
+    hold_mistakes = table->Session().Record().Played().Mistakes();
     offered = state;
     MistakeAnswer again("MistakeBack");
     QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("BonusDiscard"),
@@ -278,7 +278,7 @@ TEST_F(TableTrainer, ABonusChoiceThatCostsIsAskedAboutAndChooseAgainChangesNothi
   EXPECT_EQ(none.asked, 0);
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "Nobody Wins") << "the jacks paired";
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   EXPECT_EQ(record.Mistakes(), hold_mistakes) << "warnings heeded are no mistakes";
   EXPECT_EQ(record.DecisionsJudged(), 3);
 }
@@ -289,7 +289,7 @@ TEST_F(TableTrainer, KeepMyChoiceActsAsTheGameDoes) {
   int hold_mistakes = -1;
   ASSERT_TRUE(Go("", [&] {
     TurnOn();
-    hold_mistakes = table->MistakeTrainer().Record().Mistakes();
+    hold_mistakes = table->Session().Record().Played().Mistakes();
     MistakeAnswer keep("MistakeKeep");
     QTest::mouseClick(QApplication::activeModalWidget()->findChild<QPushButton*>("BonusDiscard"),
                       Qt::LeftButton);
@@ -300,7 +300,7 @@ TEST_F(TableTrainer, KeepMyChoiceActsAsTheGameDoes) {
   EXPECT_EQ(state.BonusCard.Picture, PictureNamed("JD"));
   ASSERT_EQ(boxes.shown.size(), 1u);
   EXPECT_EQ(boxes.shown[0].title, "You Lose");
-  EXPECT_EQ(table->MistakeTrainer().Record().Mistakes(), hold_mistakes + 1);
+  EXPECT_EQ(table->Session().Record().Played().Mistakes(), hold_mistakes + 1);
 }
 
 TEST_F(TableTrainer, BeforeTheOddsAreReadyGoWaitsAndCanBeCancelled) {
@@ -349,7 +349,7 @@ TEST_F(TableTrainer, AHandDrawnBeforeTheOddsIsJudgedWhenTheyAreReady) {
   HoldSlots({1, 2});  // one seven too few
   Click(Button("Go"));
   ExpectState(kNoHandYet);
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_FALSE(record.Hands()[0].hold);
   EXPECT_EQ(record.Mistakes(), 0);
@@ -413,7 +413,7 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
   ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
   const QByteArray csv = saved.readAll();
   saved.close();
-  EXPECT_EQ(csv.toStdString(), trainer::HandsCsv(table->MistakeTrainer().Record().Hands()));
+  EXPECT_EQ(csv.toStdString(), trainer::HandsCsv(table->Session().Record().Played().Hands()));
   EXPECT_EQ(csv.count("\r\n"), 3);
 
   // A write that fails says so, and the record and the file saved before stay as they were.
@@ -436,7 +436,7 @@ TEST_F(TableTrainer, TheStatisticsShowTheMistakesAndSaveTheHands) {
     EXPECT_TRUE(
         said.startsWith(QString("The hands could not be saved to ") + QString::fromStdString(bad)))
         << said.toStdString();
-    EXPECT_EQ(table->MistakeTrainer().Record().Hands().size(), 2u);
+    EXPECT_EQ(table->Session().Record().Played().Hands().size(), 2u);
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
     EXPECT_EQ(saved.readAll(), csv);
     saved.close();
@@ -467,7 +467,7 @@ TEST_F(TableTrainer, ARefusedLookIsNoCardSeenForTheRecordAndTheSavedHands) {
   for (QWidget* window : QApplication::topLevelWidgets()) {
     if (window->objectName() == "ViewForm") window->close();
   }
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   EXPECT_EQ(table->Session().Model().Hand().Coming().Count(), 0);
   ASSERT_NE(record.InPlay(), nullptr);
   EXPECT_EQ(record.InPlay()->seen.Count(), 0);
@@ -512,7 +512,7 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
     EXPECT_EQ(hands->item(0, column)->text(), first[column]) << column;
   }
   EXPECT_EQ(hands->item(1, 4)->text(), "$0.00");
-  const auto& record = table->MistakeTrainer().Record();
+  const auto& record = table->Session().Record().Played();
   const review::LuckFigures luck =
       review::LuckOf(trainer::PlayedHandsOf(record.Hands()), &play::ReadyTables);
   EXPECT_EQ(luck.hands_judged, 3);
@@ -617,7 +617,7 @@ TEST_F(TableTrainer, ACardSeenCountsAsTheAdvisorCountsItAndALookThatDoesNotPayIs
 
   HoldSlots({3});
   Click(Button("Go"));
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   EXPECT_EQ(record.LooksBelowCost(), 1);
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_EQ(record.Hands()[0].seen.Count(), 1);
@@ -687,7 +687,7 @@ TEST_F(TableTrainer, ALookLeftOutWhereItPaysIsAskedAboutAtGoBeforeTheHold) {
     EXPECT_TRUE(keep.text.contains("Best play moves the slider to the 5th card first"))
         << keep.text.toStdString();
   }
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   ASSERT_EQ(record.Hands().size(), 1u);
   EXPECT_EQ(record.LooksBelowCost(), 0) << "opening View Cards was best play";
   EXPECT_EQ(record.Mistakes(), 1);
@@ -717,7 +717,7 @@ TEST_F(TableTrainer, ALookWhereNoLookPaysIsListedWithItsCost) {
   MistakeAnswer none("MistakeKeep");
   Click(Button("Go"));
   EXPECT_EQ(none.asked, 0);
-  const trainer::PlayRecord& record = table->MistakeTrainer().Record();
+  const PlayRecord& record = table->Session().Record().Played();
   EXPECT_EQ(record.LooksBelowCost(), 1);
   EXPECT_DOUBLE_EQ(record.LookLossBets(), 1.0);
   EXPECT_EQ(record.Mistakes(), 0);

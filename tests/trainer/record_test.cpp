@@ -56,20 +56,23 @@ class ScriptedRecord : public ::testing::Test {
  protected:
   void SetUp() override {
     record.StartHand(true, 20, Dealt("7h 7d 7s 2c 9d"));
-    record.Looked(0, Card("Ah"), 100, JudgeLook(Policy({13, 4}, {5, 2}), true, 1));
-    record.Drawn(0b00111, Dealt("7h 7d 7s Ah 4d"), Judged(0b00111, 0b01111, {3, 1}, {13, 4}), 100);
+    record.Looked(0, Card("Ah"), 100);
+    record.JudgeLatestLook(JudgeLook(Policy({13, 4}, {5, 2}), true, 1));
+    record.Drawn(0b00111, Dealt("7h 7d 7s Ah 4d"), 100);
+    record.JudgeDraw(std::nullopt, std::nullopt, Judged(0b00111, 0b01111, {3, 1}, {13, 4}));
     record.Scored(Outcome::ThreeOfAKind, 300, 100);
 
     record.StartHand(false, 1, Dealt("2h 5h 8h Jh 3c"));
-    record.DrewWithoutLooking(JudgeLook(Policy({1, 5}, {1, 2}), true, 0), 50);
-    record.Drawn(0b01111, Dealt("2h 5h 8h Jh 4c"), Judged(0b01111, 0b01111, {1, 5}, {1, 5}), 50);
+    record.Drawn(0b01111, Dealt("2h 5h 8h Jh 4c"), 50);
+    record.JudgeDraw(JudgeLook(Policy({1, 5}, {1, 2}), true, 0), std::nullopt,
+                     Judged(0b01111, 0b01111, {1, 5}, {1, 5}));
     record.BonusOffered(Card("Kh"));
     record.BonusChosen(BonusMove::kTake, 50);
     record.BonusPlaced(1, 50);
     record.Scored(Outcome::Nothing, -50, 50);
 
     record.StartHand(false, 1, Dealt("Ts Js Qs Ks 3d"));
-    record.Drawn(0b01111, Dealt("Ts Js Qs Ks As"), std::nullopt, 100);
+    record.Drawn(0b01111, Dealt("Ts Js Qs Ks As"), 100);
     record.Scored(Outcome::RoyalFlush, 100000, 100);
   }
 
@@ -120,7 +123,7 @@ TEST_F(ScriptedRecord, ResetForgetsTheHandsButNotTheHandInPlay) {
   EXPECT_FALSE(record.FirstJudgedHand());
   ASSERT_NE(record.InPlay(), nullptr);
   EXPECT_EQ(record.InPlay()->number, 1);
-  record.Drawn(0, Dealt("2d 3d 4d 5d 6d"), std::nullopt, 100);
+  record.Drawn(0, Dealt("2d 3d 4d 5d 6d"), 100);
   record.Scored(Outcome::StraightFlush, 5000, 100);
   EXPECT_EQ(record.Hands().at(0).number, 1);
 }
@@ -256,9 +259,9 @@ TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
   const int looks_before = record.LooksBelowCost();
   const std::size_t lines_before = record.Lines().size();
   record.StartHand(false, 1, Dealt("7h 7d 7s 2c 9d"));
-  record.Looked(1, Card("Ah"), 100, std::nullopt);
-  record.Looked(0, Card("Kd"), 0, std::nullopt);  // already paid for
-  record.Drawn(0b00011, Dealt("7h 7d Kd Ah 5c"), std::nullopt, 100);
+  record.Looked(1, Card("Ah"), 100);
+  record.Looked(0, Card("Kd"), 0);  // already paid for
+  record.Drawn(0b00011, Dealt("7h 7d Kd Ah 5c"), 100);
   record.Scored(Outcome::LowerPair, -100, 100);
   EXPECT_FALSE(record.JudgeLate(NotReady));
   EXPECT_EQ(record.DecisionsJudged(), judged_before);
@@ -266,7 +269,8 @@ TEST_F(ScriptedRecord, HandsDrawnBeforeTheOddsAreJudgedOnceTheyAreReady) {
   ASSERT_TRUE(record.JudgeLate(Counted));
   EXPECT_FALSE(record.JudgeLate(Counted)) << "judged once";
   // The holds of both hands drawn before the odds (the royal flush above and this one) are
-  // judged, this one with both cards its looks showed; the looks stay unjudged.
+  // judged, this one with both cards its looks showed; the looks, kept with no question of
+  // best play with looks to judge them on, stay unjudged.
   EXPECT_EQ(record.DecisionsJudged(), judged_before + 2);
   EXPECT_EQ(record.Mistakes(), mistakes_before + 1);
   EXPECT_EQ(record.LooksBelowCost(), looks_before);

@@ -43,7 +43,7 @@ class StatisticsWindowTest : public ::testing::Test {
   }
 
   testing::ModelGame game;
-  SessionRecord record{game.state.Money};
+  SessionRecord record{game.model, game.state.Money};
   StatisticsWindow window{game.model, record};
 };
 
@@ -224,7 +224,7 @@ TEST_F(StatisticsWindowTest, CountsEachBonusCardOfferedAsTakenOrDiscarded) {
 
 TEST(StatisticsWindowLifeTest, WatchesTheRecordAndTheModelForItsLifetimeOnly) {
   testing::ModelGame game;
-  SessionRecord record(game.state.Money);
+  SessionRecord record(game.model, game.state.Money);
   auto window = std::make_unique<StatisticsWindow>(game.model, record);
   EXPECT_EQ(record.WatcherCount(), 1u);
   EXPECT_EQ(game.model.WatcherCount(), 1u);
@@ -253,7 +253,7 @@ TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
     game.boxes.yes_no_otherwise = c.replay ? BoxAnswer::Yes : BoxAnswer::No;
     game.SetBet(1000);
     game.state.Money = c.money;
-    SessionRecord record(game.state.Money);
+    SessionRecord record(game.model, game.state.Money);
     game.Listeners().Add(record);
     game.StandPat(testing::HandOf(Outcome::Nothing));
     // Opened after the first hand, the window shows the record kept since the start.

@@ -18,7 +18,7 @@ int main(int argc, char* argv[]) {
   const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QDir::currentPath();
   tabrill::testing::ModelGame game;
   tabrill::PayTableWindow pay(game.model);
-  tabrill::SessionRecord record(game.state.Money);
+  tabrill::SessionRecord record(game.model, game.state.Money);
   game.Listeners().Add(record);
   tabrill::StatisticsWindow statistics(game.model, record);
   tabrill::HowToPlayWindow help;

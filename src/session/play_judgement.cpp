@@ -8,7 +8,7 @@
 #include "bonus_use.h"
 #include "wide_int.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 namespace {
 
@@ -98,6 +98,13 @@ LookJudgement LookAfterDraw() {
   return judgement;
 }
 
+bool AnyMove(const strategy::LookPolicy& policy) {
+  for (const auto& move : policy.move) {
+    if (move) return true;
+  }
+  return false;
+}
+
 BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                           const strategy::PayTable& pay, BonusMove move, int slot) {
   BonusJudgement judgement;
@@ -121,4 +128,4 @@ BonusJudgement JudgeBonus(const strategy::DealtHand& drawn, strategy::CardCode b
   return judgement;
 }
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

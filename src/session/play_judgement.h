@@ -10,7 +10,7 @@
 #include "look_policy.h"
 #include "pay_table.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 // The hold drawn to against the best hold of the hand as the player knows it, in exact bets.
 // A hold that ties the best is never a mistake, whichever of the equal holds it is.
@@ -66,5 +66,7 @@ struct LookJudgement {
 LookJudgement JudgeLook(const strategy::LookPolicy& policy, bool before_open, int place);
 // A look after the draw changes nothing the player decides: it costs its whole bet.
 LookJudgement LookAfterDraw();
+// Some paid move was there to make: the draw with no further look is judged only then.
+bool AnyMove(const strategy::LookPolicy& policy);
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

@@ -8,12 +8,12 @@
 
 #include "card_text.h"
 #include "enumeration_oracle.h"
+#include "judgement_text.h"
 #include "look.h"
 #include "play_judgement.h"
 #include "play_text.h"
-#include "trainer_text.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 namespace {
 
 using strategy::Situation;
@@ -229,4 +229,4 @@ TEST(LookJudgement, TheWarningAtGoNamesTheLookThatPaysAndItsWorth) {
 }
 
 }  // namespace
-}  // namespace tabrill::trainer
+}  // namespace tabrill

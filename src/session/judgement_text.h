@@ -10,7 +10,7 @@
 #include "hand_class.h"
 #include "play_judgement.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 // The trainer's sentences, in the one text of cards and amounts (play_text.h).
 
@@ -37,4 +37,4 @@ std::string BonusPlay(const strategy::DealtHand& drawn, strategy::CardCode bonus
 std::string BestBonusPlay(const strategy::DealtHand& drawn, strategy::CardCode bonus,
                           const BonusJudgement& judgement);
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill

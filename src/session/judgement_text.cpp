@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "trainer_text.h"
+#include "judgement_text.h"
 
 #include "play_text.h"
 
-namespace tabrill::trainer {
+namespace tabrill {
 
 namespace {
 
@@ -110,4 +110,4 @@ std::string BestBonusPlay(const strategy::DealtHand& drawn, strategy::CardCode /
          play::HandInWords(judgement.best_result);
 }
 
-}  // namespace tabrill::trainer
+}  // namespace tabrill
