@@ -10,6 +10,7 @@
 #include "design_style.h"
 #include "figure_label.h"
 #include "number_text.h"
+#include "play_text.h"
 #include "played_hand.h"
 #include "qt_text.h"
 #include "scoring.h"
@@ -22,8 +23,9 @@ namespace {
 constexpr int kHandColumns = 7;
 constexpr int kHandRows = 3;  // the rows the list shows before it scrolls
 
-QString CentsText(std::int64_t cents, Sign sign = Sign::kGainToo) {
-  return ToQString(MoneyText(static_cast<double>(cents) / 100.0, 2, sign));
+// The run's sums are whole cents, written exactly.
+QString Cents(std::int64_t cents, Sign sign = Sign::kGainToo) {
+  return ToQString(CentsText(cents, sign, TextForm::kWindow));
 }
 
 QString Kept(const strategy::DealtHand& dealt, std::uint8_t held) {
@@ -177,7 +179,7 @@ std::optional<HandInput> HandsSection::HandAt(int number, bool at_bonus) const {
     input.bet = played.bet;
   } else {
     input.hand = strategy::CardListName({played.dealt.begin(), played.dealt.end()});
-    input.seen = ComingText(played.seen);
+    input.seen = play::ComingText(played.seen);
     input.bet = played.hold_bet > 0 ? played.hold_bet : played.bet;
   }
   return input;
@@ -245,9 +247,9 @@ void HandsSection::Refresh() {
         ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()})),
         Kept(hand.dealt, hand.held),
         values.judged ? Kept(hand.dealt, best_held_[i]) : QString("not judged yet"),
-        values.judged ? CentsText(figures.MistakesCents(), Sign::kLossOnly) : QString(),
+        values.judged ? Cents(figures.MistakesCents(), Sign::kLossOnly) : QString(),
         hand.scored ? ToQString(HandName(hand.outcome)) : QString(),
-        CentsText(values.net * 100)};
+        Cents(values.net * 100)};
     for (int column = 0; column < kHandColumns; ++column) {
       auto* item = new QTableWidgetItem(texts[column]);
       item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
@@ -269,16 +271,16 @@ void HandsSection::Refresh() {
   if (figures.hands_judged == 0) {
     for (QLabel* label : {played_, best_, luck_}) label->setText("\u2014");
   } else {
-    played_->setText(CentsText(figures.expected_played_cents));
-    best_->setText(CentsText(figures.expected_best_cents));
-    luck_->setText(CentsText(figures.LuckCents()));
+    played_->setText(Cents(figures.expected_played_cents));
+    best_->setText(Cents(figures.expected_best_cents));
+    luck_->setText(Cents(figures.LuckCents()));
   }
   // Under the figures only while some hands wait for the odds, in the room the list leaves.
   note_->setVisible(figures.hands_not_judged > 0);
   note_->setText(
       QString("(%1 of %2 hands judged so far)").arg(figures.hands_judged).arg(hands.size()));
   luck_->setToolTip(QString("The net won, looks included (%1), less expected from your play")
-                        .arg(CentsText(figures.net_cents)));
+                        .arg(Cents(figures.net_cents)));
 }
 
 }  // namespace tabrill::review

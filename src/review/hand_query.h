@@ -31,10 +31,6 @@ struct HandInput {
   friend bool operator==(const HandInput&, const HandInput&) = default;
 };
 
-// The coming cards by place as the Seen field takes them: "Qh - 3d", up to the last one seen
-// (the one text of play_text.h).
-using play::ComingText;
-
 // Which field of the input is wrong.
 enum class InputField { kHand, kSeen, kBonus };
 

@@ -9,6 +9,7 @@
 #include "card_text.h"
 #include "hands_section.h"
 #include "mistakes_section.h"
+#include "play_text.h"
 
 namespace tabrill {
 
@@ -99,7 +100,7 @@ void ViewWindows::OpenHandAnalyzer() {
       input.bonus = strategy::CardName(*hand.BonusCard());
     } else {
       input.hand = strategy::CardListName({hand.Dealt().begin(), hand.Dealt().end()});
-      input.seen = review::ComingText(hand.Coming());
+      input.seen = play::ComingText(hand.Coming());
     }
   }
   MakeHandAnalyzer();
