@@ -4,14 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include "best_play.h"
+#include "card_text.h"
 #include "model_game.h"
 #include "number_text.h"
 #include "odds_loader.h"
 #include "played_hand.h"
+#include "qt_text.h"
 
 namespace tabrill::review {
 namespace {
@@ -26,9 +28,12 @@ struct HandsSectionTest : ::testing::Test {
     trainer.SetTablesSource(source);
     game.Listeners().Add(trainer);
     section = std::make_unique<HandsSection>(trainer, source, nullptr);
-    list = section->findChild<QTableWidget*>("HandList");
+    list = section->findChild<QTableView*>("HandList");
   }
   ~HandsSectionTest() override { game.Listeners().Remove(trainer); }
+  QString Cell(int row, int column) const {
+    return list->model()->index(row, column).data().toString();
+  }
   QString Text(const char* name) const {
     return section->LuckLine()->findChild<QLabel*>(name)->text();
   }
@@ -39,7 +44,7 @@ struct HandsSectionTest : ::testing::Test {
   OddsLoader loader{game.model};
   trainer::Trainer trainer{game.model, loader, table};
   std::unique_ptr<HandsSection> section;
-  QTableWidget* list = nullptr;
+  QTableView* list = nullptr;
 };
 
 TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
@@ -47,16 +52,16 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   game.Deal({"7H", "7D", "7S", "2C", "9D", "KC", "4D", "8H", "3S", "QH"});
   game.Hold({1, 2});
   game.Draw();
-  ASSERT_EQ(list->rowCount(), 1);
-  EXPECT_EQ(list->item(0, 3)->text(), "not judged yet");
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_EQ(Cell(0, 3), "not judged yet");
   EXPECT_EQ(Text("Luck"), "\u2014");
   EXPECT_EQ(section->LuckLine()->findChild<QLabel*>("LuckNote")->text(),
             "(0 of 1 hands judged so far)");
 
   ready = true;
-  ASSERT_TRUE(QTest::qWaitFor([&] { return list->item(0, 3)->text() != "not judged yet"; }, 5000));
-  EXPECT_EQ(list->item(0, 3)->text(), "7h 7d 7s");
-  EXPECT_EQ(list->item(0, 4)->text(), "$444.86");
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Cell(0, 3) != "not judged yet"; }, 5000));
+  EXPECT_EQ(Cell(0, 3), "7h 7d 7s");
+  EXPECT_EQ(Cell(0, 4), "$444.86");
   const LuckFigures luck =
       LuckOf(trainer::PlayedHandsOf(trainer.Record().Hands()), [](const strategy::Situation& s) {
         return std::optional(strategy::TablesFor(play::GamePay(), s));
@@ -68,6 +73,49 @@ TEST_F(HandsSectionTest, HandsPlayedBeforeTheOddsAreJudgedOnceTheyAreReady) {
   // The trainer's record judges it too, at the next deal.
   game.Deal({"2C", "4C", "7D", "9H", "JS"});
   EXPECT_EQ(trainer.Record().Mistakes(), 1);
+}
+
+// Every hand of a run is listed from the record, the latest too; Return on a line asks for
+// that hand, and a reset of the record starts the list again from its first hand.
+TEST_F(HandsSectionTest, ListsEveryHandAndReturnOpensTheOneChosen) {
+  constexpr std::string_view kFifth[] = {"3D", "4H", "6S", "7C", "8D", "TH", "QS",
+                                         "KC", "AD", "3H", "4S", "6C", "7H", "8S"};
+  for (const std::string_view fifth : kFifth) game.StandPat({"2C", "5D", "9H", "JS", fifth});
+  const std::vector<trainer::HandRecord>& hands = trainer.Record().Hands();
+  ASSERT_EQ(hands.size(), std::size(kFifth));
+  ASSERT_EQ(list->model()->rowCount(), static_cast<int>(hands.size()));
+  for (int row = 0; row < list->model()->rowCount(); ++row) {
+    SCOPED_TRACE(row);
+    const trainer::HandRecord& hand = hands[static_cast<std::size_t>(row)];
+    EXPECT_EQ(Cell(row, 0), QString::number(row + 1));
+    EXPECT_EQ(Cell(row, 1),
+              ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()})));
+    EXPECT_EQ(Cell(row, 2),
+              ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()})))
+        << "stood pat";
+    EXPECT_EQ(Cell(row, 5), "Nothing");
+    EXPECT_EQ(list->model()->index(row, 1).data(Qt::ToolTipRole), Cell(row, 1));
+  }
+  EXPECT_EQ(Cell(8, 1), "2c 5d 9h Js Ad");
+  EXPECT_EQ(list->model()->headerData(3, Qt::Horizontal).toString(), "Best hold");
+
+  std::vector<HandInput> chosen;
+  QObject::connect(section.get(), &HandsSection::HandChosen,
+                   [&](const HandInput& input) { chosen.push_back(input); });
+  for (const int row : {8, 13}) {
+    list->setCurrentIndex(list->model()->index(row, 2));
+    QTest::keyClick(list, Qt::Key_Return);
+  }
+  ASSERT_EQ(chosen.size(), 2u);
+  EXPECT_EQ(chosen[0].hand, "2c 5d 9h Js Ad");
+  EXPECT_EQ(chosen[1].hand, "2c 5d 9h Js 8s");
+
+  trainer.ResetRecord();
+  EXPECT_EQ(list->model()->rowCount(), 0);
+  game.StandPat({"2C", "5D", "9H", "JS", "KD"});
+  ASSERT_EQ(list->model()->rowCount(), 1);
+  EXPECT_EQ(Cell(0, 0), "1");
+  EXPECT_EQ(Cell(0, 1), "2c 5d 9h Js Kd");
 }
 
 }  // namespace
