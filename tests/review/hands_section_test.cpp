@@ -14,6 +14,7 @@
 #include "odds_loader.h"
 #include "played_hand.h"
 #include "qt_text.h"
+#include "table_palette.h"
 
 namespace tabrill::review {
 namespace {
@@ -98,6 +99,12 @@ TEST_F(HandsSectionTest, ListsEveryHandAndReturnOpensTheOneChosen) {
   }
   EXPECT_EQ(Cell(8, 1), "2c 5d 9h Js Ad");
   EXPECT_EQ(list->model()->headerData(3, Qt::Horizontal).toString(), "Best hold");
+  // The lines lie on the felt's dark green, as the list of mistakes beside them: a cell's
+  // corner, clear of its text.
+  const QImage shown = list->grab().toImage();
+  const QRect cell = list->visualRect(list->model()->index(1, 0));
+  EXPECT_EQ(shown.pixelColor(list->viewport()->mapTo(list, cell.topRight() + QPoint(-2, 2))),
+            kFeltDarkGreen);
 
   std::vector<HandInput> chosen;
   QObject::connect(section.get(), &HandsSection::HandChosen,
