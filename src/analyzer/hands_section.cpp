@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands_section.h"
 
+#include <QAbstractTableModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -48,7 +49,7 @@ QLabel* Figure(QHBoxLayout& line, QWidget* parent, const char* name, const QStri
 // Return on a list's row, as a double click: Qt's views leave Return to the platform.
 class ReturnOpens : public QObject {
  public:
-  ReturnOpens(QTableWidget& list, std::function<void(int row)> open)
+  ReturnOpens(QAbstractItemView& list, std::function<void(int row)> open)
       : QObject(&list), list_(list), open_(std::move(open)) {
     list.installEventFilter(this);
   }
@@ -58,8 +59,8 @@ class ReturnOpens : public QObject {
     if (watched == &list_ && event->type() == QEvent::KeyPress) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
-          list_.currentRow() >= 0) {
-        open_(list_.currentRow());
+          list_.currentIndex().isValid()) {
+        open_(list_.currentIndex().row());
         return true;
       }
     }
@@ -67,17 +68,68 @@ class ReturnOpens : public QObject {
   }
 
  private:
-  QTableWidget& list_;
+  QAbstractItemView& list_;
   std::function<void(int row)> open_;
 };
 
 }  // namespace
 
+// The lines of the list of every hand, written when the view asks for them: from the record's
+// hands and the values the section keeps of each.
+class HandsSection::Lines : public QAbstractTableModel {
+ public:
+  explicit Lines(HandsSection& section) : QAbstractTableModel(&section), section_(section) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : rows_;
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kHandColumns;
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::ToolTipRole)) return {};
+    return section_.LineText(index.row(), index.column());
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    static const char* const kHeadings[kHandColumns] = {"Hand", "Dealt",   "Held", "Best hold",
+                                                        "Cost", "Outcome", "Net"};
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 &&
+        section < kHandColumns) {
+      return QString(kHeadings[section]);
+    }
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  // The section's values now hold `rows` hands: none when the record started again.
+  void Show(int rows) {
+    if (rows < rows_) {
+      beginResetModel();
+      rows_ = 0;
+      endResetModel();
+    }
+    if (rows > rows_) {
+      beginInsertRows({}, rows_, rows - 1);
+      rows_ = rows;
+      endInsertRows();
+    }
+  }
+  // The line of the hand in `row` is written anew.
+  void Rewrite(int row) { emit dataChanged(index(row, 0), index(row, kHandColumns - 1)); }
+
+ private:
+  const HandsSection& section_;
+  int rows_ = 0;
+};
+
 HandsSection::HandsSection(const SessionRecord& record, TablesSource tables, QWidget* parent)
     : QWidget(parent),
       record_(record),
       tables_(std::move(tables)),
-      list_(new QTableWidget(0, kHandColumns, this)) {
+      lines_(new Lines(*this)),
+      list_(new QTableView(this)) {
   setObjectName("HandsSection");
   luck_figures_ = new QWidget(this);
   luck_figures_->setObjectName("LuckFigures");
@@ -94,8 +146,7 @@ HandsSection::HandsSection(const SessionRecord& record, TablesSource tables, QWi
 
   list_->setObjectName("HandList");
   list_->setAccessibleName("Every hand of the run");
-  list_->setHorizontalHeaderLabels(
-      {"Hand", "Dealt", "Held", "Best hold", "Cost", "Outcome", "Net"});
+  list_->setModel(lines_);
   list_->verticalHeader()->hide();
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -149,14 +200,17 @@ QWidget* HandsSection::BesideMistakes(QWidget& mistakes) {
   return lists;
 }
 
-void HandsSection::AlsoOpensFrom(QTableWidget& list, int play_column) {
+void HandsSection::AlsoOpensFrom(QAbstractItemView& list, int play_column) {
   const auto open = [this, &list, play_column](int row) {
-    const QTableWidgetItem* number = list.item(row, 0);
-    if (number == nullptr) return;
-    const QTableWidgetItem* play = play_column >= 0 ? list.item(row, play_column) : nullptr;
-    Choose(number->text().toInt(), play != nullptr && play->text().contains("bonus card"));
+    const QAbstractItemModel& lines = *list.model();
+    const QString number = lines.index(row, 0).data().toString();
+    if (number.isEmpty()) return;
+    const QString play =
+        play_column >= 0 ? lines.index(row, play_column).data().toString() : QString();
+    Choose(number.toInt(), play.contains("bonus card"));
   };
-  connect(&list, &QTableWidget::cellDoubleClicked, this, [open](int row, int) { open(row); });
+  connect(&list, &QAbstractItemView::doubleClicked, this,
+          [open](const QModelIndex& index) { open(index.row()); });
   new ReturnOpens(list, open);
 }
 
@@ -189,6 +243,36 @@ void HandsSection::Choose(int number, bool at_bonus) {
   if (const auto input = HandAt(number, at_bonus)) emit HandChosen(*input);
 }
 
+QString HandsSection::LineText(int row, int column) const {
+  const std::vector<HandRecord>& hands = record_.Played().Hands();
+  const auto at = static_cast<std::size_t>(row);
+  if (row < 0 || at >= hands.size() || at >= values_.size()) return QString();
+  const HandRecord& hand = hands[at];
+  const HandValues& values = values_[at];
+  switch (column) {
+    case 0:
+      return QString::number(hand.number);
+    case 1:
+      return ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()}));
+    case 2:
+      return Kept(hand.dealt, hand.held);
+    case 3:
+      return values.judged ? Kept(hand.dealt, best_held_[at]) : QString("not judged yet");
+    case 4: {
+      if (!values.judged) return QString();
+      LuckSums one;
+      one.Add(values);
+      return Cents(one.Figures().MistakesCents(), Sign::kLossOnly);
+    }
+    case 5:
+      return hand.scored ? ToQString(HandName(hand.outcome)) : QString();
+    case 6:
+      return Cents(values.net * 100);
+    default:
+      return QString();
+  }
+}
+
 void HandsSection::Refresh() {
   const std::vector<HandRecord>& hands = record_.Played().Hands();
   // A reset of the record starts the list again.
@@ -197,9 +281,7 @@ void HandsSection::Refresh() {
     best_held_.clear();
     judged_early_.clear();
     sums_ = LuckSums();
-    list_->setRowCount(0);
   }
-  list_->setRowCount(static_cast<int>(hands.size()));
   // Only the new hands and those not judged yet are looked at: a hand once judged stays as it
   // is, and its values are in the sums, so a long run costs no more at each step.
   std::vector<std::size_t> to_judge;
@@ -238,24 +320,11 @@ void HandsSection::Refresh() {
         }
       }
     }
-    LuckSums one;
-    one.Add(values);
-    const LuckFigures figures = one.Figures();
-    const int row = static_cast<int>(i);
-    const QString texts[kHandColumns] = {
-        QString::number(hand.number),
-        ToQString(strategy::CardListName({hand.dealt.begin(), hand.dealt.end()})),
-        Kept(hand.dealt, hand.held),
-        values.judged ? Kept(hand.dealt, best_held_[i]) : QString("not judged yet"),
-        values.judged ? Cents(figures.MistakesCents(), Sign::kLossOnly) : QString(),
-        hand.scored ? ToQString(HandName(hand.outcome)) : QString(),
-        Cents(values.net * 100)};
-    for (int column = 0; column < kHandColumns; ++column) {
-      auto* item = new QTableWidgetItem(texts[column]);
-      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-      item->setToolTip(texts[column]);
-      list_->setItem(row, column, item);
-    }
+  }
+  const int shown = lines_->rowCount();
+  lines_->Show(static_cast<int>(values_.size()));
+  for (const std::size_t i : to_judge) {
+    if (static_cast<int>(i) < shown) lines_->Rewrite(static_cast<int>(i));
   }
   if (judged_again) {
     // The values of a hand judged again replace those in the sums.

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QAbstractItemView>
 #include <QLabel>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -20,7 +21,8 @@ namespace tabrill::review {
 // money and bets. A hand
 // drawn before the counting tables were ready is judged once they are. Return or a double
 // click on a row of the list, or of a list of mistakes it is given, asks for that hand as it
-// stood at the decision.
+// stood at the decision. The list's lines are written from the record as they are shown, so a
+// long run keeps no text of its own for each hand.
 class HandsSection : public QWidget, public RecordWatcher {
   Q_OBJECT
 
@@ -33,7 +35,7 @@ class HandsSection : public QWidget, public RecordWatcher {
 
   // Rows of `list` whose first column is a hand's number open that hand too; a row whose play
   // names the bonus card opens it at the bonus card's offer.
-  void AlsoOpensFrom(QTableWidget& list, int play_column);
+  void AlsoOpensFrom(QAbstractItemView& list, int play_column);
 
   // The two lists as tabs of one widget, the mistakes' section first, the luck figures in one
   // line beside the tabs, so that the Statistics still fit a screen 800 pixels high. The widget
@@ -49,8 +51,12 @@ class HandsSection : public QWidget, public RecordWatcher {
   void HandChosen(const tabrill::review::HandInput& input);
 
  private:
+  class Lines;
+
   void Refresh();
   void Choose(int number, bool at_bonus);
+  // The text of a cell of the list of every hand.
+  QString LineText(int row, int column) const;
 
   const SessionRecord& record_;
   TablesSource tables_;
@@ -66,7 +72,8 @@ class HandsSection : public QWidget, public RecordWatcher {
   QLabel* best_;
   QLabel* luck_;
   QLabel* note_;
-  QTableWidget* list_;
+  Lines* lines_;
+  QTableView* list_;
   QTimer* again_;  // asks again for the tables while a hand is not judged
 };
 

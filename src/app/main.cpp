@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QPixmapCache>
 #include <QSettings>
 #include <QThreadPool>
 
@@ -26,6 +27,11 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(format, QSettings::UserScope, QStringLiteral("/dev/null"));
   }
   QApplication app(argc, argv);
+  // The style draws each button's face once per size, state and palette and keeps it. Every
+  // box and bonus offer comes with a palette of its own, so a long run would keep thousands of
+  // faces no window shows again, up to Qt's 10 MB; 1 MB holds those of every window open (about
+  // 0.3 MB) with room.
+  QPixmapCache::setCacheLimit(1024);
   display_watch.Opened();
   tabrill::DescribeApplication();
   // The background counts (the tables, the odds of every cut, the shares, a chart) run two at a

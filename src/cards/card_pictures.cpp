@@ -2,6 +2,7 @@
 #include "card_pictures.h"
 
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <algorithm>
 #include <cmath>
@@ -40,7 +41,9 @@ CardPictures::CardPictures() {
   for (int i = 0; i < static_cast<int>(boxes_.size()); ++i) {
     auto* box = new PictureBox(this);
     box->setObjectName(QStringLiteral("Cards%1").arg(i));
-    box->Show(i, QPixmap(FaceResource(i), "BMP"));
+    // The faces' sixteen colours stay a palette, one byte a pixel, where the screen's own form
+    // would take four: the painter turns each pixel into its colour as the face is drawn.
+    box->Show(i, QPixmap::fromImage(QImage(FaceResource(i), "BMP"), Qt::NoFormatConversion));
     boxes_[static_cast<std::size_t>(i)] = box;
   }
 }

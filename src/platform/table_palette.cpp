@@ -19,7 +19,7 @@ void PaintOnFelt(QWidget& window) {
 
 QString FeltTableStyle(const QString& header_font, const QString& padding) {
   return QString(
-             "QTableWidget { background: %1; color: %2; gridline-color: %3;"
+             "QTableView { background: %1; color: %2; gridline-color: %3;"
              " border: 1px solid %3; }"
              "QHeaderView::section { background: %4; color: %2; %5font-weight: bold; border: 0;"
              " border-right: 1px solid %3; padding: %6; }")

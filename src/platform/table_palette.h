@@ -26,9 +26,10 @@ inline const QColor kHoldYellow{255, 255, 0};
 void PaintOnFelt(QWidget& window);
 
 // The style of a table of figures on the felt (the Statistics' outcomes, the trainer's list of
-// mistakes): white on dark green cells, green rules, a darker header in bold. A style sheet on
-// the header replaces its font, so `header_font` names the header's face and size (empty: the
-// table's own); `padding` is the header's, in CSS order: "2px 6px".
+// mistakes, the list of every hand), for any table view: white on dark green cells, green
+// rules, a darker header in bold. A style sheet on the header replaces its font, so
+// `header_font` names the header's face and size (empty: the table's own); `padding` is the
+// header's, in CSS order: "2px 6px".
 QString FeltTableStyle(const QString& header_font, const QString& padding);
 
 }  // namespace tabrill

@@ -72,24 +72,39 @@ std::unique_ptr<CountTables> CountTables::Build(const PayTable& pay, int final_s
     const auto size = static_cast<std::size_t>(Choose(kDeckSize, count));
     if (count < kFirstNarrow) {
       tables->wide_[static_cast<std::size_t>(count)].assign(size, 0);
+    } else if (count < kFirstShort) {
+      tables->narrow_.assign(size, 0);
     } else {
-      tables->narrow_[static_cast<std::size_t>(count - kFirstNarrow)].assign(size, 0);
+      tables->short_[static_cast<std::size_t>(count - kFirstShort)].totals.assign(size, 0);
     }
   }
   // Largest sets first: each level is summed from the one above. Within a level only one set
   // of each suit class is summed; its total is copied to the others.
+  std::mutex apart_mutex;
   for (int count = final_size - 1; count >= 0; --count) {
     const std::vector<SuitClass> classes = SuitClassesOfSize(count);
+    std::vector<ApartTotal> apart;
     ParallelFor(classes.size(), threads, [&](std::size_t begin, std::size_t end) {
       std::array<std::uint32_t, 24> members{};
+      std::vector<ApartTotal> apart_here;
       for (std::size_t i = begin; i < end; ++i) {
         const CardCode* set = classes[i].cards.data();
         const std::int64_t total =
             count == final_size - 1 ? TopTotal(*tables, set) : TotalFromLarger(*tables, set, count);
         ClassMemberIndexes(set, count, members);
-        for (const std::uint32_t index : members) tables->Store(count, index, total);
+        for (const std::uint32_t index : members) tables->Store(count, index, total, apart_here);
       }
+      if (apart_here.empty()) return;
+      const std::lock_guard lock(apart_mutex);
+      apart.insert(apart.end(), apart_here.begin(), apart_here.end());
     });
+    // The level below is summed from this one, its totals listed apart included.
+    if (count >= kFirstShort) {
+      std::sort(apart.begin(), apart.end(),
+                [](const ApartTotal& a, const ApartTotal& b) { return a.index < b.index; });
+      apart.shrink_to_fit();
+      tables->short_[static_cast<std::size_t>(count - kFirstShort)].apart = std::move(apart);
+    }
   }
   return tables;
 }
@@ -122,19 +137,37 @@ int CountTables::ValueOfSuited(const CardSums& final_sums) const {
   return counted_ ? BestClassOfSix(final_sums, pay_) == *counted_ : BestPayOfSix(final_sums, pay_);
 }
 
-void CountTables::Store(int count, std::uint32_t index, std::int64_t total) {
+void CountTables::Store(int count, std::uint32_t index, std::int64_t total,
+                        std::vector<ApartTotal>& apart) {
   if (count < kFirstNarrow) {
     wide_[static_cast<std::size_t>(count)][index] = total;
+  } else if (count < kFirstShort) {
+    narrow_[index] = static_cast<std::int32_t>(total);
   } else {
-    narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index] =
-        static_cast<std::int32_t>(total);
+    std::int16_t& kept = short_[static_cast<std::size_t>(count - kFirstShort)].totals[index];
+    if (total > kListedApart && total <= INT16_MAX) {
+      kept = static_cast<std::int16_t>(total);
+    } else {
+      kept = kListedApart;
+      apart.push_back({index, static_cast<std::int32_t>(total)});
+    }
   }
+}
+
+std::int64_t CountTables::TotalListedApart(const ShortLevel& level, std::uint32_t index) {
+  const auto found =
+      std::lower_bound(level.apart.begin(), level.apart.end(), index,
+                       [](const ApartTotal& apart, std::uint32_t at) { return apart.index < at; });
+  return found->total;
 }
 
 std::size_t CountTables::Bytes() const {
   std::size_t bytes = sizeof(*this);
   for (const auto& level : wide_) bytes += level.size() * sizeof(std::int64_t);
-  for (const auto& level : narrow_) bytes += level.size() * sizeof(std::int32_t);
+  bytes += narrow_.size() * sizeof(std::int32_t);
+  for (const auto& level : short_) {
+    bytes += level.totals.size() * sizeof(std::int16_t) + level.apart.size() * sizeof(ApartTotal);
+  }
   return bytes + unsuited_value_.size() * sizeof(std::int32_t);
 }
 

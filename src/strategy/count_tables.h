@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -19,7 +20,7 @@ namespace tabrill::strategy {
 // count the finals of a draw followed by a bonus card, each paid as its best five of six.
 // Holds are valued from these totals by inclusion-exclusion over the cards dealt (advice.h).
 //
-// Sizes: five-card tables 1.2 MB, six-card tables 11.6 MB; both for one pay table 12.8 MB, with
+// Sizes: five-card tables 0.7 MB, six-card tables 5.9 MB; both for one pay table 6.7 MB, with
 // the value of each multiset of ranks 0.1 MB each, and 0.3 MB shared by every table to number
 // and class the multisets (hand_class.h).
 class CountTables {
@@ -47,17 +48,26 @@ class CountTables {
 
   // The total for the set numbered `index` (SetIndex) of `count` cards, count < FinalSize().
   std::int64_t Total(int count, std::uint32_t index) const {
-    return count < kFirstNarrow ? wide_[static_cast<std::size_t>(count)][index]
-                                : narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index];
+    if (count >= kFirstShort) {
+      const ShortLevel& level = short_[static_cast<std::size_t>(count - kFirstShort)];
+      const std::int16_t total = level.totals[index];
+      if (total != kListedApart) [[likely]]
+        return total;
+      return TotalListedApart(level, index);
+    }
+    return count < kFirstNarrow ? wide_[static_cast<std::size_t>(count)][index] : narrow_[index];
   }
 
   // Starts fetching the total Total(count, index) will read, so that several scattered
   // look-ups wait on memory together.
   void Prefetch(int count, std::uint32_t index) const {
     __builtin_prefetch(
-        count < kFirstNarrow
+        count >= kFirstShort
+            ? static_cast<const void*>(
+                  &short_[static_cast<std::size_t>(count - kFirstShort)].totals[index])
+        : count < kFirstNarrow
             ? static_cast<const void*>(&wide_[static_cast<std::size_t>(count)][index])
-            : &narrow_[static_cast<std::size_t>(count - kFirstNarrow)][index]);
+            : &narrow_[index]);
   }
 
   std::size_t Bytes() const;
@@ -69,10 +79,26 @@ class CountTables {
   CountTables(Key, const PayTable& pay, int final_size, std::optional<HandClass> counted);
 
  private:
-  // Totals of small sets need 64 bits; those of three cards or more fit in 32.
+  // Totals of small sets need 64 bits; those of three cards fit in 32. Those of four and five
+  // cards, nine in ten of the memory, nearly all fit in 16: they are kept in 16 bits, and the
+  // few beyond (sets that hold a royal flush or draw to one) are listed apart by set number.
   static constexpr int kFirstNarrow = 3;
+  static constexpr int kFirstShort = 4;
+  static constexpr std::int16_t kListedApart = INT16_MIN;
 
-  void Store(int count, std::uint32_t index, std::int64_t total);
+  struct ApartTotal {
+    std::uint32_t index;
+    std::int32_t total;
+  };
+  struct ShortLevel {
+    std::vector<std::int16_t> totals;  // kListedApart where the total is listed apart
+    std::vector<ApartTotal> apart;     // ascending by set number
+  };
+
+  // Keeps `total` for the set; a short level's total beyond 16 bits goes to `apart` instead,
+  // to be added to the level's list once the level is built.
+  void Store(int count, std::uint32_t index, std::int64_t total, std::vector<ApartTotal>& apart);
+  static std::int64_t TotalListedApart(const ShortLevel& level, std::uint32_t index);
   int ValueOfClass(HandClass hand_class) const {
     return counted_ ? hand_class == *counted_ : pay_.Of(hand_class);
   }
@@ -85,7 +111,8 @@ class CountTables {
   // The value of a final none of whose fives share a suit, by the number of its ranks' multiset.
   std::vector<std::int32_t> unsuited_value_;
   std::array<std::vector<std::int64_t>, kFirstNarrow> wide_;
-  std::array<std::vector<std::int32_t>, 3> narrow_;
+  std::vector<std::int32_t> narrow_;
+  std::array<ShortLevel, 2> short_;
 };
 
 // The tables for a pay table, built on first use and kept for the run. Thread-safe: the first

@@ -13,7 +13,7 @@ namespace tabrill::strategy {
 // setting: how often a player who always takes the best hold, and uses every bonus card best,
 // ends a hand with it. The shares add up to 1. Pass Situation::NoBonus(), RandomCut() or
 // FixedCut(n). The probabilities of the return table (return_table.h), counted exactly, one
-// class at a time: each class builds its own counting tables for the time of its pass (12.8 MB
+// class at a time: each class builds its own counting tables for the time of its pass (6.7 MB
 // more while it runs), so this takes about 0.5 s on 15 cores, 10 s on one; call it from a worker
 // thread.
 std::array<double, kHandClassCount> OutcomeShares(const PayTable& pay, const Situation& situation,

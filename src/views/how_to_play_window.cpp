@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "how_to_play_window.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -53,8 +55,14 @@ QImage BonusPicture(const QImage& shot) {
   return picture;
 }
 
+// The document keeps the picture as PNG, a few kilobytes where its pixels would take one or
+// two megabytes, and decodes it, pixel for pixel, as it draws it.
 void AddPicture(QTextDocument& document, const QString& name, const QImage& picture) {
-  document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+  QByteArray png;
+  QBuffer buffer(&png);
+  buffer.open(QIODevice::WriteOnly);
+  picture.save(&buffer, "PNG");
+  document.addResource(QTextDocument::ImageResource, QUrl(name), png);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "card_pictures.h"
+#include "face_files.h"
 #include "face_fixture.h"
 #include "picture_box.h"
 
@@ -49,6 +50,28 @@ TEST(CardPictures, DecodesTheFacesOnceHoweverOftenTheyAreShown) {
     }
   }
   EXPECT_EQ(&pictures, &CardPictures::Instance()) << "one set for the run";
+}
+
+// The faces are kept in their sixteen colours, one byte a pixel, and a card on screen shows
+// every pixel in the colour its bitmap gives it.
+TEST(CardPictures, KeepFacesInTheirColoursAndShowThemPixelForPixel) {
+  qsizetype bytes = 0;
+  for (int i = 0; i < 52; ++i)
+    bytes += CardPictures::Instance().Face(i, 1.0).toImage().sizeInBytes();
+  EXPECT_LE(bytes, 52 * 88 * 110 + 52 * 16 * 4) << "rows of 85 pixels padded to 88 bytes";
+  for (const int i : {0, 22, 51}) {
+    const QImage bitmap = QImage::fromData(
+        testing::ResourceBytes(QString::fromStdString(cardart::FaceFileName(i))), "BMP");
+    PictureBox box;
+    box.SetPicture(i);
+    const QImage shown = box.grab().toImage();
+    ASSERT_EQ(shown.size(), bitmap.size()) << i;
+    int wrong = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) wrong += shown.pixel(x, y) != bitmap.pixel(x, y);
+    }
+    EXPECT_EQ(wrong, 0) << i;
+  }
 }
 
 TEST(CardPictures, OutsideTheSetThereIsNoFace) {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -347,11 +348,11 @@ void RandomPlay::ActOnViewWindows(TableWindow& main) {
     if (card < buttons.size()) buttons[card]->click();
   } else if (choice == 2 && window == views.Statistics()) {
     // A hand of the run opened in the Hand Analyzer, by Return on the list of every hand.
-    auto* hands = Child<QTableWidget>(*window, "HandList");
-    if (hands != nullptr && hands->rowCount() > 0) {
-      const int row = Pick(hands->rowCount());
+    auto* hands = Child<QTableView>(*window, "HandList");
+    if (hands != nullptr && hands->model()->rowCount() > 0) {
+      const int row = Pick(hands->model()->rowCount());
       Note(name + ": Return on hand " + std::to_string(row + 1));
-      hands->setCurrentCell(row, 0);
+      hands->setCurrentIndex(hands->model()->index(row, 0));
       QTest::keyClick(hands, Qt::Key_Return);
     }
   } else if (choice == 1 && window == views.Statistics()) {

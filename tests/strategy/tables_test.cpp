@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -11,7 +13,7 @@
 namespace tabrill::strategy {
 namespace {
 
-TEST(CountTables, BuiltOnceForConcurrentCallersWithinSixteenMegabytes) {
+TEST(CountTables, BuiltOnceForConcurrentCallersWithinSevenMegabytes) {
   // A pay table of its own, so that no other test has built its tables in this process.
   PayTable pay = GamePayTable();
   pay.net[0] = 999;
@@ -25,7 +27,7 @@ TEST(CountTables, BuiltOnceForConcurrentCallersWithinSixteenMegabytes) {
   EXPECT_FALSE(TablesReady(pay, false));
   EXPECT_EQ(&FiveCardTables(pay), &FiveCardTables(pay));
   EXPECT_TRUE(TablesReady(pay, true));
-  EXPECT_LE(FiveCardTables(pay).Bytes() + SixCardTables(pay).Bytes(), 16u * 1000 * 1000);
+  EXPECT_LE(FiveCardTables(pay).Bytes() + SixCardTables(pay).Bytes(), 7u * 1000 * 1000);
 }
 
 TEST(CountTables, TotalOfNoCardsIsThePayOfEveryFinal) {
@@ -36,6 +38,78 @@ TEST(CountTables, TotalOfNoCardsIsThePayOfEveryFinal) {
   EXPECT_EQ(SixCardTables(ones).Total(0, 0), Choose(52, 6));
   const CardCode ace_of_spades[] = {51};
   EXPECT_EQ(SixCardTables(ones).Total(1, SetIndex(ace_of_spades, 1)), Choose(51, 5));
+}
+
+// The total over every final holding `set`, each final valued on its own: the cards the set
+// lacks are chosen from the rest of the deck in ascending order, so each final comes once.
+std::int64_t DirectTotal(const CountTables& tables, const std::vector<CardCode>& set) {
+  std::vector<CardCode> below;
+  std::int64_t total = 0;
+  const int open = tables.FinalSize() - static_cast<int>(set.size());
+  const auto add = [&](const auto& self, int from, int left) -> void {
+    if (left == 0) {
+      std::vector<CardCode> final_hand = set;
+      final_hand.insert(final_hand.end(), below.begin(), below.end());
+      total += tables.ValueOfFinal(final_hand.data());
+      return;
+    }
+    for (int card = from; card < kDeckSize; ++card) {
+      if (std::find(set.begin(), set.end(), card) != set.end()) continue;
+      below.push_back(static_cast<CardCode>(card));
+      self(self, card + 1, left - 1);
+      below.pop_back();
+    }
+  };
+  add(add, 0, open);
+  return total;
+}
+
+TEST(CountTables, TotalsOfFourAndFiveCardsAreExactAtAnySize) {
+  // The game's pay: only sets at or near a royal flush pass 16 bits. A pay of the largest net
+  // win for every class: every such total does.
+  PayTable largest;
+  largest.net.fill(kLargestNetWin);
+  std::vector<std::vector<CardCode>> sets;
+  constexpr int kTen = 8;
+  for (int suit = 0; suit < 4; ++suit) {
+    std::vector<CardCode> royal;
+    for (int rank = kTen; rank < kTen + 5; ++rank) royal.push_back(MakeCard(rank, suit));
+    sets.push_back(royal);
+    for (std::size_t left_out = 0; left_out < royal.size(); ++left_out) {
+      std::vector<CardCode> four = royal;
+      four.erase(four.begin() + static_cast<std::ptrdiff_t>(left_out));
+      sets.push_back(four);
+      for (int card = 0; card < kDeckSize; card += 5) {
+        if (std::find(royal.begin(), royal.end(), card) != royal.end()) continue;
+        std::vector<CardCode> with = four;
+        with.push_back(static_cast<CardCode>(card));
+        sets.push_back(with);
+        with.erase(with.begin());
+        sets.push_back(with);
+      }
+    }
+  }
+  std::mt19937 random(23);
+  for (int i = 0; i < 200; ++i) {
+    std::vector<CardCode> deck(kDeckSize);
+    for (int card = 0; card < kDeckSize; ++card)
+      deck[static_cast<std::size_t>(card)] = static_cast<CardCode>(card);
+    std::shuffle(deck.begin(), deck.end(), random);
+    sets.emplace_back(deck.begin(), deck.begin() + 4 + i % 2);
+  }
+  for (const PayTable& pay : {GamePayTable(), largest}) {
+    for (const int final_size : {5, 6}) {
+      const auto tables = CountTables::Build(pay, final_size, 2);
+      for (std::vector<CardCode> set : sets) {
+        if (static_cast<int>(set.size()) >= final_size) continue;
+        std::sort(set.begin(), set.end());
+        const auto count = static_cast<int>(set.size());
+        ASSERT_EQ(tables->Total(count, SetIndex(set.data(), count)), DirectTotal(*tables, set))
+            << "pay " << pay.net[0] << ", finals of " << final_size << ", set of " << count
+            << " from card " << int{set[0]};
+      }
+    }
+  }
 }
 
 TEST(CountTables, RefusesPayTablesBeyondTheirIntegers) {

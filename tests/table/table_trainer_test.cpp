@@ -6,6 +6,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
+#include <QTableView>
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
@@ -505,13 +506,16 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
   Deal();
   ASSERT_TRUE(Go("BonusDiscard"));
 
-  auto* hands = Child<QTableWidget>(statistics, "HandList");
-  ASSERT_EQ(hands->rowCount(), 3);
+  auto* hands = Child<QTableView>(statistics, "HandList");
+  ASSERT_EQ(hands->model()->rowCount(), 3);
+  const auto cell = [hands](int row, int column) {
+    return hands->model()->index(row, column).data().toString();
+  };
   const QStringList first = {"1", "7h 7d 7s 2c 9d", "7h 7d", "7h 7d 7s", "$444.86"};
   for (int column = 0; column < first.size(); ++column) {
-    EXPECT_EQ(hands->item(0, column)->text(), first[column]) << column;
+    EXPECT_EQ(cell(0, column), first[column]) << column;
   }
-  EXPECT_EQ(hands->item(1, 4)->text(), "$0.00");
+  EXPECT_EQ(cell(1, 4), "$0.00");
   const auto& record = table->Session().Record().Played();
   const review::LuckFigures luck =
       review::LuckOf(trainer::PlayedHandsOf(record.Hands()), &play::ReadyTables);
@@ -538,7 +542,7 @@ TEST_F(TableTrainer, EveryHandIsListedAndOpensInTheAnalyzerAsTheAdvisorShowedIt)
 
   // A double click on the first hand, then Return on its mistake: the hand as it was dealt.
   // As the window system reports it: press, release, double-click, release.
-  const QPoint at = hands->visualItemRect(hands->item(0, 1)).center();
+  const QPoint at = hands->visualRect(hands->model()->index(0, 1)).center();
   QTest::mouseClick(hands->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseDClick(hands->viewport(), Qt::LeftButton, {}, at);
   QTest::mouseRelease(hands->viewport(), Qt::LeftButton, {}, at);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -63,14 +64,64 @@ TEST(HowToPlayWindowTest, ShowsTwoPicturesOfTheTablePixelForPixel) {
   int shot = 0;
   for (const QString& name : {kDealPicture, kBonusPicture}) {
     EXPECT_TRUE(document.toHtml().contains(name)) << name.toStdString();
-    const QImage picture =
-        document.resource(QTextDocument::ImageResource, QUrl(name)).value<QImage>();
+    const QImage picture = QImage::fromData(
+        document.resource(QTextDocument::ImageResource, QUrl(name)).toByteArray(), "PNG");
     EXPECT_FALSE(picture.isNull()) << name.toStdString();
     EXPECT_EQ(picture.width(), 600) << name.toStdString();
     // Mostly the table's green, so the picture is the table and not an empty frame.
     const QColor middle = picture.pixelColor(picture.width() / 2, 4);
     EXPECT_EQ(middle, QColor(0, 128, 0)) << name.toStdString();
     EXPECT_TRUE(PixelForPixel(picture, shots[shot++])) << name.toStdString();
+  }
+}
+
+// Where the picture lies on the page, every pixel the same; (-1, -1) where it is not found.
+QPoint FoundAt(const QImage& page, const QImage& picture) {
+  const int middle = picture.height() / 2;
+  const auto matches = [&](int x, int y, int row) {
+    for (int i = 0; i < picture.width(); ++i) {
+      if (page.pixel(x + i, y) != picture.pixel(i, row)) return false;
+    }
+    return true;
+  };
+  for (int y = middle; y + picture.height() - middle <= page.height(); ++y) {
+    for (int x = 0; x + picture.width() <= page.width(); ++x) {
+      if (!matches(x, y, middle)) continue;
+      bool whole = true;
+      for (int row = 0; row < picture.height() && whole; ++row) {
+        whole = matches(x, y - middle + row, row);
+      }
+      if (whole) return {x, y - middle};
+    }
+  }
+  return {-1, -1};
+}
+
+// The pictures the document keeps are drawn on its page as they were cut.
+TEST(HowToPlayWindowTest, DrawsEachPictureOnThePagePixelForPixel) {
+  HowToPlayWindow window;
+  QTextDocument& document = *window.Text()->document();
+  document.setTextWidth(660);
+  QImage page(document.size().toSize(), QImage::Format_RGB32);
+  page.fill(Qt::black);
+  {
+    QPainter painter(&page);
+    document.drawContents(&painter);
+  }
+  QPoint deal;
+  for (const QString& name : {kDealPicture, kBonusPicture}) {
+    const QImage picture =
+        QImage::fromData(document.resource(QTextDocument::ImageResource, QUrl(name)).toByteArray(),
+                         "PNG")
+            .convertToFormat(QImage::Format_RGB32);
+    ASSERT_FALSE(picture.isNull()) << name.toStdString();
+    const QPoint at = FoundAt(page, picture);
+    EXPECT_NE(at, QPoint(-1, -1)) << name.toStdString();
+    if (name == kDealPicture) {
+      deal = at;
+    } else {
+      EXPECT_GT(at.y(), deal.y()) << "the bonus card comes later";
+    }
   }
 }
 
