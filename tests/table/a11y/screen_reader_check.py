@@ -115,8 +115,26 @@ def window_named(app, title):
     return None
 
 
+def active_window(app):
+    """The program's window that has the keyboard, or None while the focus moves between them."""
+    for index in range(app.childCount):
+        try:
+            node = app.getChildAtIndex(index)
+            if node is not None and role(node) in WINDOWS and \
+                    node.getState().contains(pyatspi.STATE_ACTIVE):
+                return node
+        except Exception:
+            continue
+    return None
+
+
 def key(*keys):
+    # Typed only once a window of the game has the keyboard: a key sent while the window
+    # manager moves the focus to a window just opened reaches no window at all.
+    app = game()
     for each in keys:
+        if app is not None:
+            wait_for("a window of the game with the keyboard", lambda: active_window(app), 10)
         subprocess.run(["xdotool", "key", each], check=True)
         time.sleep(0.2)
 
