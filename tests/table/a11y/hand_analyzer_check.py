@@ -8,12 +8,11 @@ checks that the hand field, the cut, the seen cards and the 32 holds (as the cel
 are readable, and that bad input is named. Prints what it heard; exits 1 on the first thing
 missing.
 """
-import subprocess
 import sys
 
 import pyatspi
 
-from screen_reader_check import Missing, expect, game, named, role, wait_for, walk
+from screen_reader_check import expect, named, role, run_with_game, wait_for, walk
 
 
 def table_cells(table):
@@ -23,51 +22,38 @@ def table_cells(table):
         for row in range(min(cells.nRows, 2))]
 
 
-def main(program):
-    process = subprocess.Popen([program])
-    try:
-        app = wait_for("the game on the accessibility bus", game, 30)
-        item = wait_for("View > Hand Analyzer",
-                        lambda: named(app, "^Hand Analyzer$", pyatspi.ROLE_MENU_ITEM))
-        item.queryAction().doAction(0)
-        window = wait_for("the Hand Analyzer", lambda: next(
-            (n for n in walk(app, 38) if n.name == "Hand Analyzer"
-             and role(n) != pyatspi.ROLE_MENU_ITEM), None))
-        hand = wait_for("the hand field", lambda: named(window, "^Hand$", pyatspi.ROLE_TEXT))
-        cut = named(window, "", pyatspi.ROLE_COMBO_BOX)
-        expect("the cut: " + (cut.name if cut else "nothing"), cut and cut.name)
-        seen = named(window, "^Seen cards$", pyatspi.ROLE_TEXT)
-        expect("the seen cards field", seen)
+def read_the_hand_analyzer(app):
+    item = wait_for("View > Hand Analyzer",
+                    lambda: named(app, "^Hand Analyzer$", pyatspi.ROLE_MENU_ITEM))
+    item.queryAction().doAction(0)
+    window = wait_for("the Hand Analyzer", lambda: next(
+        (n for n in walk(app, 38) if n.name == "Hand Analyzer"
+         and role(n) != pyatspi.ROLE_MENU_ITEM), None))
+    hand = wait_for("the hand field", lambda: named(window, "^Hand$", pyatspi.ROLE_TEXT))
+    cut = named(window, "", pyatspi.ROLE_COMBO_BOX)
+    expect("the cut: " + (cut.name if cut else "nothing"), cut and cut.name)
+    seen = named(window, "^Seen cards$", pyatspi.ROLE_TEXT)
+    expect("the seen cards field", seen)
 
-        hand.queryEditableText().setTextContents("7h Ad 7d 7s 4c")
-        seen.queryEditableText().setTextContents("- Qh")
-        holds = named(window, "^Holds$", pyatspi.ROLE_TABLE)
-        expect("the holds as a table", holds)
-        rows, columns, first = wait_for(
-            "32 holds", lambda: (lambda t: t if t[0] == 32 else None)(table_cells(holds)))
-        expect("32 holds of %d cells, best first: %s" % (columns, " | ".join(first[0])),
-               columns == 4 and first[0][0].startswith("7h 7d 7s"))
-        expect("the hand field says the hand: " + hand.queryText().getText(0, -1),
-               hand.queryText().getText(0, -1) == "7h Ad 7d 7s 4c")
-        expect("the seen field says the seen card: " + seen.queryText().getText(0, -1),
-               seen.queryText().getText(0, -1) == "- Qh")
+    hand.queryEditableText().setTextContents("7h Ad 7d 7s 4c")
+    seen.queryEditableText().setTextContents("- Qh")
+    holds = named(window, "^Holds$", pyatspi.ROLE_TABLE)
+    expect("the holds as a table", holds)
+    rows, columns, first = wait_for(
+        "32 holds", lambda: (lambda t: t if t[0] == 32 else None)(table_cells(holds)))
+    expect("32 holds of %d cells, best first: %s" % (columns, " | ".join(first[0])),
+           columns == 4 and first[0][0].startswith("7h 7d 7s"))
+    expect("the hand field says the hand: " + hand.queryText().getText(0, -1),
+           hand.queryText().getText(0, -1) == "7h Ad 7d 7s 4c")
+    expect("the seen field says the seen card: " + seen.queryText().getText(0, -1),
+           seen.queryText().getText(0, -1) == "- Qh")
 
-        hand.queryEditableText().setTextContents("7h Ad 7d 7s 4x")
-        error = wait_for("the bad card named", lambda: named(window, "^unknown card"))
-        expect("bad input named: " + error.name, error)
-        expect("and nothing answered", table_cells(holds)[0] == 0)
-        print("A screen reader can read the Hand Analyzer.")
-        return 0
-    except Missing as missing:
-        print("NOT HEARD:", missing, file=sys.stderr)
-        return 1
-    finally:
-        process.terminate()
-        try:
-            process.wait(10)
-        except subprocess.TimeoutExpired:
-            process.kill()
+    hand.queryEditableText().setTextContents("7h Ad 7d 7s 4x")
+    error = wait_for("the bad card named", lambda: named(window, "^unknown card"))
+    expect("bad input named: " + error.name, error)
+    expect("and nothing answered", table_cells(holds)[0] == 0)
 
 
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run_with_game(sys.argv[1], read_the_hand_analyzer,
+                           "A screen reader can read the Hand Analyzer."))

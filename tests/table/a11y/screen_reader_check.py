@@ -63,16 +63,22 @@ def game():
     return None
 
 
-def named(app, pattern, kind=None):
-    """The first control whose name matches the pattern (and of that role), or None."""
-    regex = re.compile(pattern)
+def first(app, matches):
+    """The first control below app for which matches(node) holds, or None."""
     for node in walk(app):
         try:
-            if regex.search(node.name or "") and (kind is None or role(node) == kind):
+            if matches(node):
                 return node
         except Exception:
             continue
     return None
+
+
+def named(app, pattern, kind=None):
+    """The first control whose name matches the pattern (and of that role), or None."""
+    regex = re.compile(pattern)
+    return first(app, lambda node: regex.search(node.name or "") and
+                 (kind is None or role(node) == kind))
 
 
 def names(app, pattern):
@@ -90,13 +96,8 @@ def names(app, pattern):
 def described(app, pattern, kind=None):
     """The first control whose description matches the pattern (and of that role), or None."""
     regex = re.compile(pattern)
-    for node in walk(app):
-        try:
-            if regex.search(node.description or "") and (kind is None or role(node) == kind):
-                return node
-        except Exception:
-            continue
-    return None
+    return first(app, lambda node: regex.search(node.description or "") and
+                 (kind is None or role(node) == kind))
 
 
 # A top-level window reads as a frame, as the table itself does; a filler is no window.
@@ -115,26 +116,8 @@ def window_named(app, title):
     return None
 
 
-def active_window(app):
-    """The program's window that has the keyboard, or None while the focus moves between them."""
-    for index in range(app.childCount):
-        try:
-            node = app.getChildAtIndex(index)
-            if node is not None and role(node) in WINDOWS and \
-                    node.getState().contains(pyatspi.STATE_ACTIVE):
-                return node
-        except Exception:
-            continue
-    return None
-
-
 def key(*keys):
-    # Typed only once a window of the game has the keyboard: a key sent while the window
-    # manager moves the focus to a window just opened reaches no window at all.
-    app = game()
     for each in keys:
-        if app is not None:
-            wait_for("a window of the game with the keyboard", lambda: active_window(app), 10)
         subprocess.run(["xdotool", "key", each], check=True)
         time.sleep(0.2)
 
@@ -168,109 +151,13 @@ def answer_box(app, button="OK"):
     return said
 
 
-def main(program):
+def run_with_game(program, check, heard):
+    """Starts the game, finds it on the accessibility bus and runs check(app) on it; prints
+    `heard` at the end, or what was not heard. The game ends with it."""
     process = subprocess.Popen([program])
     try:
-        app = wait_for("the game on the accessibility bus", game, 30)
-        deal = wait_for("New Deal", lambda: named(app, "^New Deal$", pyatspi.ROLE_PUSH_BUTTON))
-        expect("the money and the bet with their amounts",
-               named(app, r"^Money \$5000$") and named(app, r"^Bet \$100$"))
-
-        press(deal)
-        cards = wait_for("five dealt cards", lambda: (lambda c: c if len(c) == 5 else None)(
-            [n for n in names(app, "^Card ") if CARD.match(n)]))
-        expect("five cards by name: " + "; ".join(cards), True)
-        expect("five hold buttons, none held",
-               len(names(app, r"^Hold card \d, not held$")) == 5)
-
-        press(named(app, r"^Hold card 1, not held$", pyatspi.ROLE_PUSH_BUTTON))
-        wait_for("the first card held", lambda: named(app, r"^Hold card 1, held$"))
-        expect("the held card says so: " + named(app, "^Card 1, ").name,
-               named(app, "^Card 1, ").name.endswith(", held"))
-
-        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
-        # The deck is cut at random: 3 times in 52 the draw ends where a bonus card is offered.
-        wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
-            app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
-        discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
-        if discard and not box_with(app, "OK"):
-            press(discard)
-        outcome = answer_box(app)
-        expect("the outcome box: " + " / ".join(outcome), outcome)
-        money = named(app, r"^Money \$\d+$")
-        expect("the money after the hand: " + money.name, money)
-        expect("New Deal, where the keyboard is, tells it too",
-               deal.description == money.name)
-
-        # The windows of the View menu, opened from the keyboard at the table.
-        key("alt+v", "p")
-        pay = wait_for("the Pay Table as a window", lambda: window_named(app, "Pay Table"))
-        expect("the Pay Table, a window: " + pay.getRoleName(), True)
-        lines = wait_for("its lines as a table",
-                         lambda: named(pay, "^Pay table$", pyatspi.ROLE_TABLE))
-        table = lines.queryTable()
-        expect("a table of %d hands by %d columns" % (table.nRows, table.nColumns),
-               table.nRows == 10 and table.nColumns == 3)
-        scored = named(lines, ", the hand just scored$", pyatspi.ROLE_TABLE_CELL)
-        expect("the hand just scored: " + (scored.name if scored else "nothing"),
-               scored and scored.getState().contains(pyatspi.STATE_SELECTED))
-        key("alt+v", "s")
-        statistics = wait_for("the Statistics as a window",
-                              lambda: window_named(app, "Statistics"))
-        expect("the Statistics, a window: " + statistics.getRoleName(), True)
-        chart = wait_for("the balance chart", lambda: named(
-            statistics, "^Balance after each hand$", pyatspi.ROLE_CHART))
-        expect("the balance chart's last figures: " + chart.description,
-               chart.description.startswith("After hand 1: $"))
-
-        # The hint: what it holds is said on Go, where the keyboard is after the deal.
-        press(deal)
-        wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
-                 .contains(pyatspi.STATE_ENABLED))
-        key("h")
-        hint = wait_for("the hint", lambda: described(app, "^The hint holds",
-                                                      pyatspi.ROLE_PUSH_BUTTON), 90)
-        expect("the hint: " + hint.description, True)
-        if "no card" not in hint.description:
-            frame = named(app, r"^The hint holds card \d$")
-            expect("its gold frames by name: " + (frame.name if frame else "none"), frame)
-        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
-        wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
-            app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
-        discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
-        if discard and not box_with(app, "OK"):
-            press(discard)
-        answer_box(app)
-
-        # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
-        # the next card lies at 26.
-        subprocess.run(["xdotool", "key", "ctrl+o"], check=True)
-        options = wait_for("the options", lambda: named(app, "^Cut Cards At Card Number:$"))
-        press(options)
-        field = wait_for("the card number field", lambda: named(app, "^Card number to cut at$"))
-        field.queryEditableText().setTextContents("16")
-        press(named(app, "^OK$", pyatspi.ROLE_PUSH_BUTTON))
-        wait_for("the options to close", lambda: not named(app, "^Cut Cards At Card Number:$"))
-        press(deal)
-        wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
-                 .contains(pyatspi.STATE_ENABLED))
-        press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
-        offer = wait_for("the bonus offer", lambda: named(app, "^Take Bonus Card And Click"))
-        expect("the bonus offer: " + offer.name, True)
-        expect("its buttons", named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON)
-               and named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
-        bonus = named(app, "^" + FACE + "$")
-        expect("the bonus card by name: " + (bonus.name if bonus else "nothing"), bonus)
-        press(named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON))
-        waiting = wait_for("the taken bonus card waiting", lambda: described(
-            app, "^The bonus card, " + FACE + ", waits"))
-        expect("the card waiting for its slot: " + waiting.description,
-               bonus.name in waiting.description)
-        # The keyboard is on card 1, where Return puts the waiting card.
-        key("Return")
-        outcome = answer_box(app)
-        expect("the outcome box after the card is placed: " + " / ".join(outcome), outcome)
-        print("A screen reader can follow the table.")
+        check(wait_for("the game on the accessibility bus", game, 30))
+        print(heard)
         return 0
     except Missing as missing:
         print("NOT HEARD:", missing, file=sys.stderr)
@@ -283,5 +170,108 @@ def main(program):
             process.kill()
 
 
+def follow_the_table(app):
+    deal = wait_for("New Deal", lambda: named(app, "^New Deal$", pyatspi.ROLE_PUSH_BUTTON))
+    expect("the money and the bet with their amounts",
+           named(app, r"^Money \$5000$") and named(app, r"^Bet \$100$"))
+
+    press(deal)
+    cards = wait_for("five dealt cards", lambda: (lambda c: c if len(c) == 5 else None)(
+        [n for n in names(app, "^Card ") if CARD.match(n)]))
+    expect("five cards by name: " + "; ".join(cards), True)
+    expect("five hold buttons, none held",
+           len(names(app, r"^Hold card \d, not held$")) == 5)
+
+    press(named(app, r"^Hold card 1, not held$", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("the first card held", lambda: named(app, r"^Hold card 1, held$"))
+    expect("the held card says so: " + named(app, "^Card 1, ").name,
+           named(app, "^Card 1, ").name.endswith(", held"))
+
+    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+    # The deck is cut at random: 3 times in 52 the draw ends where a bonus card is offered.
+    wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
+        app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+    discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
+    if discard and not box_with(app, "OK"):
+        press(discard)
+    outcome = answer_box(app)
+    expect("the outcome box: " + " / ".join(outcome), outcome)
+    money = named(app, r"^Money \$\d+$")
+    expect("the money after the hand: " + money.name, money)
+    expect("New Deal, where the keyboard is, tells it too",
+           deal.description == money.name)
+
+    # The windows of the View menu, opened from the keyboard at the table.
+    key("alt+v", "p")
+    pay = wait_for("the Pay Table as a window", lambda: window_named(app, "Pay Table"))
+    expect("the Pay Table, a window: " + pay.getRoleName(), True)
+    lines = wait_for("its lines as a table",
+                     lambda: named(pay, "^Pay table$", pyatspi.ROLE_TABLE))
+    table = lines.queryTable()
+    expect("a table of %d hands by %d columns" % (table.nRows, table.nColumns),
+           table.nRows == 10 and table.nColumns == 3)
+    scored = named(lines, ", the hand just scored$", pyatspi.ROLE_TABLE_CELL)
+    expect("the hand just scored: " + (scored.name if scored else "nothing"),
+           scored and scored.getState().contains(pyatspi.STATE_SELECTED))
+    key("alt+v", "s")
+    statistics = wait_for("the Statistics as a window",
+                          lambda: window_named(app, "Statistics"))
+    expect("the Statistics, a window: " + statistics.getRoleName(), True)
+    chart = wait_for("the balance chart", lambda: named(
+        statistics, "^Balance after each hand$", pyatspi.ROLE_CHART))
+    expect("the balance chart's last figures: " + chart.description,
+           chart.description.startswith("After hand 1: $"))
+
+    # The hint: what it holds is said on Go, where the keyboard is after the deal.
+    press(deal)
+    wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
+             .contains(pyatspi.STATE_ENABLED))
+    key("h")
+    # The hint holds cards, or, on the few deals where best play looks at a coming card first
+    # (a look pays at this money), names that look.
+    hint = wait_for("the hint", lambda: described(app, r"^The hint (holds |: .+ before holding$)",
+                                                  pyatspi.ROLE_PUSH_BUTTON), 90)
+    expect("the hint: " + hint.description, True)
+    if hint.description.startswith("The hint holds") and "no card" not in hint.description:
+        frame = named(app, r"^The hint holds card \d$")
+        expect("its gold frames by name: " + (frame.name if frame else "none"), frame)
+    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
+        app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+    discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
+    if discard and not box_with(app, "OK"):
+        press(discard)
+    answer_box(app)
+
+    # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
+    # the next card lies at 26.
+    subprocess.run(["xdotool", "key", "ctrl+o"], check=True)
+    options = wait_for("the options", lambda: named(app, "^Cut Cards At Card Number:$"))
+    press(options)
+    field = wait_for("the card number field", lambda: named(app, "^Card number to cut at$"))
+    field.queryEditableText().setTextContents("16")
+    press(named(app, "^OK$", pyatspi.ROLE_PUSH_BUTTON))
+    wait_for("the options to close", lambda: not named(app, "^Cut Cards At Card Number:$"))
+    press(deal)
+    wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
+             .contains(pyatspi.STATE_ENABLED))
+    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+    offer = wait_for("the bonus offer", lambda: named(app, "^Take Bonus Card And Click"))
+    expect("the bonus offer: " + offer.name, True)
+    expect("its buttons", named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON)
+           and named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+    bonus = named(app, "^" + FACE + "$")
+    expect("the bonus card by name: " + (bonus.name if bonus else "nothing"), bonus)
+    press(named(app, "^Take Bonus Card$", pyatspi.ROLE_PUSH_BUTTON))
+    waiting = wait_for("the taken bonus card waiting", lambda: described(
+        app, "^The bonus card, " + FACE + ", waits"))
+    expect("the card waiting for its slot: " + waiting.description,
+           bonus.name in waiting.description)
+    # The keyboard is on card 1, where Return puts the waiting card.
+    key("Return")
+    outcome = answer_box(app)
+    expect("the outcome box after the card is placed: " + " / ".join(outcome), outcome)
+
+
 if __name__ == "__main__":
-    sys.exit(main(sys.argv[1]))
+    sys.exit(run_with_game(sys.argv[1], follow_the_table, "A screen reader can follow the table."))
