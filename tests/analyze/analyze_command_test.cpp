@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -385,11 +386,18 @@ TEST(Progress, ShowsOnATerminalOnly) {
     const StderrOn on_terminal(terminal);
     after_a_second();
   }
-  std::array<char, 256> shown{};
-  const ssize_t got = read(master, shown.data(), shown.size());
-  ASSERT_GT(got, 0);
-  EXPECT_EQ(std::string(shown.data(), static_cast<std::size_t>(got)).substr(0, 30),
-            "\rtabrill-analyze table: 50% (1");
+  // The terminal hands on what was written in pieces, as the kernel passes
+  // it along: read until the line is there or nothing more comes.
+  const std::string expected = "\rtabrill-analyze table: 50% (1";
+  std::string shown;
+  std::array<char, 256> chunk{};
+  pollfd ready{master, POLLIN, 0};
+  while (shown.size() < expected.size() && poll(&ready, 1, 2000) > 0) {
+    const ssize_t got = read(master, chunk.data(), chunk.size());
+    if (got <= 0) break;
+    shown.append(chunk.data(), static_cast<std::size_t>(got));
+  }
+  EXPECT_EQ(shown.substr(0, expected.size()), expected);
   close(terminal);
   close(master);
 }
