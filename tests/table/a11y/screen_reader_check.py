@@ -229,7 +229,7 @@ def follow_the_table(app):
     key("h")
     # The hint holds cards, or, on the few deals where best play looks at a coming card first
     # (a look pays at this money), names that look.
-    hint = wait_for("the hint", lambda: described(app, r"^The hint (holds |: .+ before holding$)",
+    hint = wait_for("the hint", lambda: described(app, r"^The hint( holds |: .+ before holding$)",
                                                   pyatspi.ROLE_PUSH_BUTTON), 90)
     expect("the hint: " + hint.description, True)
     if hint.description.startswith("The hint holds") and "no card" not in hint.description:
