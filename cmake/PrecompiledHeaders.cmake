@@ -126,6 +126,6 @@ function(tabrill_use_qt_headers folder)
   endforeach()
 endfunction()
 
-if(TABRILL_PRECOMPILED_HEADERS AND TABRILL_WITH_QT)
+if(TABRILL_PRECOMPILED_HEADERS AND TABRILL_WITH_QT AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options(-Winvalid-pch)
 endif()
