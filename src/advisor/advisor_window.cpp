@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "bonus_use.h"
+#include "columns_sized_once.h"
 #include "design_style.h"
 #include "number_text.h"
 #include "play_text.h"
@@ -170,6 +171,7 @@ void AdvisorWindow::Refresh() {
 
 void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
   holds_table_->setEnabled(advice != nullptr);
+  const ColumnsSizedOnce sized_once(*holds_table_);
   const std::uint8_t players = model_.Hand().Held();
   int players_row = -1;
   for (int row = 0; row < strategy::kHoldCount; ++row) {

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "card_text.h"
+#include "columns_sized_once.h"
 #include "number_text.h"
 #include "play_text.h"
 #include "qt_text.h"
@@ -326,6 +327,7 @@ void HandAnalyzerWindow::ShowHolds(const HandSetup& setup, const HandAnalysis& a
   holds_->show();
   bonus_uses_->hide();
   bonus_uses_->setRowCount(0);
+  const ColumnsSizedOnce sized_once(*holds_);
   holds_->setRowCount(static_cast<int>(analysis.holds.size()));
   for (int row = 0; row < holds_->rowCount(); ++row) {
     const HoldLine& hold = analysis.holds[static_cast<std::size_t>(row)];

@@ -3,10 +3,14 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
+#include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
 #include <QtTest/QTest>
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "advice.h"
 #include "advisor_window.h"
@@ -194,6 +198,32 @@ TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
               ToQString(play::SignedDollarsText(advice.Bets(advice.Best()) * 1000)))
         << step.after;
   }
+}
+
+// The columns of figures fit their widest cell after every change, as the amounts grow with the
+// bet: the table holds them at their widths only while its cells are rewritten.
+TEST_F(AdvisorWindowTest, TheColumnsOfFiguresFitTheirWidestCellAtEveryBet) {
+  ShowReady();
+  auto* table = Find<QTableWidget>(window, "AdvisorHolds");
+  QHeaderView* header = table->horizontalHeader();
+  std::vector<int> widths;
+  for (const std::int32_t bet : {1, 1000}) {
+    SCOPED_TRACE(bet);
+    game.SetBet(bet);
+    DealSpades();
+    for (int column = 1; column < table->columnCount(); ++column) {
+      EXPECT_EQ(header->sectionResizeMode(column), QHeaderView::ResizeToContents) << column;
+      int widest = 0;
+      for (int row = 0; row < table->rowCount(); ++row) {
+        const QTableWidgetItem* cell = table->item(row, column);
+        widest = std::max(widest, QFontMetrics(cell->font()).horizontalAdvance(cell->text()));
+      }
+      EXPECT_GT(table->columnWidth(column), widest) << column;
+    }
+    widths.push_back(table->columnWidth(2));
+    game.Draw();
+  }
+  EXPECT_GT(widths[1], widths[0]) << "the dollars at $1000 a bet are wider than at $1";
 }
 
 TEST_F(AdvisorWindowTest, ARefusedLookChangesNoAdvice) {
