@@ -151,6 +151,26 @@ def answer_box(app, button="OK"):
     return said
 
 
+def deal_a_hand(app, deal):
+    """Presses New Deal and waits until Go can draw."""
+    press(deal)
+    wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
+             .contains(pyatspi.STATE_ENABLED))
+
+
+def draw_to_the_outcome(app):
+    """Presses Go, discards a bonus card if one is offered, and answers the outcome box;
+    returns what the box says."""
+    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
+    # The deck is cut at random: 3 times in 52 the draw ends where a bonus card is offered.
+    wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
+        app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
+    discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
+    if discard and not box_with(app, "OK"):
+        press(discard)
+    return answer_box(app)
+
+
 def run_with_game(program, check, heard):
     """Starts the game, finds it on the accessibility bus and runs check(app) on it; prints
     `heard` at the end, or what was not heard. The game ends with it."""
@@ -187,14 +207,7 @@ def follow_the_table(app):
     expect("the held card says so: " + named(app, "^Card 1, ").name,
            named(app, "^Card 1, ").name.endswith(", held"))
 
-    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
-    # The deck is cut at random: 3 times in 52 the draw ends where a bonus card is offered.
-    wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
-        app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
-    discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
-    if discard and not box_with(app, "OK"):
-        press(discard)
-    outcome = answer_box(app)
+    outcome = draw_to_the_outcome(app)
     expect("the outcome box: " + " / ".join(outcome), outcome)
     money = named(app, r"^Money \$\d+$")
     expect("the money after the hand: " + money.name, money)
@@ -223,9 +236,7 @@ def follow_the_table(app):
            chart.description.startswith("After hand 1: $"))
 
     # The hint: what it holds is said on Go, where the keyboard is after the deal.
-    press(deal)
-    wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
-             .contains(pyatspi.STATE_ENABLED))
+    deal_a_hand(app, deal)
     key("h")
     # The hint holds cards, or, on the few deals where best play looks at a coming card first
     # (a look pays at this money), names that look.
@@ -235,13 +246,7 @@ def follow_the_table(app):
     if hint.description.startswith("The hint holds") and "no card" not in hint.description:
         frame = named(app, r"^The hint holds card \d$")
         expect("its gold frames by name: " + (frame.name if frame else "none"), frame)
-    press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
-    wait_for("the outcome box or a bonus offer", lambda: box_with(app, "OK") or named(
-        app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON))
-    discard = named(app, "^Discard Bonus$", pyatspi.ROLE_PUSH_BUTTON)
-    if discard and not box_with(app, "OK"):
-        press(discard)
-    answer_box(app)
+    draw_to_the_outcome(app)
 
     # A bonus offer: cut at card 16, the deal takes 16 to 20, a draw of five 21 to 25, and
     # the next card lies at 26.
@@ -252,9 +257,7 @@ def follow_the_table(app):
     field.queryEditableText().setTextContents("16")
     press(named(app, "^OK$", pyatspi.ROLE_PUSH_BUTTON))
     wait_for("the options to close", lambda: not named(app, "^Cut Cards At Card Number:$"))
-    press(deal)
-    wait_for("the deal", lambda: named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON).getState()
-             .contains(pyatspi.STATE_ENABLED))
+    deal_a_hand(app, deal)
     press(named(app, "^Go$", pyatspi.ROLE_PUSH_BUTTON))
     offer = wait_for("the bonus offer", lambda: named(app, "^Take Bonus Card And Click"))
     expect("the bonus offer: " + offer.name, True)
