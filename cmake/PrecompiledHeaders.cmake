@@ -7,8 +7,8 @@
 #
 # A precompiled header serves only files compiled with the flags it was made with, so each host
 # is made where its users' flags are in force: tabrill_qt_header_host(programs) before the
-# suites' own flags, tabrill_qt_header_host(suites) after them. -Winvalid-pch (an error under
-# TABRILL_WERROR) tells of any file that could not use it.
+# suites' own flags, tabrill_qt_header_host(suites) after them. CMake compiles every file that
+# uses one with -Winvalid-pch (an error under TABRILL_WERROR), which tells of any that could not.
 
 option(TABRILL_PRECOMPILED_HEADERS "Precompile Qt's headers once for the windows and their suites" ON)
 
@@ -125,7 +125,3 @@ function(tabrill_use_qt_headers folder)
     tabrill_use_qt_headers(${subfolder})
   endforeach()
 endfunction()
-
-if(TABRILL_PRECOMPILED_HEADERS AND TABRILL_WITH_QT AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  add_compile_options(-Winvalid-pch)
-endif()
