@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <bit>
 #include <condition_variable>
+#include <cstring>
+#include <istream>
 #include <map>
 #include <mutex>
+#include <ostream>
 #include <stdexcept>
+#include <string_view>
 #include <utility>
 
 #include "card_sets.h"
@@ -173,6 +177,94 @@ std::size_t CountTables::Bytes() const {
 
 namespace {
 
+// The first line of a copy of the tables; the number goes up whenever their form changes.
+constexpr std::string_view kCopyHeading = "tabrill count tables 1\n";
+
+template <typename T>
+void WriteVector(std::ostream& out, const std::vector<T>& values) {
+  const std::uint64_t size = values.size();
+  out.write(reinterpret_cast<const char*>(&size), sizeof size);
+  out.write(reinterpret_cast<const char*>(values.data()),
+            static_cast<std::streamsize>(values.size() * sizeof(T)));
+}
+
+// Reads a vector written by WriteVector, of `expected` values, or of at most `most` with
+// `expected` 0; false when the copy holds another number or ends first.
+template <typename T>
+bool ReadVector(std::istream& in, std::vector<T>& values, std::uint64_t expected,
+                std::uint64_t most = 0) {
+  std::uint64_t size = 0;
+  if (!in.read(reinterpret_cast<char*>(&size), sizeof size)) return false;
+  if (expected != 0 ? size != expected : size > most) return false;
+  values.resize(size);
+  return static_cast<bool>(in.read(reinterpret_cast<char*>(values.data()),
+                                   static_cast<std::streamsize>(size * sizeof(T))));
+}
+
+}  // namespace
+
+void CountTables::WriteTo(std::ostream& out) const {
+  out.write(kCopyHeading.data(), static_cast<std::streamsize>(kCopyHeading.size()));
+  const std::int32_t final_size = final_size_;
+  out.write(reinterpret_cast<const char*>(&final_size), sizeof final_size);
+  out.write(reinterpret_cast<const char*>(pay_.net.data()), sizeof pay_.net);
+  for (const auto& level : wide_) WriteVector(out, level);
+  WriteVector(out, narrow_);
+  for (const ShortLevel& level : short_) {
+    WriteVector(out, level.totals);
+    WriteVector(out, level.apart);
+  }
+}
+
+std::unique_ptr<CountTables> CountTables::ReadFrom(std::istream& in, const PayTable& pay,
+                                                   int final_size) {
+  if (final_size != 5 && final_size != 6) return nullptr;
+  std::string heading(kCopyHeading.size(), '\0');
+  if (!in.read(heading.data(), static_cast<std::streamsize>(heading.size())) ||
+      heading != kCopyHeading) {
+    return nullptr;
+  }
+  std::int32_t size_read = 0;
+  PayTable pay_read;
+  if (!in.read(reinterpret_cast<char*>(&size_read), sizeof size_read) ||
+      !in.read(reinterpret_cast<char*>(pay_read.net.data()), sizeof pay_read.net) ||
+      size_read != final_size || pay_read != pay) {
+    return nullptr;
+  }
+  auto tables = std::make_unique<CountTables>(Key{}, pay, final_size, std::nullopt);
+  const auto sets = [](int count) { return static_cast<std::uint64_t>(Choose(kDeckSize, count)); };
+  for (int count = 0; count < kFirstNarrow; ++count) {
+    if (!ReadVector(in, tables->wide_[static_cast<std::size_t>(count)], sets(count)))
+      return nullptr;
+  }
+  if (!ReadVector(in, tables->narrow_, sets(kFirstNarrow))) return nullptr;
+  // A five-card copy has no totals of five cards: its last level is empty.
+  for (int count = kFirstShort; count < kFirstShort + 2; ++count) {
+    ShortLevel& level = tables->short_[static_cast<std::size_t>(count - kFirstShort)];
+    const bool kept = count < final_size;
+    if (kept ? !ReadVector(in, level.totals, sets(count))
+             : !ReadVector(in, level.totals, 0, 0)) {
+      return nullptr;
+    }
+    if (!ReadVector(in, level.apart, 0, level.totals.size())) return nullptr;
+  }
+  if (in.peek() != std::istream::traits_type::eof()) return nullptr;
+  return tables;
+}
+
+bool operator==(const CountTables& a, const CountTables& b) {
+  return a.pay_ == b.pay_ && a.final_size_ == b.final_size_ && a.counted_ == b.counted_ &&
+         a.unsuited_value_ == b.unsuited_value_ && a.wide_ == b.wide_ && a.narrow_ == b.narrow_ &&
+         a.short_ == b.short_;
+}
+
+namespace {
+
+TablesSource& Source() {
+  static TablesSource source;
+  return source;
+}
+
 // One slot per pay table and final size; a slot is built once, by its first caller.
 struct Slot {
   std::unique_ptr<CountTables> tables;
@@ -201,10 +293,12 @@ const CountTables& TablesFor(const PayTable& pay, int final_size, int threads) {
     if (slot.tables) return *slot.tables;
   }
   slot.building = true;
+  const TablesSource source = Source();
   lock.unlock();
   std::unique_ptr<CountTables> built;
   try {
-    built = CountTables::Build(pay, final_size, threads);
+    if (source) built = source(pay, final_size);
+    if (!built) built = CountTables::Build(pay, final_size, threads);
   } catch (...) {
     lock.lock();
     slot.building = false;
@@ -232,6 +326,11 @@ const CountTables& FiveCardTables(const PayTable& pay, int threads) {
 
 const CountTables& SixCardTables(const PayTable& pay, int threads) {
   return TablesFor(pay, 6, threads);
+}
+
+void SetTablesSource(TablesSource source) {
+  const std::lock_guard lock(CacheMutex());
+  Source() = std::move(source);
 }
 
 bool TablesReady(const PayTable& pay, bool with_bonus) {

@@ -5,6 +5,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <iosfwd>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -72,6 +74,14 @@ class CountTables {
 
   std::size_t Bytes() const;
 
+  // The tables written whole, and read back in another process that wants the same tables
+  // without building them. Reading gives nothing unless the copy is of `pay` and `final_size`,
+  // whole, and of the sizes the tables have.
+  void WriteTo(std::ostream& out) const;
+  static std::unique_ptr<CountTables> ReadFrom(std::istream& in, const PayTable& pay,
+                                               int final_size);
+  friend bool operator==(const CountTables& a, const CountTables& b);
+
  private:
   struct Key {};
 
@@ -89,10 +99,12 @@ class CountTables {
   struct ApartTotal {
     std::uint32_t index;
     std::int32_t total;
+    friend bool operator==(const ApartTotal&, const ApartTotal&) = default;
   };
   struct ShortLevel {
     std::vector<std::int16_t> totals;  // kListedApart where the total is listed apart
     std::vector<ApartTotal> apart;     // ascending by set number
+    friend bool operator==(const ShortLevel&, const ShortLevel&) = default;
   };
 
   // Keeps `total` for the set; a short level's total beyond 16 bits goes to `apart` instead,
@@ -122,6 +134,13 @@ class CountTables {
 // given without waiting.
 const CountTables& FiveCardTables(const PayTable& pay, int threads = 0);
 const CountTables& SixCardTables(const PayTable& pay, int threads = 0);
+
+// Where FiveCardTables and SixCardTables take the plain tables of a pay table from the first
+// time they are asked for: built, unless a source is set and gives them. A test run sets one
+// that reads the copies its first test wrote, so that its many processes need not each build.
+using TablesSource =
+    std::function<std::unique_ptr<CountTables>(const PayTable& pay, int final_size)>;
+void SetTablesSource(TablesSource source);
 
 // Never waits: whether the five-card tables (and, with `with_bonus`, the six-card ones) of
 // this pay table are built.

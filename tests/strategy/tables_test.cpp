@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <random>
 #include <thread>
 #include <vector>
@@ -28,6 +29,27 @@ TEST(CountTables, BuiltOnceForConcurrentCallersWithinSevenMegabytes) {
   EXPECT_EQ(&FiveCardTables(pay), &FiveCardTables(pay));
   EXPECT_TRUE(TablesReady(pay, true));
   EXPECT_LE(FiveCardTables(pay).Bytes() + SixCardTables(pay).Bytes(), 7u * 1000 * 1000);
+}
+
+// The tables kept for the run come from the source when one is set and gives them, and are
+// built when it gives none.
+TEST(CountTables, KeptFromTheSourceSetOrBuiltWhenItGivesNone) {
+  PayTable asked = GamePayTable();
+  asked.net[0] = 998;
+  PayTable given = GamePayTable();
+  given.net[0] = 997;
+  std::vector<int> sizes_asked;
+  SetTablesSource([&](const PayTable& pay, int final_size) -> std::unique_ptr<CountTables> {
+    sizes_asked.push_back(final_size);
+    if (pay != asked || final_size != 5) return nullptr;
+    return CountTables::Build(given, 5, 1);
+  });
+  const PayTable kept_pay = FiveCardTables(asked).Pay();
+  const PayTable built_pay = SixCardTables(asked, 1).Pay();
+  SetTablesSource({});
+  EXPECT_EQ(kept_pay, given) << "the source's tables are kept";
+  EXPECT_EQ(built_pay, asked) << "built where the source gives none";
+  EXPECT_EQ(sizes_asked, (std::vector<int>{5, 6}));
 }
 
 TEST(CountTables, TotalOfNoCardsIsThePayOfEveryFinal) {

@@ -3,6 +3,8 @@
 
 #include <QApplication>
 
+#include "tables_copies.h"
+
 namespace {
 
 QtMessageHandler standard_handler = nullptr;
@@ -15,9 +17,11 @@ void QuietOffscreen(QtMsgType type, const QMessageLogContext& context, const QSt
 
 }  // namespace
 
-// The window suites run real widgets; listing and running them needs no display.
+// The window suites run real widgets; listing and running them needs no display. The game's
+// tables are read from the run's copies when CTest names them.
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
+  tabrill::testing::ReadTablesCopiesWhenAsked();
   standard_handler = qInstallMessageHandler(QuietOffscreen);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
