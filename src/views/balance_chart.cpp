@@ -144,7 +144,9 @@ void BalanceChart::Show(const std::vector<BalancePoint>& balance,
   } else {
     balance_->replace(ToPoints(balance));
   }
-  starts_->replace(ToPoints(starts));
+  if (const QList<QPointF> dots = ToPoints(starts); dots != starts_->points()) {
+    starts_->replace(dots);
+  }
   FitAxes(balance);
   setAccessibleDescription(FiguresInWords(balance));
 }
@@ -157,10 +159,23 @@ void BalanceChart::FitAxes(const std::vector<BalancePoint>& balance) {
     high = std::max(high, point.money);
   }
   const int last = balance.empty() ? 0 : balance.back().hand;
-  hands_axis_->setRange(0, std::max(last, 10));
-  money_axis_->setRange(static_cast<double>(low), static_cast<double>(high) * 1.1 + 100.0);
-  hands_axis_->applyNiceNumbers();
-  money_axis_->applyNiceNumbers();
+  FitAxis(*hands_axis_, 0, std::max(last, 10));
+  FitAxis(*money_axis_, static_cast<double>(low), static_cast<double>(high) * 1.1 + 100.0);
+}
+
+void BalanceChart::FitAxis(QValueAxis& axis, double low, double high) {
+  // The round range and ticks are worked out on an axis of no chart; the chart's own changes
+  // only when they differ, since each change lays the whole chart out and draws it again,
+  // and a hand seldom moves them.
+  fitter_.setTickCount(axis.tickCount());
+  fitter_.setRange(low, high);
+  fitter_.applyNiceNumbers();
+  if (fitter_.min() == axis.min() && fitter_.max() == axis.max() &&
+      fitter_.tickCount() == axis.tickCount()) {
+    return;
+  }
+  axis.setRange(fitter_.min(), fitter_.max());
+  axis.setTickCount(fitter_.tickCount());
 }
 
 }  // namespace tabrill

@@ -2,13 +2,13 @@
 #pragma once
 
 #include <QChartView>
+#include <QValueAxis>
 #include <vector>
 
 #include "session_record.h"
 
 class QLineSeries;
 class QScatterSeries;
-class QValueAxis;
 
 namespace tabrill {
 
@@ -24,14 +24,19 @@ class BalanceChart : public QChartView {
 
   QLineSeries* BalanceLine() const { return balance_; }
   QScatterSeries* GameStartDots() const { return starts_; }
+  QValueAxis* HandsAxis() const { return hands_axis_; }
+  QValueAxis* MoneyAxis() const { return money_axis_; }
 
  private:
   void FitAxes(const std::vector<BalancePoint>& balance);
+  // Sets `axis` to the round range and ticks that hold `low` to `high`.
+  void FitAxis(QValueAxis& axis, double low, double high);
 
   QLineSeries* balance_;
   QScatterSeries* starts_;
   QValueAxis* hands_axis_;
   QValueAxis* money_axis_;
+  QValueAxis fitter_;  // of no chart
 };
 
 }  // namespace tabrill

@@ -10,6 +10,8 @@
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QTest>
+#include <QValueAxis>
+#include <algorithm>
 
 #include "modal_watch.h"
 #include "model_game.h"
@@ -263,6 +265,53 @@ TEST(StatisticsChartTest, ShowsTheMoneyOnTheTableAfterEachHand) {
         window.findChild<BalanceChart*>("BalanceChart")->BalanceLine()->points();
     EXPECT_EQ(std::vector<QPointF>(shown.begin(), shown.end()), c.points) << c.money;
   }
+}
+
+// After each change of the record the axes are those of the record's whole range made round,
+// as if worked out anew each time: the run growing hand by hand, a fall far below the start, a
+// new game's dot, and a shorter record after Reset.
+TEST(StatisticsChartTest, TheAxesAreTheRoundRangeOfTheWholeRecordAfterEachChange) {
+  BalanceChart chart;
+  QValueAxis hands_anew;
+  QValueAxis money_anew;
+  hands_anew.setTickCount(chart.HandsAxis()->tickCount());
+  money_anew.setTickCount(chart.MoneyAxis()->tickCount());
+  std::vector<BalancePoint> balance{{0, 5000}};
+  std::vector<BalancePoint> starts{{0, 5000}};
+  const auto show = [&](const std::string& when) {
+    chart.Show(balance, starts);
+    std::int64_t low = 0;
+    std::int64_t high = 0;
+    for (const BalancePoint& point : balance) {
+      low = std::min(low, point.money);
+      high = std::max(high, point.money);
+    }
+    hands_anew.setRange(0, std::max(balance.back().hand, 10));
+    hands_anew.applyNiceNumbers();
+    money_anew.setRange(static_cast<double>(low), static_cast<double>(high) * 1.1 + 100.0);
+    money_anew.applyNiceNumbers();
+    for (const auto& [shown, anew] : {std::pair{chart.HandsAxis(), &hands_anew},
+                                      std::pair{chart.MoneyAxis(), &money_anew}}) {
+      EXPECT_EQ(shown->min(), anew->min()) << when;
+      EXPECT_EQ(shown->max(), anew->max()) << when;
+      EXPECT_EQ(shown->tickCount(), anew->tickCount()) << when;
+    }
+  };
+  show("before the first hand");
+  std::int64_t money = 5000;
+  for (int hand = 1; hand <= 60; ++hand) {
+    money += hand % 7 == 0 ? 2400 : -100;
+    balance.push_back({hand, money});
+    show("after hand " + std::to_string(hand));
+  }
+  balance.push_back({61, 0});
+  show("after a fall to nothing");
+  balance.push_back({61, 5000});
+  starts.push_back({61, 5000});
+  show("at a new game");
+  balance = {{0, 900}, {1, 800}};
+  starts = {{0, 900}};
+  show("after Reset");
 }
 
 // A look paid for and a hand of nothing: $200 gone on a $100 bet. The return shows the true
