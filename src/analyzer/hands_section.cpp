@@ -14,6 +14,7 @@
 #include "play_text.h"
 #include "played_hand.h"
 #include "qt_text.h"
+#include "rows_fitted.h"
 #include "scoring.h"
 #include "table_palette.h"
 
@@ -129,7 +130,7 @@ HandsSection::HandsSection(const SessionRecord& record, TablesSource tables, QWi
       record_(record),
       tables_(std::move(tables)),
       lines_(new Lines(*this)),
-      list_(new QTableView(this)) {
+      list_(new RowsFitted<QTableView>(this)) {
   setObjectName("HandsSection");
   luck_figures_ = new QWidget(this);
   luck_figures_->setObjectName("LuckFigures");

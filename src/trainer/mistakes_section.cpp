@@ -19,6 +19,7 @@
 #include "judgement_text.h"
 #include "play_text.h"
 #include "qt_text.h"
+#include "rows_fitted.h"
 #include "table_palette.h"
 
 namespace tabrill::trainer {
@@ -40,7 +41,7 @@ MistakesSection::MistakesSection(const SessionRecord& record, QWidget* parent)
     : QWidget(parent),
       record_(record),
       figures_(new QWidget(this)),
-      list_(new QTableWidget(0, kListColumns, this)),
+      list_(new RowsFitted<QTableWidget>(0, kListColumns, this)),
       save_(new QPushButton(QStringLiteral("Save &Hands\u2026"), this)) {
   setObjectName("MistakesSection");
   auto* grid = new QGridLayout(figures_);
