@@ -3,6 +3,8 @@
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include "stored_charts.h"
+
 namespace tabrill {
 
 OddsLoader::OddsLoader(play::PlayModel& model, QObject* parent) : QObject(parent), model_(model) {
@@ -41,8 +43,9 @@ void OddsLoader::Start() {
 
 void OddsLoader::StartReturns() {
   if (returns_ || returns_watcher_.isRunning()) return;
-  returns_watcher_.setFuture(
-      QtConcurrent::run([] { return strategy::ComputeGameReturns(play::GamePay()); }));
+  // The returns of the game's pay table are stored with its charts, where counting them took a
+  // tenth of a second of every core; they come by the watcher all the same.
+  returns_watcher_.setFuture(QtConcurrent::run([] { return strategy::kStoredGameReturns; }));
 }
 
 }  // namespace tabrill

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // tabrill_chart_maker: works out the game's strategy charts, one for each of its situations,
-// and writes them as C++ (stored_game_charts.cpp) for StoredGameChart. Doubles are written in
-// hexadecimal, so that the stored charts are the worked-out ones to the last bit.
+// and the game's returns at every setting, and writes them as C++ (stored_game_charts.cpp) for
+// StoredGameChart and kStoredGameReturns. Doubles are written in hexadecimal, so that what is
+// stored is what was worked out to the last bit.
 #include <cstdio>
 #include <string>
 
+#include "game_returns.h"
 #include "pay_table.h"
 #include "stored_charts.h"
 #include "strategy_chart.h"
@@ -68,10 +70,17 @@ int main() {
       ++line_count;
     }
   }
+  std::fprintf(stderr, "tabrill_chart_maker: the returns\n");
+  const strategy::GameReturns returns = strategy::ComputeGameReturns(strategy::GamePayTable());
+  std::string cuts;
+  for (std::size_t n = 0; n < returns.cut.size(); ++n) {
+    cuts += (n % 4 == 0 ? "\n     " : "") + std::string(" ") + Hex(returns.cut[n]) + ",";
+  }
   std::printf(
       "// SPDX-License-Identifier: GPL-3.0-or-later\n"
-      "// The game's strategy charts as BuildStrategyChart works them out, written by\n"
-      "// tabrill_chart_maker; not to be edited. Written again with\n"
+      "// The game's strategy charts as BuildStrategyChart works them out, and its returns as\n"
+      "// ComputeGameReturns works them out, written by tabrill_chart_maker; not to be edited.\n"
+      "// Written again with\n"
       "//   build/src/strategy/tabrill_chart_maker > src/strategy/stored_game_charts.cpp\n"
       "// clang-format off\n"
       "#include \"stored_charts.h\"\n\n"
@@ -80,7 +89,9 @@ int main() {
       "const unsigned kStoredPatterns[] = {\n%s};\n\n"
       "const StoredChart kStoredCharts[] = {\n%s};\n\n"
       "const unsigned kStoredChartCount = %zu;\n\n"
+      "const GameReturns kStoredGameReturns = {%s, %s, {%s\n}};\n\n"
       "}  // namespace tabrill::strategy\n",
-      lines.c_str(), patterns.c_str(), charts.c_str(), situations.size());
+      lines.c_str(), patterns.c_str(), charts.c_str(), situations.size(),
+      Hex(returns.plain).c_str(), Hex(returns.random).c_str(), cuts.c_str());
   return 0;
 }

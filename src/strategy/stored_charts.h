@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "game_returns.h"
 #include "situation.h"
 #include "strategy_chart.h"
 
@@ -19,6 +20,11 @@ std::vector<Situation> GameChartSituations();
 // tabrill_chart_maker writes them (stored_game_charts.cpp), and a test checks them against the
 // charts worked out.
 const StrategyChart* StoredGameChart(const Situation& situation);
+
+// The returns ComputeGameReturns works out for the game's pay table at every setting, made
+// ahead with the charts, so that the game states them without counting; a test checks them
+// against the returns worked out.
+extern const GameReturns kStoredGameReturns;
 
 // What a stored chart is made of, as tabrill_chart_maker writes it.
 struct StoredLine {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game's strategy charts as BuildStrategyChart works them out, written by
-// tabrill_chart_maker; not to be edited. Written again with
+// The game's strategy charts as BuildStrategyChart works them out, and its returns as
+// ComputeGameReturns works them out, written by tabrill_chart_maker; not to be edited.
+// Written again with
 //   build/src/strategy/tabrill_chart_maker > src/strategy/stored_game_charts.cpp
 // clang-format off
 #include "stored_charts.h"
@@ -1286,5 +1287,21 @@ const StoredChart kStoredCharts[] = {
 };
 
 const unsigned kStoredChartCount = 13;
+
+const GameReturns kStoredGameReturns = {0x1.37d82a7db5767p+0, 0x1.42944dcdaddd2p+0, {
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.5ee649271932fp+0,
+      0x1.6fd1430f10552p+0, 0x1.ca7e3443c6e29p+0, 0x1.c76bd73837b18p+0, 0x1.87b885aee2cc6p+0,
+      0x1.3c67b7795e831p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+      0x1.37d82a7db5767p+0, 0x1.5ee649271932fp+0, 0x1.6fd6c02e2d952p+0, 0x1.ccfac6ca92e58p+0,
+      0x1.e422a8a38eeap+0, 0x1.dee0137b1a2f3p+0, 0x1.8810a0b6dbe7fp+0, 0x1.3c67b7795e831p+0,
+      0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0, 0x1.37d82a7db5767p+0,
+}};
 
 }  // namespace tabrill::strategy

@@ -12,6 +12,7 @@
 #include "named_pay_tables.h"
 #include "outcome_shares.h"
 #include "pay_table.h"
+#include "stored_charts.h"
 
 namespace tabrill::strategy {
 namespace {
@@ -31,6 +32,19 @@ TEST(PayTableNamed, FindsEachListedTableAndNothingElse) {
   EXPECT_EQ(PayTableNamed("jacks-8-5"), JacksOrBetter(8, 5));
   EXPECT_EQ(PayTableNamed("jacks-9-5"), std::nullopt);
   EXPECT_EQ(PayTableNamed(""), std::nullopt);
+}
+
+// The returns the game states without counting are the ones worked out, to the last bit.
+TEST(GameReturns, StoredForTheGameAreTheOnesWorkedOut) {
+  SCOPED_TRACE(
+      "where the returns are meant to change, write them again: "
+      "build/src/strategy/tabrill_chart_maker > src/strategy/stored_game_charts.cpp");
+  const GameReturns worked_out = ComputeGameReturns(GamePayTable());
+  EXPECT_EQ(kStoredGameReturns.plain, worked_out.plain);
+  EXPECT_EQ(kStoredGameReturns.random, worked_out.random);
+  for (std::size_t n = 0; n < worked_out.cut.size(); ++n) {
+    EXPECT_EQ(kStoredGameReturns.cut[n], worked_out.cut[n]) << "cut " << n + 1;
+  }
 }
 
 // The mean of the best hold's value over every deal, one deal at a time through Advise.
