@@ -27,6 +27,7 @@
 #include "play_text.h"
 #include "played_hand.h"
 #include "qt_text.h"
+#include "quick_loaders.h"
 #include "recording_listener.h"
 #include "stacked_deck.h"
 #include "table_fixture.h"
@@ -121,6 +122,9 @@ class TableTrainer : public TableTest {
     // The counting tables are ready here, as they are moments after the trainer is turned on.
     play::BuildGameTables();
     TableTest::SetUp();
+    // The Statistics' shares under best play are no part of the trainer: quick ones, where the
+    // real count takes seconds of every core.
+    table->Session().Shares().CountWith(testing::QuickShares);
     table->Listeners().Add(steps);
   }
   void TearDown() override {
