@@ -64,7 +64,7 @@ void PlayHand(TableWindow& main, int hand) {
 }
 
 TEST(MemoryTest, AThousandHandsWithEveryDialogHoldNoMoreThanTheFirst) {
-#if defined(__SANITIZE_ADDRESS__)
+#ifdef TABRILL_ADDRESS_SANITIZER
   GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
 #endif
   GameState state;
