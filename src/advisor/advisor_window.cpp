@@ -8,11 +8,11 @@
 #include <algorithm>
 
 #include "bonus_use.h"
-#include "columns_sized_once.h"
 #include "design_style.h"
 #include "number_text.h"
 #include "play_text.h"
 #include "qt_text.h"
+#include "rows_fitted.h"
 #include "table_palette.h"
 
 namespace tabrill::advisor {
@@ -42,7 +42,7 @@ AdvisorWindow::AdvisorWindow(const play::PlayModel& model, OddsLoader& loader, Q
       status_label_(MakeLabel(this, "AdvisorStatus", SansFont(9, true))),
       cut_label_(MakeLabel(this, "AdvisorCut", SansFont(9, true))),
       seen_label_(MakeLabel(this, "AdvisorSeen", SansFont(9, true))),
-      holds_table_(new QTableWidget(strategy::kHoldCount, kColumns, this)),
+      holds_table_(new RowsFitted<QTableWidget>(strategy::kHoldCount, kColumns, this)),
       choice_label_(MakeLabel(this, "AdvisorChoice", SerifFont(12, true))),
       look_rule_label_(MakeLabel(this, "AdvisorLookRule", SansFont(8.25, true))),
       look_label_(MakeLabel(this, "AdvisorLook", SansFont(9, true))),
@@ -171,7 +171,6 @@ void AdvisorWindow::Refresh() {
 
 void AdvisorWindow::ShowHolds(const strategy::Advice* advice) {
   holds_table_->setEnabled(advice != nullptr);
-  const ColumnsSizedOnce sized_once(*holds_table_);
   const std::uint8_t players = model_.Hand().Held();
   int players_row = -1;
   for (int row = 0; row < strategy::kHoldCount; ++row) {

@@ -16,10 +16,10 @@
 #include <algorithm>
 
 #include "card_text.h"
-#include "columns_sized_once.h"
 #include "number_text.h"
 #include "play_text.h"
 #include "qt_text.h"
+#include "rows_fitted.h"
 
 namespace tabrill::review {
 
@@ -55,7 +55,7 @@ QLabel* ErrorLabel(const char* name, QWidget* parent) {
 }
 
 QTableWidget* AnswerTable(const char* name, const QStringList& headers, QWidget* parent) {
-  auto* table = new QTableWidget(0, static_cast<int>(headers.size()), parent);
+  auto* table = new RowsFitted<QTableWidget>(0, static_cast<int>(headers.size()), parent);
   table->setObjectName(name);
   table->setHorizontalHeaderLabels(headers);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -327,7 +327,6 @@ void HandAnalyzerWindow::ShowHolds(const HandSetup& setup, const HandAnalysis& a
   holds_->show();
   bonus_uses_->hide();
   bonus_uses_->setRowCount(0);
-  const ColumnsSizedOnce sized_once(*holds_);
   holds_->setRowCount(static_cast<int>(analysis.holds.size()));
   for (int row = 0; row < holds_->rowCount(); ++row) {
     const HoldLine& hold = analysis.holds[static_cast<std::size_t>(row)];

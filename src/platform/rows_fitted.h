@@ -46,8 +46,9 @@ class RowWidths {
 
 // A table view whose columns that fit their contents measure only the rows that came or
 // changed since they were last fitted. Qt's own measures every row each time one comes or
-// changes: in a list of every hand of the run, every row at every hand. The width found is the
-// one Qt finds, the widest row of the column (every row, where Qt stops at a thousand).
+// changes: in a list of every hand of the run, every row at every hand; in the 32 holds
+// rewritten cell by cell, all 32 rows at each cell. The width found is the one Qt finds, the
+// widest row of the column (every row, where Qt stops at a thousand).
 template <class View>
 class RowsFitted : public View {
  public:
