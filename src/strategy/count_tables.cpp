@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <bit>
 #include <condition_variable>
-#include <cstring>
 #include <istream>
 #include <map>
 #include <mutex>
@@ -188,14 +187,14 @@ void WriteVector(std::ostream& out, const std::vector<T>& values) {
             static_cast<std::streamsize>(values.size() * sizeof(T)));
 }
 
-// Reads a vector written by WriteVector, of `expected` values, or of at most `most` with
-// `expected` 0; false when the copy holds another number or ends first.
+// Reads a vector written by WriteVector of `least` to `most` values; false when the copy holds
+// another number or ends first.
 template <typename T>
-bool ReadVector(std::istream& in, std::vector<T>& values, std::uint64_t expected,
-                std::uint64_t most = 0) {
+bool ReadVector(std::istream& in, std::vector<T>& values, std::uint64_t least,
+                std::uint64_t most) {
   std::uint64_t size = 0;
   if (!in.read(reinterpret_cast<char*>(&size), sizeof size)) return false;
-  if (expected != 0 ? size != expected : size > most) return false;
+  if (size < least || size > most) return false;
   values.resize(size);
   return static_cast<bool>(in.read(reinterpret_cast<char*>(values.data()),
                                    static_cast<std::streamsize>(size * sizeof(T))));
@@ -234,19 +233,19 @@ std::unique_ptr<CountTables> CountTables::ReadFrom(std::istream& in, const PayTa
   auto tables = std::make_unique<CountTables>(Key{}, pay, final_size, std::nullopt);
   const auto sets = [](int count) { return static_cast<std::uint64_t>(Choose(kDeckSize, count)); };
   for (int count = 0; count < kFirstNarrow; ++count) {
-    if (!ReadVector(in, tables->wide_[static_cast<std::size_t>(count)], sets(count)))
-      return nullptr;
+    const std::uint64_t n = sets(count);
+    if (!ReadVector(in, tables->wide_[static_cast<std::size_t>(count)], n, n)) return nullptr;
   }
-  if (!ReadVector(in, tables->narrow_, sets(kFirstNarrow))) return nullptr;
+  const std::uint64_t narrow = sets(kFirstNarrow);
+  if (!ReadVector(in, tables->narrow_, narrow, narrow)) return nullptr;
   // A five-card copy has no totals of five cards: its last level is empty.
   for (int count = kFirstShort; count < kFirstShort + 2; ++count) {
     ShortLevel& level = tables->short_[static_cast<std::size_t>(count - kFirstShort)];
-    const bool kept = count < final_size;
-    if (kept ? !ReadVector(in, level.totals, sets(count))
-             : !ReadVector(in, level.totals, 0, 0)) {
+    const std::uint64_t n = count < final_size ? sets(count) : 0;
+    if (!ReadVector(in, level.totals, n, n) ||
+        !ReadVector(in, level.apart, 0, level.totals.size())) {
       return nullptr;
     }
-    if (!ReadVector(in, level.apart, 0, level.totals.size())) return nullptr;
   }
   if (in.peek() != std::istream::traits_type::eof()) return nullptr;
   return tables;
