@@ -31,12 +31,8 @@ TEST(TablesCopies, AreWrittenForTheRunAndReadBackAsTheTablesTheyCopy) {
   std::filesystem::create_directories(folder);
   for (const int final_size : {5, 6}) {
     const auto built = CountTables::Build(GamePayTable(), final_size, 0);
-    std::stringstream copy;
-    built->WriteTo(copy);
-    const auto read = CountTables::ReadFrom(copy, GamePayTable(), final_size);
-    ASSERT_TRUE(read) << final_size << " cards";
-    EXPECT_TRUE(*read == *built) << final_size << " cards";
-    // Written whole under another name first, so that no test reads half a copy.
+    // Written whole under another name, and read back from there, before the run's other tests
+    // may read it: none reads half a copy, or one unlike the tables.
     const std::string path = TablesCopyPath(folder.string(), final_size);
     const std::string part = path + ".part";
     {
@@ -45,6 +41,10 @@ TEST(TablesCopies, AreWrittenForTheRunAndReadBackAsTheTablesTheyCopy) {
       out.close();
       ASSERT_TRUE(out) << "could not write " << part;
     }
+    std::ifstream in(part, std::ios::binary);
+    const auto read = CountTables::ReadFrom(in, GamePayTable(), final_size);
+    ASSERT_TRUE(read) << final_size << " cards";
+    ASSERT_TRUE(*read == *built) << final_size << " cards";
     std::filesystem::rename(part, path);
   }
   if (asked == nullptr || *asked == '\0') std::filesystem::remove_all(folder);
