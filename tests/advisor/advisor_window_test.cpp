@@ -201,7 +201,7 @@ TEST_F(AdvisorWindowTest, AFinishedHandIsPricedAtTheBetItWasPlayedAt) {
 }
 
 // The columns of figures fit their widest cell after every change, as the amounts grow with the
-// bet: the table holds them at their widths only while its cells are rewritten.
+// bet: the table measures only the cells rewritten, and fits each column to the widest.
 TEST_F(AdvisorWindowTest, TheColumnsOfFiguresFitTheirWidestCellAtEveryBet) {
   ShowReady();
   auto* table = Find<QTableWidget>(window, "AdvisorHolds");
