@@ -55,6 +55,12 @@ ChartChoice StrategyChart::Choose(const std::array<CardCode, kHandSize>& dealt) 
 namespace {
 
 constexpr int kNoPlace = INT_MAX;
+// How many deals ahead a loop over scattered deals fetches their entries, and a loop over
+// their chosen entries, which does little with each, the entries' values.
+constexpr std::size_t kAhead = 8;
+constexpr std::size_t kValuesAhead = 32;
+// The deals a line's move or a change's cost weighs together, in the order they come.
+constexpr std::size_t kBlock = 512;
 // Every deal of five cards, the weight of all suit classes together.
 constexpr double kDeals = 2598960;
 
@@ -248,27 +254,50 @@ class Ordering {
     // gain_[r]: what the line wins, over its deals whose first other line is at place r (among
     // the others), by being chosen instead of it.
     gain_.assign(others + 1, 0.0);
-    deals_of_[static_cast<std::size_t>(line)].ForEach([&](std::uint32_t deal) {
-      int best = kNoPlace;
-      std::uint32_t best_entry = 0, own = UINT32_MAX;
-      for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
-        const int fits = line_of_key_[data_.pattern[e]];
-        if (fits < 0) continue;
-        if (fits == line) {
-          if (own == UINT32_MAX) own = e;
-          continue;
+    // A block of deals at a time. The deals lie far apart in the entries: each one's entries,
+    // then the values of the two it weighs, are fetched some deals ahead.
+    std::size_t count_deals = 0;
+    const auto weigh_deals = [&] {
+      std::size_t count_picks = 0;
+      for (std::size_t i = 0; i < count_deals; ++i) {
+        if (i + kAhead < count_deals) {
+          __builtin_prefetch(&data_.pattern[data_.begin[deals_[i + kAhead]]]);
         }
-        const int place = place_[static_cast<std::size_t>(fits)];
-        if (place < best) {
-          best = place;
-          best_entry = e;
+        const std::uint32_t deal = deals_[i];
+        int best = kNoPlace;
+        std::uint32_t best_entry = 0, own = UINT32_MAX;
+        for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
+          const int fits = line_of_key_[data_.pattern[e]];
+          if (fits < 0) continue;
+          if (fits == line) {
+            if (own == UINT32_MAX) own = e;
+            continue;
+          }
+          const int place = place_[static_cast<std::size_t>(fits)];
+          if (place < best) {
+            best = place;
+            best_entry = e;
+          }
         }
+        if (best == kNoPlace) continue;
+        picks_[count_picks++] = {deal, own, best_entry, best - (best > at ? 1 : 0)};
       }
-      if (best == kNoPlace) return;
-      const int among_others = best - (best > at ? 1 : 0);
-      gain_[static_cast<std::size_t>(among_others)] +=
-          data_.weight[deal] * (data_.Bets(own) - data_.Bets(best_entry));
+      for (std::size_t i = 0; i < count_picks; ++i) {
+        if (i + kValuesAhead < count_picks) {
+          __builtin_prefetch(&data_.numerator[picks_[i + kValuesAhead].own]);
+          __builtin_prefetch(&data_.numerator[picks_[i + kValuesAhead].other]);
+        }
+        const Pick& pick = picks_[i];
+        gain_[static_cast<std::size_t>(pick.among_others)] +=
+            data_.weight[pick.deal] * (data_.Bets(pick.own) - data_.Bets(pick.other));
+      }
+      count_deals = 0;
+    };
+    deals_of_[static_cast<std::size_t>(line)].ForEach([&](std::uint32_t deal) {
+      deals_[count_deals++] = deal;
+      if (count_deals == kBlock) weigh_deals();
     });
+    weigh_deals();
     // Put at place p among the others, the line is chosen where the first other is at p or
     // below.
     totals_.assign(others + 1, 0.0);
@@ -289,9 +318,18 @@ class Ordering {
     return totals_[best_place] - gain_at;
   }
 
+  // A deal where the line competes: the entry of its own line, and of the first other line,
+  // at place among_others among the others.
+  struct Pick {
+    std::uint32_t deal, own, other;
+    int among_others;
+  };
+
   const ChartData& data_;
   const std::vector<int>& line_of_key_;
   std::vector<DealList> deals_of_;
+  std::array<std::uint32_t, kBlock> deals_{};
+  std::array<Pick, kBlock> picks_{};
   std::vector<int> order_;
   std::vector<int> place_;
   std::vector<double> gain_, totals_;
@@ -301,6 +339,7 @@ class Ordering {
 class Chart {
  public:
   Chart(const ChartData& data, int threads) : data_(data), threads_(threads) {
+    for (const std::uint32_t key : data.keys) patterns_.push_back(HoldPattern::FromKey(key));
     // Start with a line for each pattern, in the order of their average values.
     std::vector<double> mean(data.keys.size(), 0), weight(data.keys.size(), 0);
     for (std::size_t d = 0; d < data.Deals(); ++d) {
@@ -418,9 +457,8 @@ class Chart {
   std::vector<int> LinesOfKeys(const std::vector<LinePattern>& lines) const {
     std::vector<int> line_of_key(data_.keys.size(), -1);
     for (std::size_t id = 0; id < data_.keys.size(); ++id) {
-      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
       for (std::size_t line = 0; line < lines.size(); ++line) {
-        if (lines[line].Fits(pattern)) {
+        if (lines[line].Fits(patterns_[id])) {
           line_of_key[id] = static_cast<int>(line);
           break;
         }
@@ -431,24 +469,24 @@ class Chart {
 
   // The entry a deal chooses: the first line, and of its holds the one with the lower cards.
   std::uint32_t ChoiceOf(std::size_t deal, const std::vector<int>& line_of_key) const {
-    int best = kNoPlace;
-    std::uint32_t chosen = data_.begin[deal];
+    // The least of line and entry taken together, without a branch: no line (-1) comes last,
+    // and of equal lines the first entry; a deal where no entry has a line keeps its first.
+    std::uint64_t least = (std::uint64_t{UINT32_MAX} << 32) | data_.begin[deal];
     for (std::uint32_t e = data_.begin[deal]; e < data_.begin[deal + 1]; ++e) {
-      const int line = line_of_key[data_.pattern[e]];
-      if (line >= 0 && line < best) {
-        best = line;
-        chosen = e;
-      }
+      const auto line = static_cast<std::uint32_t>(line_of_key[data_.pattern[e]]);
+      least = std::min(least, (std::uint64_t{line} << 32) | e);
     }
-    return chosen;
+    return static_cast<std::uint32_t>(least);
   }
 
   void Assign() {
     line_of_key_ = LinesOfKeys(lines_);
     chosen_.resize(data_.Deals());
+    chosen_pattern_.resize(data_.Deals());
     chosen_bets_.resize(data_.Deals());
     for (std::size_t d = 0; d < chosen_.size(); ++d) {
       chosen_[d] = ChoiceOf(d, line_of_key_);
+      chosen_pattern_[d] = data_.pattern[chosen_[d]];
       chosen_bets_[d] = data_.Bets(chosen_[d]);
     }
   }
@@ -474,7 +512,7 @@ class Chart {
       const int old_line = line_of_key_[id];
       const auto old_at = static_cast<std::size_t>(old_line);
       const bool was_changed = old_line >= 0 && (old_at == change.first || old_at == change.second);
-      const HoldPattern pattern = HoldPattern::FromKey(data_.keys[id]);
+      const HoldPattern& pattern = patterns_[id];
       if (change.joined && (was_changed || old_line < 0 || old_at > change.place) &&
           change.joined->Fits(pattern)) {
         line_of_key[id] = new_index[change.place];
@@ -496,25 +534,45 @@ class Chart {
     }
     // A deal keeps its choice where the entry it chose kept its line and no changed pattern can
     // come before it: the changed patterns only move down (to a later line, or to none), but
-    // for those the joined line takes up at its place. Such a deal adds nothing to the cost,
-    // and every other deal adds in the same order as before.
+    // for those the joined line takes up at its place. Such a deal adds nothing to the cost.
     std::vector<bool> seen(data_.Deals(), false);
+    // Every other deal adds in the same order as before, a block of them at a time. The deals
+    // lie far apart in the entries: each one's entries, then the value it comes to, are fetched
+    // some deals ahead.
     double cost = 0;
+    std::array<std::uint32_t, kBlock> open{}, after{};
+    std::size_t count_open = 0;
+    const auto add_open = [&] {
+      for (std::size_t i = 0; i < count_open; ++i) {
+        if (i + kAhead < count_open) {
+          __builtin_prefetch(&data_.pattern[data_.begin[open[i + kAhead]]]);
+        }
+        after[i] = ChoiceOf(open[i], line_of_key);
+      }
+      for (std::size_t i = 0; i < count_open; ++i) {
+        if (i + kValuesAhead < count_open) {
+          __builtin_prefetch(&data_.numerator[after[i + kValuesAhead]]);
+        }
+        const std::uint32_t deal = open[i];
+        if (after[i] == chosen_[deal]) continue;
+        cost += data_.weight[deal] * (chosen_bets_[deal] - data_.Bets(after[i]));
+      }
+      count_open = 0;
+    };
     for (const std::size_t id : changed) {
       data_.deals_of[id].ForEach([&](std::uint32_t deal) {
         if (seen[deal]) return;
         seen[deal] = true;
-        const std::uint32_t before = chosen_[deal];
-        const std::size_t chosen_key = data_.pattern[before];
+        const std::size_t chosen_key = chosen_pattern_[deal];
         if (!is_changed[chosen_key] &&
             (!change.joined || static_cast<std::size_t>(line_of_key_[chosen_key]) < change.place)) {
           return;
         }
-        const std::uint32_t after = ChoiceOf(deal, line_of_key);
-        if (after == before) return;
-        cost += data_.weight[deal] * (chosen_bets_[deal] - data_.Bets(after));
+        open[count_open++] = deal;
+        if (count_open == kBlock) add_open();
       });
     }
+    add_open();
     return cost;
   }
 
@@ -522,8 +580,10 @@ class Chart {
   int threads_;
   std::vector<LinePattern> lines_;
   std::vector<int> line_of_key_;
+  std::vector<HoldPattern> patterns_;  // by pattern number
   std::vector<std::uint32_t> chosen_;
-  std::vector<double> chosen_bets_;  // by deal: what the chosen entry wins, in bets
+  std::vector<std::uint16_t> chosen_pattern_;  // by deal: the chosen entry's pattern
+  std::vector<double> chosen_bets_;            // by deal: what the chosen entry wins, in bets
 };
 
 }  // namespace
