@@ -7,17 +7,33 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace tabrill::strategy {
 
 namespace {
 
 std::atomic<int> most_threads{0};
 
+// The cores this thread may run on: those of its CPU set where the system says (a container's
+// or `taskset`'s share of the machine), else every core. More threads than that only take
+// turns on the same cores.
+int Cores() {
+#ifdef __linux__
+  cpu_set_t set;
+  CPU_ZERO(&set);
+  if (sched_getaffinity(0, sizeof set, &set) == 0 && CPU_COUNT(&set) > 0) return CPU_COUNT(&set);
+#endif
+  return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 }  // namespace
 
 int ThreadCount(int threads) {
   if (threads > 0) return threads;
-  const int cores = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  const int cores = Cores();
   const int most = most_threads.load();
   return most > 0 ? std::min(cores, most) : cores;
 }

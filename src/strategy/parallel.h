@@ -6,8 +6,8 @@
 
 namespace tabrill::strategy {
 
-// The number of threads to use: `threads` when positive, otherwise every core, or the most
-// LimitThreads allows when that is fewer.
+// The number of threads to use: `threads` when positive, otherwise every core the calling
+// thread may run on, or the most LimitThreads allows when that is fewer.
 int ThreadCount(int threads);
 
 // Caps what ThreadCount(0) gives, for the whole program (0: no cap). The game keeps its

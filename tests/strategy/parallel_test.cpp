@@ -11,6 +11,10 @@
 #include <thread>
 #include <vector>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 namespace tabrill::strategy {
 namespace {
 
@@ -55,6 +59,25 @@ TEST(ParallelFor, EveryCoreUnlessTheProgramLimitsThreads) {
   LimitThreads(0);
   EXPECT_EQ(ThreadCount(0), cores);
 }
+
+#ifdef __linux__
+// A program held to some of the machine's cores (by taskset, or a container's CPU set) counts
+// on as many threads as it has cores, not one for every core of the machine.
+TEST(ParallelFor, EveryCoreIsEveryCoreThisThreadMayRunOn) {
+  cpu_set_t all;
+  ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(ThreadCount(0), CPU_COUNT(&all));
+  int first = 0;
+  while (!CPU_ISSET(first, &all)) ++first;
+  cpu_set_t one;
+  CPU_ZERO(&one);
+  CPU_SET(first, &one);
+  ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+  const int on_one = ThreadCount(0);
+  ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+  EXPECT_EQ(on_one, 1);
+}
+#endif
 
 }  // namespace
 }  // namespace tabrill::strategy
