@@ -198,6 +198,8 @@ TEST(Analyzer, HandAsJson) {
       << run.out;
 }
 
+// The game's returns, stored in the program, and another pay table's, counted, one line a setting
+// and as JSON.
 TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
   const AnalyzerRun run = RunOn({"returns", "--threads", "2"});
   ASSERT_EQ(run.status, 0) << run.err;
@@ -223,6 +225,15 @@ TEST(Analyzer, ReturnsOneLinePerSettingAndAsJson) {
       json.out.substr(at + last.size(), json.out.find('}', at) - at - last.size());
   EXPECT_GT(digits.size(), 10u) << digits;
   EXPECT_NEAR(std::stod(digits), std::stod(run.lines[53].substr(7)), 5e-7) << digits;
+
+  // Another pay table's returns are counted: plain play of 9/6 Jacks or Better returns the
+  // published 99.5439%, and a cut that never brings a bonus card returns the same.
+  const AnalyzerRun jacks = RunOn({"returns", "--pay-table", "jacks-9-6", "--threads", "2"});
+  ASSERT_EQ(jacks.status, 0) << jacks.err;
+  ASSERT_EQ(jacks.lines.size(), 54u);
+  EXPECT_EQ(jacks.lines[0], "plain 0.995439");
+  EXPECT_EQ(jacks.lines[2], "cut 1 0.995439");
+  EXPECT_NE(jacks.lines[1], run.lines[1]);
 }
 
 TEST(Analyzer, HelpAndVersionGoToStandardOutput) {

@@ -7,6 +7,7 @@
 #include "game_returns.h"
 #include "looks_report.h"
 #include "progress.h"
+#include "stored_charts.h"
 
 namespace tabrill::analyze {
 
@@ -14,11 +15,16 @@ namespace {
 
 int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, std::ostream& err) {
   if (args.Has("--looks")) return RunReturnsWithLooks(args, out, err);
-  Progress progress(err, "tabrill-analyze returns");
-  strategy::ReturnsOptions run;
-  run.threads = args.threads;
-  run.progress = [&](double done) { progress.Update(done); };
-  const strategy::GameReturns returns = strategy::ComputeGameReturns(args.pay, run);
+  // The game's own returns are stored in the program, the very ones counted (a test holds them
+  // equal bit for bit); any other pay table's are counted here.
+  strategy::GameReturns returns = strategy::kStoredGameReturns;
+  if (args.pay_table_name != "game") {
+    Progress progress(err, "tabrill-analyze returns");
+    strategy::ReturnsOptions run;
+    run.threads = args.threads;
+    run.progress = [&](double done) { progress.Update(done); };
+    returns = strategy::ComputeGameReturns(args.pay, run);
+  }
   if (args.json) {
     out << "{\"plain\": " << JsonNumber(returns.plain)
         << ", \"random\": " << JsonNumber(returns.random) << ", \"cuts\": [";
