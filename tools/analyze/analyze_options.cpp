@@ -68,7 +68,7 @@ std::string Arguments::CutName() const {
 
 std::string Arguments::SettingName() const {
   std::string name = CutName();
-  if (pay_table_name != "game") name += ", " + pay_table_name;
+  if (!GamePayTableChosen()) name += ", " + pay_table_name;
   return name;
 }
 

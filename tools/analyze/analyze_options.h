@@ -56,6 +56,8 @@ struct Arguments {
   bool Has(std::string_view option) const;
   // The value given to one of the command's own options, if it was given.
   std::optional<std::string> Value(std::string_view option) const;
+  // The pay table is the game's own (the default), whose charts and returns the program stores.
+  bool GamePayTableChosen() const { return pay_table_name == "game"; }
   // The cut chosen: a fixed cut, the random cut, or by default a draw that never brings a bonus.
   strategy::Situation ChosenSituation() const;
   // "no bonus", "cut 45" or "random cut".

@@ -18,7 +18,7 @@ int RunReturns(const Arguments& args, std::istream& /*in*/, std::ostream& out, s
   // The game's own returns are stored in the program, the very ones counted (a test holds them
   // equal bit for bit); any other pay table's are counted here.
   strategy::GameReturns returns = strategy::kStoredGameReturns;
-  if (args.pay_table_name != "game") {
+  if (!args.GamePayTableChosen()) {
     Progress progress(err, "tabrill-analyze returns");
     strategy::ReturnsOptions run;
     run.threads = args.threads;

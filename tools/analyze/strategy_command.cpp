@@ -115,7 +115,7 @@ int RunStrategy(const Arguments& args, std::istream& in, std::ostream& out, std:
   // The game's own settings have their charts stored in the program, the very ones worked out
   // (a test holds them equal bit for bit); any other pay table's chart is worked out here.
   const strategy::StrategyChart* stored =
-      args.pay_table_name == "game" ? strategy::StoredGameChart(situation) : nullptr;
+      args.GamePayTableChosen() ? strategy::StoredGameChart(situation) : nullptr;
   std::optional<strategy::StrategyChart> built;
   if (!stored) {
     Progress progress(err, "tabrill-analyze strategy");
