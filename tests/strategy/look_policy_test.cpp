@@ -236,8 +236,8 @@ TEST(BestLooks, EachCountAgreesWithTheCountOneCardFurtherOn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.dealt);
 #ifdef TABRILL_SLOW_BUILD
-    // Each case counts some ninety deals' looks: the optimized build checks the three fixed cuts.
-    if (c.situation.DrawsThatMayBringBonus() != 0 && &c != &cases.back()) continue;
+    // Each case counts some ninety deals' looks: the fixed cuts are checked in the optimized build.
+    if (c.situation.DrawsThatMayBringBonus() != 0 && !c.situation.CutUnknown()) continue;
 #endif
     const DealtHand dealt = Dealt(c.dealt);
     const LookPolicy before = BestLooks(dealt, {}, {5000, 100}, c.situation, GamePayTable(), 2);
